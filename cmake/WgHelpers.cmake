@@ -1,0 +1,34 @@
+# wg_add_library(<name> SOURCES ... [DEPS ...])
+# One library target per platform component, aliased as Wg::<name>. Every
+# component sees src/UiBase, so includes read "ThemeStore/CUiResource.h".
+function(wg_add_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    set(cpp ${ARG_SOURCES})
+    list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+    if(cpp)
+        add_library(Wg${name} STATIC ${ARG_SOURCES})
+        target_include_directories(Wg${name} PUBLIC ${PROJECT_SOURCE_DIR}/src/UiBase)
+        target_link_libraries(Wg${name} PUBLIC ${ARG_DEPS})
+    else()
+        # A component with no sources yet still takes part in the layering.
+        add_library(Wg${name} INTERFACE)
+        target_include_directories(Wg${name} INTERFACE ${PROJECT_SOURCE_DIR}/src/UiBase)
+        target_link_libraries(Wg${name} INTERFACE ${ARG_DEPS})
+    endif()
+    add_library(Wg::${name} ALIAS Wg${name})
+endfunction()
+
+# wg_add_test(<name> SOURCES ... [DEPS ...] [XVFB])
+# A QtTest executable registered with ctest, run on the offscreen platform.
+function(wg_add_test name)
+    cmake_parse_arguments(ARG "XVFB" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_DEPS})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    add_test(NAME ${name} COMMAND ${name})
+    set(env "QT_QPA_PLATFORM=offscreen"
+            "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+            "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+            "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()

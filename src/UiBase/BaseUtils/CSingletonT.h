@@ -1,0 +1,54 @@
+#pragma once
+
+// Process-wide lazily created singleton. The first call to instance() creates
+// the object under a write lock; later calls only take an atomic load, so the
+// hot path costs one acquire read. Destroyed at static destruction time.
+
+#include <atomic>
+#include <memory>
+
+#include <boost/thread/locks.hpp>
+#include <boost/thread/shared_mutex.hpp>
+
+namespace Wg {
+
+template<typename T>
+class CSingletonT
+{
+public:
+    static T *instance()
+    {
+        T *pObj = s_instance.load(std::memory_order_acquire);
+        if (pObj)
+            return pObj;
+        boost::unique_lock<boost::shared_mutex> lock(mutex());
+        pObj = s_instance.load(std::memory_order_relaxed);
+        if (!pObj) {
+            holder().reset(new T());
+            pObj = holder().get();
+            s_instance.store(pObj, std::memory_order_release);
+        }
+        return pObj;
+    }
+
+    // The lock guarding the instance; callers may share it for read-mostly data
+    // that belongs to the singleton.
+    static boost::shared_mutex &mutex()
+    {
+        static boost::shared_mutex s_mutex;
+        return s_mutex;
+    }
+
+    CSingletonT() = delete;
+
+private:
+    static std::unique_ptr<T> &holder()
+    {
+        static std::unique_ptr<T> s_holder;
+        return s_holder;
+    }
+
+    static inline std::atomic<T *> s_instance{nullptr};
+};
+
+} // namespace Wg

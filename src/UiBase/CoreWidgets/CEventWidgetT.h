@@ -1,0 +1,52 @@
+#pragma once
+
+// A Qt widget class T that can deliver event records: its deliverer is linked
+// to the nearest ancestor widget that has one, and re-linked whenever the
+// widget is re-parented.
+
+#include <QEvent>
+#include <QWidget>
+
+#include <type_traits>
+
+#include "EventChain/CEventDeliverer.h"
+
+namespace Wg {
+
+template<typename T>
+class CEventWidgetT : public T, public CEventDeliverer
+{
+public:
+    explicit CEventWidgetT(QWidget *pParent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags())
+        : T(pParent)
+    {
+        if (flags)
+            T::setWindowFlags(flags);
+        setParentDeliverer(nearestAncestorDeliverer(this));
+    }
+
+    // True when pWidget is a proper descendant of this widget.
+    bool hasChildWidget(const QWidget *pWidget) const
+    {
+        return pWidget && pWidget != this && T::isAncestorOf(pWidget);
+    }
+
+    // Resolved from the widget tree on each use, so a record never reaches a
+    // parent that is being destroyed or one the widget has left.
+    CEventDeliverer *parentDeliverer() const override { return nearestAncestorDeliverer(this); }
+
+protected:
+    bool event(QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::ParentChange)
+            setParentDeliverer(nearestAncestorDeliverer(this));
+        return T::event(pEvent);
+    }
+    void changeEvent(QEvent *pEvent) override { T::changeEvent(pEvent); }
+    void showEvent(QShowEvent *pEvent) override { T::showEvent(pEvent); }
+    void hideEvent(QHideEvent *pEvent) override { T::hideEvent(pEvent); }
+    void focusInEvent(QFocusEvent *pEvent) override { T::focusInEvent(pEvent); }
+    void resizeEvent(QResizeEvent *pEvent) override { T::resizeEvent(pEvent); }
+};
+
+} // namespace Wg

@@ -1,0 +1,123 @@
+#pragma once
+
+// The process-wide theme store: colours, fonts, sizes and images by string key,
+// loaded from JSON theme files (two are compiled in: "light" and "dark"), plus
+// the display scale, the fixed-font switch and the concise-style switch.
+// Reach it through CSingletonT<CUiResource>::instance(). A key the theme lacks
+// yields a neutral value (mid grey, the application font, 0, an empty image)
+// and one warning per key in the log; only getIcon() answers null.
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QIcon>
+#include <QMargins>
+#include <QObject>
+#include <QPixmap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+#include "BaseUtils/CSingletonT.h"
+
+namespace Wg {
+
+class CUiResourceChangeHandler;
+
+class CUiResource : public QObject
+{
+    Q_OBJECT
+public:
+    // Names of the themes compiled into the library.
+    static QStringList builtinThemes();
+
+    // Loads a compiled-in theme by name ("light", "dark"). False, with an
+    // error in the log, for an unknown name; the current theme then stays.
+    bool loadTheme(const QString &qsName);
+    // Loads a theme file from disk (or any Qt resource path). A missing or
+    // malformed file is reported in the log and leaves the current theme.
+    bool loadThemeFile(const QString &qsPath, QString *pqsError = nullptr);
+    QString themeName() const;
+
+    // Display scale: 1.0 = 100 %. Values outside [0.5, 4.0] are clamped.
+    void setScale(double dScale);
+    double scale() const;
+
+    // Fixed fonts: while on, font keys resolve to their "_fix" variants.
+    void setFixFont(bool bFix);
+    bool isFixFont() const;
+
+    void setConciseStyle(bool bConcise);
+    bool isConciseStyle() const;
+
+    const QColor *getColor(const QString &qsKey);
+    const QFont *getFont(const QString &qsKey);
+    int getSize(const QString &qsKey);
+    int getOriginalSize(const QString &qsKey);
+    QString getColorSheetByKey(const QString &qsKey);
+    QString getFontSheet(const QFont *pFont) const;
+    QString getImageSheet(const QString &qsKey);
+    const QIcon *getIcon(const QString &qsKey);
+
+    // Image by key, rendered at the current scale (SVG is rasterised at the
+    // size given; an empty size uses the image's natural size times scale).
+    QPixmap getPixmap(const QString &qsKey, const QSize &size = QSize());
+    // Path of the image file behind a key, empty when the theme lacks it.
+    QString getImagePath(const QString &qsKey);
+    // Nine-grid insets given with an image (unscaled pixels of the source).
+    QMargins getImageMargins(const QString &qsKey);
+
+    // The key to use from now on for a font key: with bKeepAsGiven false, its
+    // "_fix" twin while fixed fonts are on and its plain form while they are
+    // off; with bKeepAsGiven true, the key itself. Plain font keys follow the
+    // display scale, "_fix" keys keep their pixel size.
+    QString registerCustomFontKey(const QString &qsKey, bool bKeepAsGiven);
+
+    bool hasKey(const QString &qsKey) const;
+    // Every key of the current theme, of all four kinds.
+    QStringList keys() const;
+
+    // Change-notice registry; CUiResourceChangeHandler calls these itself.
+    void addHandler(CUiResourceChangeHandler *pHandler);
+    void removeHandler(CUiResourceChangeHandler *pHandler);
+
+signals:
+    void sigThemeChanged();
+    void sigScaleChanged();
+    void sigFixFontChanged();
+
+private:
+    friend class CSingletonT<CUiResource>;
+    friend std::default_delete<CUiResource>;
+    CUiResource();
+    ~CUiResource() override;
+
+    struct Theme;
+    struct FontSpec;
+    enum class Notice { Theme, Scale, FixFont };
+
+    void notify(Notice notice);
+    void warnMissing(const QString &qsKey);
+    int scaled(int nPixels) const;
+    void rebuildFonts();
+
+    std::unique_ptr<Theme> m_pTheme;
+    QString m_qsThemeName;
+    double m_dScale = 1.0;
+    bool m_bFixFont = false;
+    bool m_bConcise = false;
+
+    QHash<QString, QColor> m_hashColorCache;
+    QHash<QString, QFont> m_hashFontCache;
+    QHash<QString, QIcon> m_hashIconCache;
+    QSet<QString> m_setWarnedKeys;
+    QColor m_neutralColor;
+    QFont m_neutralFont;
+
+    std::vector<CUiResourceChangeHandler *> m_vecHandlers;
+};
+
+} // namespace Wg

@@ -1,0 +1,25 @@
+#pragma once
+
+// Base of every themed object: subscribes itself to the theme store's change
+// notices for as long as it lives. Override the hooks to re-read keys.
+
+namespace Wg {
+
+class CUiResourceChangeHandler
+{
+public:
+    CUiResourceChangeHandler();
+    virtual ~CUiResourceChangeHandler();
+
+    // The fixed-font switch changed: re-read fonts.
+    virtual void setFixFont() {}
+    // The theme changed: re-read colours and images.
+    virtual void themeChanged() {}
+    // The display scale changed: re-read sizes.
+    virtual void scaleChanged() {}
+
+    CUiResourceChangeHandler(const CUiResourceChangeHandler &) = delete;
+    CUiResourceChangeHandler &operator=(const CUiResourceChangeHandler &) = delete;
+};
+
+} // namespace Wg

@@ -1,0 +1,47 @@
+#pragma once
+
+// Shared fixtures for the widget tests.
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include "CoreWidgets/CBaseWidget.h"
+
+namespace WgTest {
+
+// One event record as it reached a recorder.
+struct Record
+{
+    int nEventID = 0;
+    int nParam1 = 0;
+    int nParam2 = 0;
+    QString qsText;
+    void *pData = nullptr;
+};
+
+// A top-level widget that keeps every record reaching it. Records whose id is
+// in m_listConsume are consumed; all others are kept and passed on.
+class CRecordingWidget : public Wg::CBaseWidget
+{
+public:
+    explicit CRecordingWidget(QWidget *pParent = nullptr);
+
+    QList<Record> records;
+    QList<int> m_listConsume;
+
+    QList<int> ids() const;
+    // The records of one id, in arrival order.
+    QList<Record> recordsOf(int nEventID) const;
+    int count(int nEventID) const { return recordsOf(nEventID).size(); }
+    void clear() { records.clear(); }
+
+protected:
+    bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                     void *pData) override;
+};
+
+// Loads the named built-in theme at scale 1.0 with fixed fonts off.
+void resetTheme(const QString &qsName = QStringLiteral("light"));
+
+} // namespace WgTest
