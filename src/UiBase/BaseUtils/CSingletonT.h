@@ -2,7 +2,8 @@
 
 // Process-wide lazily created singleton. The first call to instance() creates
 // the object under a write lock; later calls only take an atomic load, so the
-// hot path costs one acquire read. Destroyed at static destruction time.
+// hot path costs one acquire read. Destroyed at static destruction time or by
+// release(). T may befriend CSingletonT<T> to keep its constructor private.
 
 #include <atomic>
 #include <memory>
@@ -29,6 +30,14 @@ public:
             s_instance.store(pObj, std::memory_order_release);
         }
         return pObj;
+    }
+
+    // Destroys the instance; the next instance() call creates a new one.
+    static void release()
+    {
+        boost::unique_lock<boost::shared_mutex> lock(mutex());
+        s_instance.store(nullptr, std::memory_order_release);
+        holder().reset();
     }
 
     // The lock guarding the instance; callers may share it for read-mostly data

@@ -3,8 +3,9 @@
 namespace Wg {
 namespace BaseUtils {
 
-std::string formatIntNumber(std::int64_t nValue, bool bGroup)
+std::string formatIntNumber(std::int64_t nValue, int nMinDigits, int nNumberFlag)
 {
+    const bool bGroup = (nNumberFlag & NumberFlag_Thousands) != 0;
     const bool bNegative = nValue < 0;
     // Work on the unsigned magnitude so INT64_MIN does not overflow.
     std::uint64_t nMag = bNegative ? 0u - static_cast<std::uint64_t>(nValue)
@@ -17,7 +18,7 @@ std::string formatIntNumber(std::int64_t nValue, bool bGroup)
         digits.push_back(static_cast<char>('0' + nMag % 10));
         nMag /= 10;
         ++nCount;
-    } while (nMag != 0);
+    } while (nMag != 0 || nCount < nMinDigits);
     if (bNegative)
         digits.push_back('-');
     return std::string(digits.rbegin(), digits.rend());
