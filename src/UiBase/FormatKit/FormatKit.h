@@ -1,0 +1,7 @@
+#pragma once
+
+// All of FormatKit: number texts, time conversions and screen placement.
+
+#include "FormatKit/NumberFormat.h"
+#include "FormatKit/ScreenGeometry.h"
+#include "FormatKit/TimeFormat.h"
