@@ -35,8 +35,7 @@ void CLogCenter::ensureConfigured()
         log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
         if (!root->getAllAppenders().empty())
             return;
-        log4cxx::LayoutPtr layout(
-            new log4cxx::PatternLayout(LOG4CXX_STR("%-5p %c - %m%n")));
+        log4cxx::LayoutPtr layout(new log4cxx::PatternLayout(LOG4CXX_STR("%-5p %c - %m%n")));
         log4cxx::AppenderPtr appender(new log4cxx::ConsoleAppender(layout));
         root->addAppender(appender);
         root->setLevel(log4cxx::Level::getWarn());

@@ -13,8 +13,7 @@
 
 namespace Wg {
 
-template<typename T>
-class CSingletonT
+template<typename T> class CSingletonT
 {
 public:
     static T *instance()
@@ -57,7 +56,7 @@ private:
         return s_holder;
     }
 
-    static inline std::atomic<T *> s_instance{nullptr};
+    static inline std::atomic<T *> s_instance { nullptr };
 };
 
 } // namespace Wg

@@ -1,8 +1,8 @@
 #pragma once
 
-// Options of the number formatters (BaseUtils' narrow formatIntNumber and
-// FormatKit). With no flags a number text reads back with QString::toDouble /
-// toInt; FormatNumber_Group text reads back once formatNumberString (FormatKit)
+// Options of FormatKit's number formatters; BaseUtils::ENumberFlag uses the
+// same bits. With no flags a number text reads back with QString::toDouble /
+// toInt; FormatNumber_Group text reads back once FormatKit's formatNumberString
 // has removed the separators.
 
 #include "BaseUtils/CFlags.h"

@@ -2,22 +2,23 @@
 
 #include <algorithm>
 
+#include "BaseUtils/EFormatNumberFlag.h"
+
 namespace Wg {
 namespace BaseUtils {
+
+static_assert(int(NumberFlag_Thousands) == int(FormatNumber_Group)
+                  && int(NumberFlag_Sign) == int(FormatNumber_Sign),
+              "edit-field number flags and formatter flags share their bits");
 
 namespace {
 constexpr int kMaxMinDigits = 32;
 }
 
-std::string formatIntNumber(std::int64_t nValue, bool bGroup)
+std::string formatIntNumber(std::int64_t nValue, int nMinDigits, int nNumberFlag)
 {
-    return formatIntNumber(nValue, 0, bGroup ? FormatNumber_Group : FormatNumber_None);
-}
-
-std::string formatIntNumber(std::int64_t nValue, int nMinDigits, FormatNumberFlags flags)
-{
+    const bool bGroup = (nNumberFlag & NumberFlag_Thousands) != 0;
     const bool bNegative = nValue < 0;
-    const bool bGroup = flags.testFlag(FormatNumber_Group);
     nMinDigits = std::clamp(nMinDigits, 1, kMaxMinDigits);
     // Work on the unsigned magnitude so INT64_MIN does not overflow.
     std::uint64_t nMag
@@ -33,7 +34,7 @@ std::string formatIntNumber(std::int64_t nValue, int nMinDigits, FormatNumberFla
     }
     if (bNegative)
         digits.push_back('-');
-    else if (nValue > 0 && flags.testFlag(FormatNumber_Sign))
+    else if (nValue > 0 && (nNumberFlag & NumberFlag_Sign) != 0)
         digits.push_back('+');
     return std::string(digits.rbegin(), digits.rend());
 }

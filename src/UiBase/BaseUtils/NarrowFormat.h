@@ -5,22 +5,22 @@
 #include <cstdint>
 #include <string>
 
-#include "BaseUtils/EFormatNumberFlag.h"
-
 namespace Wg {
 namespace BaseUtils {
 
-// Decimal text of nValue; with bGroup, thousands are separated by commas
-// ("-1,234,567"). The result always parses back with std::stoll once the
-// commas are removed.
-std::string formatIntNumber(std::int64_t nValue, bool bGroup = false);
+// Number flags of edit fields and formatters: how a number is displayed. The
+// bits are those of Wg::EFormatNumberFlag (BaseUtils/EFormatNumberFlag.h).
+enum ENumberFlag {
+    NumberFlag_None = 0, // plain digits
+    NumberFlag_Thousands = 1, // thousands separated by commas: "1,234,567"
+    NumberFlag_Sign = 2, // '+' in front of positive numbers: "+25"
+};
 
-// Decimal text of nValue with at least nMinDigits digits (zero-padded, 0 or
-// less = no padding; at most 32). Flags: FormatNumber_Group separates
-// thousands with ',', FormatNumber_Sign puts '+' before positive values;
-// FormatNumber_TrimZeros has no effect on integers. Without FormatNumber_Group
-// the text parses back with std::stoll and QString::toLongLong.
-std::string formatIntNumber(std::int64_t nValue, int nMinDigits, FormatNumberFlags flags);
+// Decimal text of nValue, left-padded with zeros to nMinDigits digits (at most
+// 32), with thousands separators when nNumberFlag has NumberFlag_Thousands and
+// a '+' before positive values with NumberFlag_Sign. Other bits are ignored.
+// The result parses back with std::stoll once the commas are removed.
+std::string formatIntNumber(std::int64_t nValue, int nMinDigits = 0, int nNumberFlag = 0);
 
 } // namespace BaseUtils
 } // namespace Wg

@@ -36,15 +36,13 @@ std::string qualifiedFunctionName(const char *szPretty);
 std::string logLinePrefix(const void *pObject, const char *szPretty);
 
 namespace detail {
-inline void feed(boost::format &) {}
-template<typename A, typename... R>
-void feed(boost::format &fmt, const A &a, const R &...rest)
+inline void feed(boost::format &) { }
+template<typename A, typename... R> void feed(boost::format &fmt, const A &a, const R &...rest)
 {
     fmt % a;
     feed(fmt, rest...);
 }
-template<typename... R>
-void feed(boost::format &fmt, const QString &a, const R &...rest)
+template<typename... R> void feed(boost::format &fmt, const QString &a, const R &...rest)
 {
     fmt % a.toStdString();
     feed(fmt, rest...);
@@ -53,8 +51,7 @@ void feed(boost::format &fmt, const QString &a, const R &...rest)
 
 // Fills %N% placeholders; a malformed pattern or argument count yields the
 // pattern itself rather than throwing.
-template<typename... Args>
-std::string formatLogText(const char *szPattern, const Args &...args)
+template<typename... Args> std::string formatLogText(const char *szPattern, const Args &...args)
 {
     try {
         boost::format fmt(szPattern);
@@ -75,15 +72,15 @@ void wgDebugLog(int nCategory, const char *szFormat, ...)
 
 } // namespace Wg
 
-#define WG_LOG_AT(LEVEL, OBJ, ...)                                                       \
-    do {                                                                                 \
-        log4cxx::LoggerPtr wgLogger_ = ::Wg::stdLogger();                                \
-        if (wgLogger_->isEnabledFor(log4cxx::Level::LEVEL())) {                          \
-            wgLogger_->forcedLog(log4cxx::Level::LEVEL(),                                \
-                                 ::Wg::logLinePrefix(OBJ, WG_PRETTY_FUNCTION)            \
-                                     + ::Wg::formatLogText(__VA_ARGS__),                 \
-                                 LOG4CXX_LOCATION);                                      \
-        }                                                                                \
+#define WG_LOG_AT(LEVEL, OBJ, ...)                                                                 \
+    do {                                                                                           \
+        log4cxx::LoggerPtr wgLogger_ = ::Wg::stdLogger();                                          \
+        if (wgLogger_->isEnabledFor(log4cxx::Level::LEVEL())) {                                    \
+            wgLogger_->forcedLog(log4cxx::Level::LEVEL(),                                          \
+                                 ::Wg::logLinePrefix(OBJ, WG_PRETTY_FUNCTION)                      \
+                                     + ::Wg::formatLogText(__VA_ARGS__),                           \
+                                 LOG4CXX_LOCATION);                                                \
+        }                                                                                          \
     } while (0)
 
 // WG_LOG_INFO(this, "value %1% out of %2%", x, y)

@@ -138,7 +138,7 @@ QString formatPriceDoubleNumber(long double ldValue, double dTick, const QString
 
 QString formatIntNumber(qint64 nValue, int nMinDigits, FormatNumberFlags flags)
 {
-    return QString::fromStdString(BaseUtils::formatIntNumber(nValue, nMinDigits, flags));
+    return QString::fromStdString(BaseUtils::formatIntNumber(nValue, nMinDigits, flags.toInt()));
 }
 
 QString formatNumberString(const QString &qsText)
