@@ -1,0 +1,854 @@
+#include "CoreWidgets/CLineEdit.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDoubleValidator>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "BaseUtils/CSingletonT.h"
+#include "BaseUtils/EFormatNumberFlag.h"
+#include "BaseUtils/WgLog.h"
+#include "FormatKit/NumberFormat.h"
+#include "ThemeStore/CStyleSheetCenter.h"
+#include "ThemeStore/CUiResource.h"
+
+namespace Wg {
+
+namespace {
+
+CUiResource *res()
+{
+    return CSingletonT<CUiResource>::instance();
+}
+
+// Log arguments go in as narrow text.
+std::string logText(const QString &qsText)
+{
+    return qsText.toStdString();
+}
+
+// A number as the edit may show it: optional sign, integer digits (plain or
+// grouped by ',' in threes), optional point and decimals, surrounding spaces.
+struct NumberText
+{
+    bool bValid = false;
+    bool bNegative = false;
+    QString qsInt;
+    bool bPoint = false;
+    QString qsFrac;
+
+    QString plain() const
+    {
+        QString qs = bNegative ? QStringLiteral("-") : QString();
+        qs += qsInt;
+        if (bPoint)
+            qs += QLatin1Char('.') + qsFrac;
+        return qs;
+    }
+    bool isZero() const
+    {
+        auto allZero = [](const QString &qs) {
+            return std::all_of(qs.begin(), qs.end(), [](QChar c) { return c == QLatin1Char('0'); });
+        };
+        return allZero(qsInt) && allZero(qsFrac);
+    }
+};
+
+NumberText parseNumberText(const QString &qsText)
+{
+    static const QRegularExpression s_re(
+        QStringLiteral("^\\s*([+-]?)(\\d{1,3}(?:,\\d{3})+|\\d*)(?:(\\.)(\\d*))?\\s*$"));
+    NumberText number;
+    const QRegularExpressionMatch match = s_re.match(qsText);
+    if (!match.hasMatch())
+        return number;
+    number.qsInt = match.captured(2);
+    number.qsInt.remove(QLatin1Char(','));
+    number.bPoint = !match.captured(3).isEmpty();
+    number.qsFrac = match.captured(4);
+    if (number.qsInt.isEmpty() && number.qsFrac.isEmpty())
+        return number; // a lone sign or point is no number yet
+    number.bNegative = match.captured(1) == QLatin1String("-");
+    number.bValid = true;
+    return number;
+}
+
+QString groupDigits(const QString &qsDigits)
+{
+    QString qs;
+    const int nSize = qsDigits.size();
+    for (int i = 0; i < nSize; ++i) {
+        if (i > 0 && (nSize - i) % 3 == 0)
+            qs += QLatin1Char(',');
+        qs += qsDigits.at(i);
+    }
+    return qs;
+}
+
+// What an integer-only edit lets the user type: digits, a leading sign and
+// the grouping separators of a number shown with the number flag.
+bool isIntLike(const QString &qsText)
+{
+    static const QRegularExpression s_re(QStringLiteral("^\\s*[+-]?[\\d,]*\\s*$"));
+    return s_re.match(qsText).hasMatch();
+}
+
+// Fixed-point text of dValue with nDecimals, without a negative zero.
+QString fixedText(double dValue, int nDecimals)
+{
+    QString qs = QString::number(dValue, 'f', std::max(0, nDecimals));
+    if (qs.startsWith(QLatin1Char('-')) && parseNumberText(qs).isZero())
+        qs.remove(0, 1);
+    return qs;
+}
+
+} // namespace
+
+// The unit button inside the edit: shows the current unit and, while the
+// unit can be switched, a hover face and a small arrow.
+class CLineEditLabelButton : public QAbstractButton
+{
+public:
+    explicit CLineEditLabelButton(CLineEdit *pOwner)
+        : QAbstractButton(pOwner)
+        , m_pOwner(pOwner)
+    {
+        setObjectName(QStringLiteral("lineedit_label_button"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_Hover);
+    }
+
+    // Width that fits every label, so switching never moves the text.
+    int preferredWidth() const
+    {
+        const QFontMetrics fm(font());
+        int nText = 0;
+        for (const LabelData &label : m_pOwner->m_listLabels)
+            nText = std::max(nText, fm.horizontalAdvance(label.displayText()));
+        return nText + 2 * padding() + arrowSpace() + 2;
+    }
+
+protected:
+    void enterEvent(QEvent *pEvent) override
+    {
+        QAbstractButton::enterEvent(pEvent);
+        update();
+    }
+    void leaveEvent(QEvent *pEvent) override
+    {
+        QAbstractButton::leaveEvent(pEvent);
+        update();
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        const int nCur = m_pOwner->m_nCurLabel;
+        if (nCur < 0 || nCur >= m_pOwner->m_listLabels.size())
+            return;
+        const LabelData &label = m_pOwner->m_listLabels.at(nCur);
+        const bool bSwitchable = m_pOwner->canSwitchLabel();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRect rc = rect();
+        if (bSwitchable && underMouse()) {
+            painter.fillRect(rc, *res()->getColor(QStringLiteral("clr_lineedit_label_hover_bg")));
+        }
+        const QColor textColor = isEnabled()
+            ? *res()->getColor(m_pOwner->m_qsLabelColorKey)
+            : *res()->getColor(QStringLiteral("clr_lineedit_text_disabled"));
+        const int nPad = padding();
+        const int nArrow = arrowSpace();
+        const QRect rcText = rc.adjusted(nPad, 0, -(nPad + nArrow), 0);
+        const QString qsText = label.displayText();
+        painter.setFont(font());
+        if (label.bDrawRect && !qsText.isEmpty()) {
+            QRect rcFrame = QFontMetrics(font()).boundingRect(rcText, Qt::AlignCenter, qsText);
+            rcFrame = rcFrame.adjusted(-nPad / 2 - 1, 0, nPad / 2 + 1, 0).intersected(rc);
+            painter.setPen(QPen(*res()->getColor(QStringLiteral("clr_lineedit_label_frame")), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rcFrame).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        }
+        painter.setPen(textColor);
+        painter.drawText(rcText, Qt::AlignCenter, qsText);
+        if (nArrow > 0 && bSwitchable) {
+            const double dW = res()->getSize(QStringLiteral("siz_lineedit_label_arrow"));
+            const double dX = rc.right() - nPad - dW + 1;
+            const double dY = rc.center().y() - dW / 4.0;
+            QPainterPath path;
+            path.moveTo(dX, dY);
+            path.lineTo(dX + dW, dY);
+            path.lineTo(dX + dW / 2.0, dY + dW / 2.0);
+            path.closeSubpath();
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(textColor);
+            painter.drawPath(path);
+        }
+    }
+
+private:
+    static int padding() { return res()->getSize(QStringLiteral("siz_lineedit_label_padding")); }
+    int arrowSpace() const
+    {
+        if (m_pOwner->m_listLabels.size() < 2)
+            return 0;
+        return res()->getSize(QStringLiteral("siz_lineedit_label_arrow")) + padding() / 2;
+    }
+
+    CLineEdit *m_pOwner;
+};
+
+CLineEdit::CLineEdit(int nId, QWidget *pParent, bool bFlag)
+    : CEventWidgetT<QLineEdit>(pParent)
+    , m_nId(nId)
+    , m_bFlag(bFlag)
+    , m_qsColorKey(QStringLiteral("clr_lineedit_text"))
+    , m_qsTextFontKey(res()->registerCustomFontKey(QStringLiteral("fnt_default_normal"), false))
+    , m_qsLabelColorKey(QStringLiteral("clr_lineedit_label_text"))
+{
+    setObjectName(QStringLiteral("lineedit"));
+    m_pLabelButton = new CLineEditLabelButton(this);
+    m_pLabelButton->hide();
+    connect(m_pLabelButton, &QAbstractButton::clicked, this, &CLineEdit::onLabelButtonClicked);
+    connect(this, &QLineEdit::textEdited, this, &CLineEdit::onTextEdited);
+    connect(this, &QLineEdit::textChanged, this, &CLineEdit::onTextChanged);
+    applyStyleSheet();
+    applyFonts();
+}
+
+CLineEdit::~CLineEdit() = default;
+
+// --- Value -----------------------------------------------------------------
+
+QString CLineEdit::toString() const
+{
+    return getOriginalText();
+}
+
+int CLineEdit::toInt(bool *pOk) const
+{
+    bool bOk = false;
+    int nValue = getOriginalText().toInt(&bOk, 10);
+    if (!bOk)
+        nValue = 0;
+    if (pOk)
+        *pOk = bOk;
+    return nValue;
+}
+
+double CLineEdit::toDouble(bool *pOk) const
+{
+    bool bOk = false;
+    double dValue = getOriginalText().toDouble(&bOk);
+    if (!bOk || !std::isfinite(dValue)) {
+        bOk = false;
+        dValue = 0.0;
+    }
+    if (pOk)
+        *pOk = bOk;
+    return dValue;
+}
+
+void CLineEdit::setString(const QString &qsText)
+{
+    showValue(qsText);
+}
+
+void CLineEdit::setInt(int nValue)
+{
+    showValue(QString::number(nValue));
+}
+
+void CLineEdit::setDouble(double dValue)
+{
+    m_bIntOnly = false;
+    if (!std::isfinite(dValue)) {
+        WG_LOG_WARN(this, "edit %1%: a value that is not finite is shown as an empty text", m_nId);
+        showValue(QString());
+        return;
+    }
+    QString qsText = fixedText(dValue, 0);
+    const QString qsShortest = QString::number(dValue, 'f', QLocale::FloatingPointShortest);
+    const NumberText number = parseNumberText(qsShortest);
+    int nDecimals = number.bValid ? number.qsFrac.size() : 0;
+    if (auto *pValidator = qobject_cast<const QDoubleValidator *>(validator()))
+        nDecimals = std::min(nDecimals, std::max(0, pValidator->decimals()));
+    if (nDecimals > 0) {
+        qsText = fixedText(dValue, nDecimals);
+        // Rounding to the validator's decimals may leave trailing zeros.
+        while (qsText.endsWith(QLatin1Char('0')))
+            qsText.chop(1);
+        if (qsText.endsWith(QLatin1Char('.')))
+            qsText.chop(1);
+        if (parseNumberText(qsText).isZero())
+            qsText = QStringLiteral("0");
+    }
+    showValue(qsText);
+}
+
+QString CLineEdit::getOriginalText() const
+{
+    const QString qsText = text();
+    const NumberText number = parseNumberText(qsText);
+    return number.bValid ? number.plain() : qsText;
+}
+
+// --- Number flag -------------------------------------------------------------
+
+void CLineEdit::setNumberFlag(int nFlag)
+{
+    if (nFlag == m_nNumberFlag)
+        return;
+    const QString qsPlain = getOriginalText();
+    m_nNumberFlag = nFlag;
+    showValue(qsPlain);
+}
+
+QString CLineEdit::getNumberFlagText(const QString &qsText) const
+{
+    NumberText number = parseNumberText(qsText);
+    if (!number.bValid)
+        return qsText;
+    const FormatNumberFlags flags(m_nNumberFlag);
+    if (flags.testFlag(FormatNumber_TrimZeros)) {
+        while (number.qsFrac.endsWith(QLatin1Char('0')))
+            number.qsFrac.chop(1);
+        if (number.qsFrac.isEmpty())
+            number.bPoint = false;
+        if (number.qsInt.isEmpty())
+            number.qsInt = QStringLiteral("0");
+    }
+    QString qs;
+    if (number.bNegative)
+        qs += QLatin1Char('-');
+    else if (flags.testFlag(FormatNumber_Sign) && !number.isZero())
+        qs += QLatin1Char('+');
+    qs += flags.testFlag(FormatNumber_Group) ? groupDigits(number.qsInt) : number.qsInt;
+    if (number.bPoint)
+        qs += QLatin1Char('.') + number.qsFrac;
+    return qs;
+}
+
+void CLineEdit::showValue(const QString &qsPlain)
+{
+    const QString qsShown
+        = (m_nNumberFlag != 0 && !hasFocus()) ? getNumberFlagText(qsPlain) : qsPlain;
+    if (qsShown != text())
+        setText(qsShown);
+}
+
+// --- Unit labels -------------------------------------------------------------
+
+int CLineEdit::indexOfUnit(const QString &qsUnit) const
+{
+    for (int i = 0; i < m_listLabels.size(); ++i) {
+        if (m_listLabels.at(i).qsUnit == qsUnit)
+            return i;
+    }
+    return -1;
+}
+
+void CLineEdit::setLabels(const QList<LabelData> &listLabels)
+{
+    m_listLabels.clear();
+    for (const LabelData &label : listLabels) {
+        if (indexOfUnit(label.qsUnit) >= 0) {
+            WG_LOG_WARN(this, "edit %1%: unit \"%2%\" given twice; the first label is kept", m_nId,
+                        logText(label.qsUnit));
+            continue;
+        }
+        m_listLabels.append(label);
+    }
+    m_nCurLabel = m_listLabels.isEmpty() ? -1 : 0;
+    if (m_pLabelMenu)
+        m_pLabelMenu->close();
+    updateLabelButton();
+}
+
+void CLineEdit::changeLabel(const QString &qsOldUnit, const QString &qsNewUnit, bool bDrawRect)
+{
+    const int nIndex = indexOfUnit(qsOldUnit);
+    if (nIndex < 0) {
+        WG_LOG_WARN(this, "edit %1%: no label has the unit \"%2%\"", m_nId, logText(qsOldUnit));
+        return;
+    }
+    if (qsNewUnit != qsOldUnit && indexOfUnit(qsNewUnit) >= 0) {
+        WG_LOG_WARN(this, "edit %1%: unit \"%2%\" is already a label; \"%3%\" stays", m_nId,
+                    logText(qsNewUnit), logText(qsOldUnit));
+        return;
+    }
+    m_listLabels[nIndex] = LabelData(bDrawRect, QString(), qsNewUnit);
+    updateLabelButton();
+}
+
+void CLineEdit::changeAllLabel(const QString &qsUnit, bool bDrawRect)
+{
+    if (m_listLabels.isEmpty())
+        return;
+    const QString qsCur = curLabel();
+    const bool bCurFixed = m_listFixedUnits.contains(qsCur);
+    QList<LabelData> listNew;
+    for (const LabelData &label : qAsConst(m_listLabels)) {
+        const LabelData next = m_listFixedUnits.contains(label.qsUnit)
+            ? label
+            : LabelData(bDrawRect, QString(), qsUnit);
+        const bool bKnown = std::any_of(listNew.cbegin(), listNew.cend(), [&](const LabelData &l) {
+            return l.qsUnit == next.qsUnit;
+        });
+        if (!bKnown)
+            listNew.append(next);
+    }
+    m_listLabels = listNew;
+    m_nCurLabel = std::max(0, indexOfUnit(bCurFixed ? qsCur : qsUnit));
+    updateLabelButton();
+}
+
+bool CLineEdit::setCurLabel(const QString &qsUnit)
+{
+    const int nIndex = indexOfUnit(qsUnit);
+    if (nIndex < 0) {
+        if (m_listLabels.isEmpty() && qsUnit.isEmpty())
+            return true;
+        WG_LOG_WARN(this, "edit %1%: unit \"%2%\" is not among the labels; \"%3%\" stays current",
+                    m_nId, logText(qsUnit), logText(curLabel()));
+        return false;
+    }
+    if (nIndex != m_nCurLabel) {
+        m_nCurLabel = nIndex;
+        m_pLabelButton->update();
+    }
+    return true;
+}
+
+QString CLineEdit::curLabel() const
+{
+    if (m_nCurLabel < 0 || m_nCurLabel >= m_listLabels.size())
+        return QString();
+    return m_listLabels.at(m_nCurLabel).qsUnit;
+}
+
+void CLineEdit::setFixedUnit(const QStringList &listUnits)
+{
+    m_listFixedUnits = listUnits;
+}
+
+void CLineEdit::setLableBtnEnable(bool bEnable)
+{
+    if (bEnable == m_bLabelBtnEnabled)
+        return;
+    m_bLabelBtnEnabled = bEnable;
+    if (!bEnable && m_pLabelMenu)
+        m_pLabelMenu->close();
+    updateLabelButton();
+}
+
+QAbstractButton *CLineEdit::labelButton() const
+{
+    return m_pLabelButton;
+}
+
+bool CLineEdit::canSwitchLabel() const
+{
+    return m_bLabelBtnEnabled && isEnabled() && !isReadOnly() && m_listLabels.size() > 1;
+}
+
+void CLineEdit::onLabelButtonClicked()
+{
+    if (!canSwitchLabel())
+        return;
+    if (m_listLabels.size() == 2) {
+        chooseLabelByUser(m_listLabels.at(m_nCurLabel == 0 ? 1 : 0).qsUnit);
+        return;
+    }
+    if (!m_pLabelMenu) {
+        m_pLabelMenu = new QMenu(this);
+        m_pLabelMenu->setObjectName(QStringLiteral("lineedit_label_menu"));
+    }
+    m_pLabelMenu->clear();
+    m_pLabelMenu->setStyleSheet(CStyleSheetCenter::getStyle(SS_ContextMenu));
+    m_pLabelMenu->setFont(m_pLabelButton->font());
+    m_pLabelMenu->setMinimumWidth(m_pLabelButton->width());
+    for (int i = 0; i < m_listLabels.size(); ++i) {
+        const LabelData &label = m_listLabels.at(i);
+        QAction *pAction = m_pLabelMenu->addAction(label.displayText());
+        pAction->setCheckable(true);
+        pAction->setChecked(i == m_nCurLabel);
+        const QString qsUnit = label.qsUnit;
+        connect(pAction, &QAction::triggered, this, [this, qsUnit] { onMenuTriggered(qsUnit); });
+    }
+    m_pLabelMenu->popup(m_pLabelButton->mapToGlobal(QPoint(0, m_pLabelButton->height())));
+}
+
+void CLineEdit::onMenuTriggered(const QString &qsUnit)
+{
+    // The labels may have changed while the menu was open.
+    if (canSwitchLabel())
+        chooseLabelByUser(qsUnit);
+}
+
+void CLineEdit::chooseLabelByUser(const QString &qsUnit)
+{
+    const int nIndex = indexOfUnit(qsUnit);
+    if (nIndex < 0 || nIndex == m_nCurLabel)
+        return;
+    m_nCurLabel = nIndex;
+    m_pLabelButton->update();
+    QPointer<CLineEdit> pSelf(this);
+    emit sigLabelChanged(qsUnit);
+    if (pSelf)
+        deliverEvent(Event_LabelChanged, m_nId, 0, qsUnit, this);
+}
+
+void CLineEdit::updateLabelButton()
+{
+    const bool bShow = std::any_of(m_listLabels.cbegin(), m_listLabels.cend(),
+                                   [](const LabelData &l) { return !l.displayText().isEmpty(); });
+    if (!bShow) {
+        m_pLabelButton->hide();
+        setTextMargins(0, 0, 0, 0);
+        return;
+    }
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const int nFrame
+        = std::max(0, style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this));
+    const int nWidth
+        = std::min(m_pLabelButton->preferredWidth(), std::max(0, width() - 2 * nFrame));
+    m_pLabelButton->setGeometry(width() - nFrame - nWidth, nFrame, nWidth,
+                                std::max(0, height() - 2 * nFrame));
+    m_pLabelButton->setCursor(canSwitchLabel() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    m_pLabelButton->show();
+    setTextMargins(0, 0, nWidth, 0);
+    m_pLabelButton->update();
+}
+
+// --- Input -------------------------------------------------------------------
+
+void CLineEdit::setIntOnly(int nValue)
+{
+    m_bIntOnly = true;
+    showValue(QString::number(nValue));
+}
+
+void CLineEdit::setIntOnlyMode(bool bIntOnly)
+{
+    m_bIntOnly = bIntOnly;
+    if (bIntOnly)
+        m_qsLastIntText = isIntLike(text()) ? text() : QString();
+}
+
+void CLineEdit::setSpin(const QString &qsUnit, QPair<bool, double> spin)
+{
+    if (!std::isfinite(spin.second) || spin.second < 0.0) {
+        WG_LOG_WARN(this, "edit %1%: spin step %2% for unit \"%3%\" ignored", m_nId, spin.second,
+                    logText(qsUnit));
+        return;
+    }
+    m_mapSpin.insert(qsUnit, spin);
+}
+
+QPair<bool, double> CLineEdit::curSpin() const
+{
+    const QString qsUnit = curLabel();
+    auto it = m_mapSpin.constFind(qsUnit);
+    if (it == m_mapSpin.constEnd())
+        it = m_mapSpin.constFind(QString());
+    return it == m_mapSpin.constEnd() ? qMakePair(false, 0.0) : it.value();
+}
+
+bool CLineEdit::stepBy(int nSteps)
+{
+    const QPair<bool, double> spin = curSpin();
+    if (!spin.first || !(spin.second > 0.0) || isReadOnly() || nSteps == 0)
+        return false;
+    double dStep = spin.second;
+    if (m_bIntOnly)
+        dStep = std::max(1.0, std::round(dStep));
+    const NumberText number = parseNumberText(text());
+    if (!number.bValid && !text().trimmed().isEmpty())
+        return false; // never overwrite text that is no number
+    const double dValue = number.bValid ? number.plain().toDouble() : 0.0;
+    double dNext = dValue + nSteps * dStep;
+    int nDecimals = m_bIntOnly ? 0 : std::max(tickDecimals(dStep), int(number.qsFrac.size()));
+    if (auto *pInt = qobject_cast<const QIntValidator *>(validator())) {
+        dNext = std::clamp(dNext, double(pInt->bottom()), double(pInt->top()));
+        nDecimals = 0;
+    } else if (auto *pDouble = qobject_cast<const QDoubleValidator *>(validator())) {
+        if (pDouble->bottom() <= pDouble->top())
+            dNext = std::clamp(dNext, pDouble->bottom(), pDouble->top());
+        nDecimals = std::min(nDecimals, std::max(0, pDouble->decimals()));
+    }
+    if (m_bIntOnly)
+        dNext = std::clamp(std::round(dNext), double(INT_MIN), double(INT_MAX));
+    if (!std::isfinite(dNext))
+        return false;
+    const QString qsNext = fixedText(dNext, nDecimals);
+    if (qsNext == number.plain())
+        return false;
+    showValue(qsNext);
+    QPointer<CLineEdit> pSelf(this);
+    deliverEvent(Event_TextEdited, m_nId, 0, getOriginalText(), this);
+    return pSelf != nullptr;
+}
+
+void CLineEdit::onTextChanged(const QString &qsText)
+{
+    if (!m_bIntOnly || isIntLike(qsText))
+        m_qsLastIntText = qsText;
+}
+
+void CLineEdit::onTextEdited(const QString &qsText)
+{
+    if (m_bRevertingText)
+        return;
+    if (m_bIntOnly && !isIntLike(qsText)) {
+        // Refuse the edit (a point, letters, a pasted decimal) as a whole.
+        const int nCursor = cursorPosition();
+        const int nLost = qsText.size() - m_qsLastIntText.size();
+        m_bRevertingText = true;
+        setText(m_qsLastIntText);
+        setCursorPosition(std::clamp(nCursor - std::max(0, nLost), 0, int(text().size())));
+        m_bRevertingText = false;
+        return;
+    }
+    deliverEvent(Event_TextEdited, m_nId, 0, qsText, this);
+}
+
+// --- Events ------------------------------------------------------------------
+
+bool CLineEdit::event(QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::KeyPress && m_bIgnoreTabKey) {
+        auto *pKey = static_cast<QKeyEvent *>(pEvent);
+        if (pKey->key() == Qt::Key_Tab || pKey->key() == Qt::Key_Backtab) {
+            pKey->accept();
+            return true;
+        }
+    }
+    return CEventWidgetT<QLineEdit>::event(pEvent);
+}
+
+void CLineEdit::keyPressEvent(QKeyEvent *pEvent)
+{
+    const int nKey = pEvent->key();
+    const Qt::KeyboardModifiers modifiers = pEvent->modifiers() & ~Qt::KeypadModifier;
+    if ((nKey == Qt::Key_Up || nKey == Qt::Key_Down) && modifiers == Qt::NoModifier) {
+        const QPair<bool, double> spin = curSpin();
+        if (spin.first && spin.second > 0.0 && !isReadOnly()) {
+            stepBy(nKey == Qt::Key_Up ? 1 : -1);
+            pEvent->accept();
+            return;
+        }
+    }
+    if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
+        QPointer<CLineEdit> pSelf(this);
+        CEventWidgetT<QLineEdit>::keyPressEvent(pEvent);
+        if (pSelf)
+            deliverEvent(Event_EditingFinished, m_nId, 0, QString(), this);
+        return;
+    }
+    CEventWidgetT<QLineEdit>::keyPressEvent(pEvent);
+}
+
+void CLineEdit::wheelEvent(QWheelEvent *pEvent)
+{
+    const QPair<bool, double> spin = curSpin();
+    if (!hasFocus() || !spin.first || !(spin.second > 0.0) || isReadOnly()) {
+        CEventWidgetT<QLineEdit>::wheelEvent(pEvent);
+        return;
+    }
+    const QPoint delta = pEvent->angleDelta();
+    // High-resolution wheels send fractions of a notch: sum them up.
+    m_nWheelRemainder += delta.y() != 0 ? delta.y() : delta.x();
+    const int nSteps = m_nWheelRemainder / QWheelEvent::DefaultDeltasPerStep;
+    m_nWheelRemainder -= nSteps * QWheelEvent::DefaultDeltasPerStep;
+    if (nSteps != 0)
+        stepBy(nSteps);
+    pEvent->accept();
+}
+
+void CLineEdit::focusInEvent(QFocusEvent *pEvent)
+{
+    CEventWidgetT<QLineEdit>::focusInEvent(pEvent);
+    if (m_nNumberFlag == 0 || pEvent->reason() == Qt::PopupFocusReason)
+        return;
+    // Edit the plain number; the formatted form returns when the focus leaves.
+    const QString qsPlain = getOriginalText();
+    if (qsPlain == text())
+        return;
+    const bool bAllSelected = hasSelectedText() && selectedText() == text();
+    setText(qsPlain);
+    if (bAllSelected)
+        selectAll();
+}
+
+void CLineEdit::focusOutEvent(QFocusEvent *pEvent)
+{
+    QPointer<CLineEdit> pSelf(this);
+    CEventWidgetT<QLineEdit>::focusOutEvent(pEvent);
+    // A pop-up (the unit menu, a context menu) hands the focus back.
+    if (!pSelf || pEvent->reason() == Qt::PopupFocusReason)
+        return;
+    deliverEvent(Event_EditingFinished, m_nId, 0, QString(), this);
+    if (!pSelf)
+        return;
+    deliverEvent(Event_FocusOut, m_nId, 0, QString(), this);
+    if (!pSelf || hasFocus())
+        return;
+    if (m_nNumberFlag != 0)
+        showValue(getOriginalText());
+}
+
+void CLineEdit::resizeEvent(QResizeEvent *pEvent)
+{
+    CEventWidgetT<QLineEdit>::resizeEvent(pEvent);
+    updateLabelButton();
+}
+
+void CLineEdit::changeEvent(QEvent *pEvent)
+{
+    CEventWidgetT<QLineEdit>::changeEvent(pEvent);
+    switch (pEvent->type()) {
+    case QEvent::FontChange:
+        if (!m_bApplyingFont && !m_qsTextFontKey.isEmpty()
+            && font() != *res()->getFont(m_qsTextFontKey)) {
+            // A font set directly by the owner wins over the key.
+            m_qsTextFontKey.clear();
+        }
+        if (m_qsLabelFontKey.isEmpty())
+            m_pLabelButton->setFont(font());
+        updateLabelButton();
+        break;
+    case QEvent::EnabledChange:
+    case QEvent::ReadOnlyChange:
+        if (!canSwitchLabel() && m_pLabelMenu)
+            m_pLabelMenu->close();
+        updateLabelButton();
+        break;
+    case QEvent::StyleChange:
+        updateLabelButton();
+        break;
+    default:
+        break;
+    }
+}
+
+// --- Look ----------------------------------------------------------------------
+
+void CLineEdit::setColorKey(const QString &qsKey)
+{
+    m_qsColorKey = qsKey;
+    applyStyleSheet();
+}
+
+void CLineEdit::setTextFontKey(const QString &qsKey)
+{
+    m_qsTextFontKey = qsKey;
+    applyFonts();
+}
+
+void CLineEdit::setLabelFont(const QString &qsKey)
+{
+    m_qsLabelFontKey = qsKey;
+    applyFonts();
+}
+
+void CLineEdit::setLabelColor(const QString &qsKey)
+{
+    m_qsLabelColorKey = qsKey;
+    m_pLabelButton->update();
+}
+
+void CLineEdit::applyStyleSheet()
+{
+    // A style sheet the owner set itself is left alone.
+    if (!styleSheet().isEmpty() && styleSheet() != m_qsOwnStyleSheet)
+        return;
+    CUiResource *pRes = res();
+    auto c = [pRes](const QString &qsKey) { return pRes->getColorSheetByKey(qsKey); };
+    const QString qsText
+        = m_qsColorKey.isEmpty() ? QStringLiteral("clr_lineedit_text") : m_qsColorKey;
+    QString qsSheet;
+    if (m_bFlag) {
+        qsSheet = QStringLiteral("QLineEdit{background:transparent;border:none;color:%1;"
+                                 "selection-background-color:%2;selection-color:%3;}"
+                                 "QLineEdit:disabled{color:%4;}")
+                      .arg(c(qsText), c(QStringLiteral("clr_lineedit_selection_bg")),
+                           c(QStringLiteral("clr_lineedit_selection_text")),
+                           c(QStringLiteral("clr_lineedit_text_disabled")));
+    } else {
+        qsSheet = QStringLiteral("QLineEdit{background-color:%1;color:%2;border:1px solid %3;"
+                                 "border-radius:2px;padding:0px 2px;"
+                                 "selection-background-color:%4;selection-color:%5;}"
+                                 "QLineEdit:focus{border-color:%6;}"
+                                 "QLineEdit:disabled{background-color:%7;color:%8;}")
+                      .arg(c(QStringLiteral("clr_lineedit_bg")), c(qsText),
+                           c(QStringLiteral("clr_lineedit_border")),
+                           c(QStringLiteral("clr_lineedit_selection_bg")),
+                           c(QStringLiteral("clr_lineedit_selection_text")),
+                           c(QStringLiteral("clr_lineedit_border_focus")),
+                           c(QStringLiteral("clr_lineedit_bg_disabled")),
+                           c(QStringLiteral("clr_lineedit_text_disabled")));
+    }
+    if (qsSheet == styleSheet())
+        return;
+    m_qsOwnStyleSheet = qsSheet;
+    m_bApplyingFont = true; // re-polishing may touch the font
+    setStyleSheet(qsSheet);
+    m_bApplyingFont = false;
+}
+
+void CLineEdit::applyFonts()
+{
+    CUiResource *pRes = res();
+    if (!m_qsTextFontKey.isEmpty()) {
+        const QFont textFont = *pRes->getFont(m_qsTextFontKey);
+        if (font() != textFont) {
+            m_bApplyingFont = true;
+            setFont(textFont);
+            m_bApplyingFont = false;
+        }
+    }
+    m_pLabelButton->setFont(m_qsLabelFontKey.isEmpty() ? font() : *pRes->getFont(m_qsLabelFontKey));
+    updateLabelButton();
+}
+
+void CLineEdit::setFixFont()
+{
+    CUiResource *pRes = res();
+    if (!m_qsTextFontKey.isEmpty())
+        m_qsTextFontKey = pRes->registerCustomFontKey(m_qsTextFontKey, false);
+    if (!m_qsLabelFontKey.isEmpty())
+        m_qsLabelFontKey = pRes->registerCustomFontKey(m_qsLabelFontKey, false);
+    applyFonts();
+}
+
+void CLineEdit::themeChanged()
+{
+    applyStyleSheet();
+    applyFonts();
+    if (m_pLabelMenu)
+        m_pLabelMenu->setStyleSheet(CStyleSheetCenter::getStyle(SS_ContextMenu));
+}
+
+void CLineEdit::scaleChanged()
+{
+    applyFonts();
+}
+
+} // namespace Wg
