@@ -1,0 +1,446 @@
+#include "UiHelpers/CDoubleValidator.h"
+
+#include <cmath>
+#include <limits>
+
+#include "BaseUtils/WgLog.h"
+
+namespace Wg {
+
+namespace {
+
+constexpr int kMaxPrecision = 15;
+// Largest grid count kept in 64-bit arithmetic, well inside qint64 and exact in a double.
+constexpr double kMaxExact = 9.0e15;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The lexical pieces of a decimal text: [sign] digits[,ddd...] [. digits].
+struct DecimalText
+{
+    bool bNegative = false;
+    QString qsInt; // integer digits without separators, leading zeros kept
+    QString qsFrac; // fraction digits
+    bool bDot = false;
+    bool bBadGrouping = false;
+
+    bool hasDigits() const { return !qsInt.isEmpty() || !qsFrac.isEmpty(); }
+    bool isZero() const
+    {
+        for (const QString *pPart : { &qsInt, &qsFrac }) {
+            for (const QChar c : *pPart) {
+                if (c != QLatin1Char('0'))
+                    return false;
+            }
+        }
+        return true;
+    }
+    // Plain C-locale text for QString::toDouble.
+    QString plain() const
+    {
+        QString qs = bNegative && !isZero() ? QStringLiteral("-") : QString();
+        qs += qsInt.isEmpty() ? QStringLiteral("0") : qsInt;
+        if (!qsFrac.isEmpty())
+            qs += QLatin1Char('.') + qsFrac;
+        return qs;
+    }
+};
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool scanDecimalText(const QString &qsText, DecimalText &out)
+{
+    int i = 0;
+    const int nSize = qsText.size();
+    if (i < nSize && (qsText[i] == QLatin1Char('+') || qsText[i] == QLatin1Char('-'))) {
+        out.bNegative = qsText[i] == QLatin1Char('-');
+        ++i;
+    }
+    bool bGrouped = false;
+    int nGroup = 0;
+    int nGroups = 0;
+    bool bGroupsOk = true;
+    for (; i < nSize; ++i) {
+        const QChar c = qsText[i];
+        if (isDigit(c)) {
+            (out.bDot ? out.qsFrac : out.qsInt).append(c);
+            ++nGroup;
+        } else if (c == QLatin1Char(',') && !out.bDot) {
+            // The first group holds one to three digits, every later one three.
+            if (nGroups == 0 ? (nGroup < 1 || nGroup > 3) : nGroup != 3)
+                bGroupsOk = false;
+            bGrouped = true;
+            ++nGroups;
+            nGroup = 0;
+        } else if (c == QLatin1Char('.') && !out.bDot) {
+            if (bGrouped && nGroup != 3)
+                bGroupsOk = false;
+            out.bDot = true;
+        } else {
+            return false;
+        }
+    }
+    if (bGrouped && !out.bDot && nGroup != 3)
+        bGroupsOk = false;
+    out.bBadGrouping = bGrouped && !bGroupsOk;
+    return true;
+}
+
+int significantDigits(const QString &qsDigits)
+{
+    int nLead = 0;
+    while (nLead < qsDigits.size() && qsDigits[nLead] == QLatin1Char('0'))
+        ++nLead;
+    return qsDigits.size() - nLead;
+}
+
+// Integer digits the widest bound has; a text with more is out of range for good.
+int integerDigitCap(double dLo, double dHi)
+{
+    const double dWidest = qMax(std::fabs(dLo), std::fabs(dHi));
+    if (!std::isfinite(dWidest))
+        return DBL_MAX_10_EXP + 1;
+    if (dWidest < 1.0)
+        return 1;
+    return QString::number(std::floor(dWidest), 'f', 0).size();
+}
+
+// Room left for rounding noise of bounds computed by the caller (0.7 - 0.4).
+double boundSlack(double dBound)
+{
+    return std::isfinite(dBound) ? std::fabs(dBound) * 4 * DBL_EPSILON : 0.0;
+}
+
+qint64 pow10i(int n)
+{
+    qint64 v = 1;
+    while (n-- > 0)
+        v *= 10;
+    return v;
+}
+
+// "-12.345" from -12345 and 3 decimals.
+QString formatScaled(qint64 nScaled, int nDecimals)
+{
+    const bool bNegative = nScaled < 0;
+    QString qsDigits = QString::number(bNegative ? -nScaled : nScaled);
+    if (qsDigits.size() <= nDecimals)
+        qsDigits.prepend(QString(nDecimals - qsDigits.size() + 1, QLatin1Char('0')));
+    if (nDecimals > 0)
+        qsDigits.insert(qsDigits.size() - nDecimals, QLatin1Char('.'));
+    if (bNegative)
+        qsDigits.prepend(QLatin1Char('-'));
+    return qsDigits;
+}
+
+QString stripTrailingZeros(QString qs)
+{
+    if (!qs.contains(QLatin1Char('.')))
+        return qs;
+    while (qs.endsWith(QLatin1Char('0')))
+        qs.chop(1);
+    if (qs.endsWith(QLatin1Char('.')))
+        qs.chop(1);
+    return qs;
+}
+
+// The text rounded half away from zero to nKeep decimals, digits only.
+void roundDigits(DecimalText &text, int nKeep)
+{
+    if (text.qsFrac.size() <= nKeep)
+        return;
+    const bool bUp = text.qsFrac[nKeep] >= QLatin1Char('5');
+    QString qsAll = text.qsInt + text.qsFrac.left(nKeep);
+    if (bUp) {
+        int i = qsAll.size() - 1;
+        for (; i >= 0; --i) {
+            if (qsAll[i] == QLatin1Char('9')) {
+                qsAll[i] = QLatin1Char('0');
+            } else {
+                qsAll[i] = QChar(qsAll[i].unicode() + 1);
+                break;
+            }
+        }
+        if (i < 0)
+            qsAll.prepend(QLatin1Char('1'));
+    }
+    text.qsInt = qsAll.left(qsAll.size() - nKeep);
+    text.qsFrac = qsAll.right(nKeep);
+}
+
+// Whether the text is a whole multiple of the step. With a short decimal form the
+// digits up to the step's decimals are taken modulo the scaled step, and nothing but
+// zeros may follow; otherwise a tolerance relative to the step.
+bool isOnStep(const DecimalText &text, double dValue, double dStep, qint64 nStepScaled,
+              int nStepDecimals)
+{
+    if (nStepScaled > 0) {
+        const QString qsDigits = text.qsInt + text.qsFrac.left(nStepDecimals)
+            + QString(qMax(0, nStepDecimals - text.qsFrac.size()), QLatin1Char('0'));
+        qint64 nRest = 0;
+        for (const QChar c : qsDigits)
+            nRest = (nRest * 10 + (c.unicode() - '0')) % nStepScaled;
+        for (int i = nStepDecimals; i < text.qsFrac.size(); ++i) {
+            if (text.qsFrac[i] != QLatin1Char('0'))
+                return false;
+        }
+        return nRest == 0;
+    }
+    const double dCount = std::fabs(dValue) / dStep;
+    const double dSlack = qMax(1e-9, dCount * 4 * DBL_EPSILON);
+    return std::fabs(dCount - std::round(dCount)) <= dSlack;
+}
+
+} // namespace
+
+CDoubleValidator::CDoubleValidator(QObject *pParent)
+    : QDoubleValidator(pParent)
+{
+    setNotation(StandardNotation);
+}
+
+CDoubleValidator::CDoubleValidator(double dBottom, double dTop, int nDecimals, QObject *pParent)
+    : QDoubleValidator(dBottom, dTop, nDecimals, pParent)
+{
+    setNotation(StandardNotation);
+}
+
+CDoubleValidator::~CDoubleValidator() = default;
+
+void CDoubleValidator::setMinStep(double dStep)
+{
+    const double dStored = std::isfinite(dStep) ? dStep : kNoStep;
+    if (dStored == m_dMinStep)
+        return;
+    m_dMinStep = dStored;
+
+    const double dMagnitude = std::fabs(dStored);
+    m_dStep = (dMagnitude > 0.0 && dMagnitude < kNoStep) ? dMagnitude : 0.0;
+    // The step's short decimal form: the fewest decimals that write it exactly up to
+    // rounding noise, so 0.1 * 3 counts as the step 0.3.
+    m_nStepScaled = 0;
+    m_nStepDecimals = kMaxPrecision;
+    if (m_dStep > 0.0) {
+        double dPow = 1.0;
+        for (int n = 0; n <= kMaxPrecision; ++n, dPow *= 10.0) {
+            const double dScaled = m_dStep * dPow;
+            if (dScaled > kMaxExact)
+                break;
+            const double dRounded = std::round(dScaled);
+            if (dRounded >= 1.0 && std::fabs(dScaled - dRounded) <= 1e-9 * dScaled) {
+                m_nStepScaled = qint64(dRounded);
+                m_nStepDecimals = n;
+                break;
+            }
+        }
+    }
+    emit changed();
+}
+
+void CDoubleValidator::setValidateStepEnabled(bool bEnabled)
+{
+    if (m_bValidateStep == bEnabled)
+        return;
+    m_bValidateStep = bEnabled;
+    emit changed();
+}
+
+int CDoubleValidator::precision() const
+{
+    if (stepActive())
+        return qMin(m_nStepDecimals, kMaxPrecision);
+    return qBound(0, decimals(), kMaxPrecision);
+}
+
+int CDoubleValidator::allowedDecimals() const
+{
+    const int nDecimals = qMax(0, decimals());
+    return stepActive() ? qMax(nDecimals, m_nStepDecimals) : nDecimals;
+}
+
+bool CDoubleValidator::grid(Grid &out) const
+{
+    if (stepActive()) {
+        if (m_nStepScaled == 0)
+            return false;
+        out = { m_nStepScaled, m_nStepDecimals };
+        return true;
+    }
+    out = { 1, precision() };
+    return true;
+}
+
+CDoubleValidator::Range CDoubleValidator::effectiveRange() const
+{
+    const double dBottom = std::isnan(bottom()) ? -kInf : bottom();
+    const double dTop = std::isnan(top()) ? kInf : top();
+    if (dBottom <= dTop)
+        return { dBottom, dTop };
+    if (!m_bWarned || m_dWarnedBottom != dBottom || m_dWarnedTop != dTop) {
+        m_bWarned = true;
+        m_dWarnedBottom = dBottom;
+        m_dWarnedTop = dTop;
+        WG_LOG_WARN(this, "bottom %1% above top %2%; validating %2% to %1%", dBottom, dTop);
+    }
+    return { dTop, dBottom };
+}
+
+QValidator::State CDoubleValidator::validate(QString &qsInput, int &nPos) const
+{
+    Q_UNUSED(nPos)
+    DecimalText text;
+    if (!scanDecimalText(qsInput, text))
+        return Invalid;
+    const int nAllowed = allowedDecimals();
+    if ((text.bDot && nAllowed == 0) || text.qsFrac.size() > nAllowed)
+        return Invalid;
+    if (!text.hasDigits())
+        return Intermediate;
+
+    const Range range = effectiveRange();
+    if (significantDigits(text.qsInt) > integerDigitCap(range.lo, range.hi))
+        return Invalid;
+    // Overflow reads as infinity (refused), underflow as zero.
+    const double dValue = text.plain().toDouble();
+    if (!std::isfinite(dValue))
+        return Invalid;
+    if (dValue < range.lo - boundSlack(range.lo) || dValue > range.hi + boundSlack(range.hi))
+        return Intermediate;
+    if (text.bBadGrouping || (text.bDot && text.qsFrac.isEmpty()))
+        return Intermediate;
+
+    if (stepActive() && !isOnStep(text, dValue, m_dStep, m_nStepScaled, m_nStepDecimals))
+        return Intermediate;
+    return Acceptable;
+}
+
+QString CDoubleValidator::formatValue(double dValue) const
+{
+    const QString qs = QString::number(dValue, 'f', precision());
+    return stepActive() ? qs : stripTrailingZeros(qs);
+}
+
+QString CDoubleValidator::snapInward(double dBound, bool bUp, const Range &range) const
+{
+    const auto inRange = [&range](double d) {
+        return d >= range.lo - boundSlack(range.lo) && d <= range.hi + boundSlack(range.hi);
+    };
+    Grid g;
+    if (grid(g)) {
+        const double dCount = dBound * double(pow10i(g.nDecimals)) / double(g.nScaled);
+        if (std::fabs(dCount) < kMaxExact / double(g.nScaled)) {
+            const qint64 nCount
+                = qint64(bUp ? std::ceil(dCount - 1e-9) : std::floor(dCount + 1e-9));
+            const qint64 nScaled = nCount * g.nScaled;
+            if (inRange(double(nScaled) / double(pow10i(g.nDecimals)))) {
+                const QString qs = formatScaled(nScaled, g.nDecimals);
+                return stepActive() ? qs : stripTrailingZeros(qs);
+            }
+        }
+    } else {
+        const double dCount = dBound / m_dStep;
+        if (std::fabs(dCount) < kMaxExact) {
+            const double dOnGrid
+                = (bUp ? std::ceil(dCount - 1e-9) : std::floor(dCount + 1e-9)) * m_dStep;
+            if (inRange(dOnGrid))
+                return formatValue(dOnGrid);
+        }
+    }
+    return formatValue(dBound);
+}
+
+void CDoubleValidator::fixup(QString &qsInput) const
+{
+    const QString qsTrimmed = qsInput.trimmed();
+    DecimalText text;
+    if (!scanDecimalText(qsTrimmed, text))
+        return;
+    QString qsCopy = qsTrimmed;
+    int nPos = -1;
+    if (!text.hasDigits() || validate(qsCopy, nPos) == Acceptable) {
+        qsInput = qsTrimmed;
+        return;
+    }
+
+    const Range range = effectiveRange();
+    const auto inRange = [&range](double d) {
+        return d >= range.lo - boundSlack(range.lo) && d <= range.hi + boundSlack(range.hi);
+    };
+    auto *pSelf = const_cast<CDoubleValidator *>(this);
+
+    // Overflow reads as infinity, underflow as zero.
+    double dValue = text.bNegative ? -kInf : kInf;
+    if (significantDigits(text.qsInt) <= integerDigitCap(range.lo, range.hi))
+        dValue = text.plain().toDouble();
+    if (std::isnan(dValue))
+        return;
+    if (!std::isfinite(dValue) && !std::isfinite(dValue < 0 ? range.lo : range.hi))
+        return; // beyond every double with no bound on that side: nothing sound to write
+
+    if (!inRange(dValue)) {
+        const bool bBelow = dValue < range.lo;
+        qsInput = snapInward(bBelow ? range.lo : range.hi, bBelow, range);
+        emit pSelf->sigInvalidate(range.lo, range.hi);
+        return;
+    }
+
+    if (stepActive() && !isOnStep(text, dValue, m_dStep, m_nStepScaled, m_nStepDecimals)) {
+        // Nearest multiple, halves away from zero, judged on every digit typed (1.00499
+        // goes to 1.00 on a 0.01 step); the other neighbour when the nearest leaves the
+        // range.
+        QString qsTarget;
+        const int nDecimals = m_nStepDecimals;
+        if (m_nStepScaled > 0 && significantDigits(text.qsInt) + nDecimals <= 17) {
+            const QString qsPadding(qMax(0, nDecimals - text.qsFrac.size()), QLatin1Char('0'));
+            const qint64 nMagnitude
+                = (text.qsInt + text.qsFrac.left(nDecimals) + qsPadding).toLongLong();
+            const QString qsTail = text.qsFrac.mid(nDecimals);
+            const qint64 nRest = nMagnitude % m_nStepScaled;
+            const qint64 nDown = nMagnitude - nRest;
+            const qint64 nUp = nDown + m_nStepScaled;
+            bool bUpFirst = 2 * nRest >= m_nStepScaled;
+            if (!bUpFirst && 2 * nRest + 1 == m_nStepScaled && !qsTail.isEmpty())
+                bUpFirst = qsTail[0] >= QLatin1Char('5');
+            const qint64 nSign = text.bNegative ? -1 : 1;
+            const qint64 nFirst = nSign * (bUpFirst ? nUp : nDown);
+            const qint64 nSecond = nSign * (bUpFirst ? nDown : nUp);
+            const double dScale = double(pow10i(nDecimals));
+            if (inRange(double(nFirst) / dScale))
+                qsTarget = formatScaled(nFirst, nDecimals);
+            else if (inRange(double(nSecond) / dScale))
+                qsTarget = formatScaled(nSecond, nDecimals);
+        } else {
+            const double dCount = std::floor(std::fabs(dValue) / m_dStep);
+            const double dSign = dValue < 0 ? -1.0 : 1.0;
+            const double dDown = dCount * m_dStep * dSign;
+            const double dUp = (dCount + 1.0) * m_dStep * dSign;
+            const bool bUpFirst = std::fabs(dValue) / m_dStep - dCount >= 0.5;
+            const double dFirst = bUpFirst ? dUp : dDown;
+            const double dSecond = bUpFirst ? dDown : dUp;
+            if (inRange(dFirst))
+                qsTarget = formatValue(dFirst);
+            else if (inRange(dSecond))
+                qsTarget = formatValue(dSecond);
+        }
+        if (qsTarget.isEmpty()) {
+            // No multiple in range: keep the value, spelled plainly.
+            roundDigits(text, allowedDecimals());
+            qsTarget = text.plain();
+        }
+        qsInput = qsTarget;
+        emit pSelf->sigInvalidMinStep(m_dStep);
+        return;
+    }
+
+    // In range and on step: only the spelling was off (decimals, trailing '.', grouping).
+    roundDigits(text, allowedDecimals());
+    QString qsPlain = text.plain();
+    const double dRounded = qsPlain.toDouble();
+    if (!inRange(dRounded))
+        qsPlain = snapInward(dRounded < range.lo ? range.lo : range.hi, dRounded < range.lo, range);
+    qsInput = qsPlain;
+}
+
+} // namespace Wg
