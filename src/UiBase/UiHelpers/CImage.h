@@ -38,7 +38,7 @@ public:
     // True when the key is empty or the theme has no picture for it.
     bool isNull() const;
 
-    virtual int stateCount() const { return 1; }
+    int stateCount() const { return m_nStateCount; }
 
     // Size of one state at the current display scale.
     QSize size() const;
@@ -60,6 +60,12 @@ public:
               Qt::Alignment align = Qt::AlignCenter) const;
     // Draws a state stretched over the whole rectangle.
     void drawStretched(QPainter *pPainter, const QRect &rect, int nState = ImageState_Normal) const;
+
+    // Renders the theme picture of a key at dFactor times its own size, as a
+    // strip of nFrames frames of equal integer width. *pNaturalSize receives
+    // the picture's own (unscaled) size. Null pixmap for an unknown key.
+    static QPixmap renderStrip(const QString &qsKey, double dFactor, int nFrames,
+                               QSize *pNaturalSize = nullptr);
 
 protected:
     explicit CImage(const QString &qsKey, int nStateCount);

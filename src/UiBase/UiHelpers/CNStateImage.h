@@ -15,11 +15,6 @@ public:
     // A count below 1 is taken as 1.
     CNStateImage(const QString &qsKey, int nStateCount);
     ~CNStateImage() override;
-
-    int stateCount() const override { return m_nStates; }
-
-private:
-    int m_nStates;
 };
 
 } // namespace Wg

@@ -1,0 +1,625 @@
+#include "CoreWidgets/CWidgetList.h"
+
+#include <QChildEvent>
+#include <QEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace Wg {
+
+namespace {
+
+// Integer shares of nTotal in proportion to the weights, summing to nTotal.
+std::vector<int> shares(const std::vector<int> &vecWeights, int nTotal)
+{
+    std::vector<int> vecOut(vecWeights.size(), 0);
+    qint64 nSum = 0;
+    for (int n : vecWeights)
+        nSum += n;
+    if (nSum <= 0 || nTotal <= 0)
+        return vecOut;
+    qint64 nCum = 0;
+    int nPrev = 0;
+    for (size_t i = 0; i < vecWeights.size(); ++i) {
+        nCum += vecWeights[i];
+        const int nPos = static_cast<int>((nCum * nTotal + nSum / 2) / nSum);
+        vecOut[i] = nPos - nPrev;
+        nPrev = nPos;
+    }
+    return vecOut;
+}
+
+struct StretchSlot
+{
+    int nWeight;
+    int nMin;
+    int nMax;
+    int nResult = 0;
+    bool bDone = false;
+};
+
+// Shares nTotal among the slots by weight, honouring each slot's bounds: a
+// slot that would leave its bounds is pinned there and the rest re-shared.
+void distribute(std::vector<StretchSlot> &vecSlots, int nTotal)
+{
+    for (;;) {
+        std::vector<size_t> vecOpen;
+        int nLeft = nTotal;
+        for (size_t i = 0; i < vecSlots.size(); ++i) {
+            if (vecSlots[i].bDone)
+                nLeft -= vecSlots[i].nResult;
+            else
+                vecOpen.push_back(i);
+        }
+        if (vecOpen.empty())
+            return;
+        std::vector<int> vecWeights;
+        bool bAnyWeight = false;
+        for (size_t i : vecOpen)
+            bAnyWeight = bAnyWeight || vecSlots[i].nWeight > 0;
+        for (size_t i : vecOpen)
+            vecWeights.push_back(bAnyWeight ? std::max(0, vecSlots[i].nWeight) : 1);
+        const std::vector<int> vecShares = shares(vecWeights, std::max(0, nLeft));
+
+        bool bPinned = false;
+        for (size_t k = 0; k < vecOpen.size(); ++k) {
+            StretchSlot &slot = vecSlots[vecOpen[k]];
+            if (vecShares[k] < slot.nMin) {
+                slot.nResult = slot.nMin;
+                slot.bDone = bPinned = true;
+            }
+        }
+        if (!bPinned) {
+            for (size_t k = 0; k < vecOpen.size(); ++k) {
+                StretchSlot &slot = vecSlots[vecOpen[k]];
+                if (vecShares[k] > slot.nMax) {
+                    slot.nResult = slot.nMax;
+                    slot.bDone = bPinned = true;
+                }
+            }
+        }
+        if (!bPinned) {
+            for (size_t k = 0; k < vecOpen.size(); ++k) {
+                vecSlots[vecOpen[k]].nResult = vecShares[k];
+                vecSlots[vecOpen[k]].bDone = true;
+            }
+            return;
+        }
+    }
+}
+
+bool isFixedAlong(const QWidget *pWidget, Qt::Orientation orientation)
+{
+    return orientation == Qt::Horizontal ? pWidget->minimumWidth() == pWidget->maximumWidth()
+                                         : pWidget->minimumHeight() == pWidget->maximumHeight();
+}
+
+} // namespace
+
+int CWidgetListItem::length() const
+{
+    if (isSpace())
+        return m_bFixed ? m_nSpace : m_nLaidOut;
+    return m_bFixed ? m_pList->fixedLength(this) : m_nLaidOut;
+}
+
+CWidgetList::CWidgetList(Qt::Orientation orientation, QWidget *pParent)
+    : CBaseWidget(QStringLiteral("widget_list"), false, pParent)
+    , m_orientation(orientation)
+{
+}
+
+CWidgetList::CWidgetList(Qt::Orientation orientation, const QString &qsBackgroundKey, int nLeft,
+                         int nTop, int nRight, int nBottom, QWidget *pParent)
+    : CBaseWidget(QStringLiteral("widget_list"), false, pParent)
+    , CJiuGongBackgroundPainter(true, qsBackgroundKey, nLeft, nTop, nRight, nBottom)
+    , m_orientation(orientation)
+{
+}
+
+CWidgetList::~CWidgetList()
+{
+    for (const ItemPtr &pItem : m_vecItems)
+        if (QWidget *pWidget = pItem->widget())
+            pWidget->removeEventFilter(this);
+}
+
+int CWidgetList::along(const QSize &size) const
+{
+    return m_orientation == Qt::Horizontal ? size.width() : size.height();
+}
+
+int CWidgetList::across(const QSize &size) const
+{
+    return m_orientation == Qt::Horizontal ? size.height() : size.width();
+}
+
+QSize CWidgetList::fromAlongAcross(int nAlong, int nAcross) const
+{
+    return m_orientation == Qt::Horizontal ? QSize(nAlong, nAcross) : QSize(nAcross, nAlong);
+}
+
+void CWidgetList::setOrientation(Qt::Orientation orientation)
+{
+    if (orientation == m_orientation)
+        return;
+    m_orientation = orientation;
+    changed();
+}
+
+void CWidgetList::setMargin(int nLeft, int nTop, int nRight, int nBottom)
+{
+    m_margins = QMargins(nLeft, nTop, nRight, nBottom);
+    changed();
+}
+
+void CWidgetList::setSpacing(int nSpacing)
+{
+    m_nSpacing = std::max(0, nSpacing);
+    changed();
+}
+
+void CWidgetList::addFixedWidget(QWidget *pWidget, int nAnchor, bool bFlag)
+{
+    insertWidget(count(), pWidget, true, 0, nAnchor, bFlag);
+}
+
+void CWidgetList::addStretchWidget(QWidget *pWidget, int nStretch, int nAnchor, bool bFlag)
+{
+    insertWidget(count(), pWidget, false, nStretch, nAnchor, bFlag);
+}
+
+void CWidgetList::insertFixedWidget(int nIndex, QWidget *pWidget, int nAnchor, bool bFlag)
+{
+    insertWidget(nIndex, pWidget, true, 0, nAnchor, bFlag);
+}
+
+void CWidgetList::insertStretchWidget(int nIndex, QWidget *pWidget, int nStretch, int nAnchor,
+                                      bool bFlag)
+{
+    insertWidget(nIndex, pWidget, false, nStretch, nAnchor, bFlag);
+}
+
+void CWidgetList::insertWidget(int nIndex, QWidget *pWidget, bool bFixed, int nStretch, int nAnchor,
+                               bool bFlag)
+{
+    if (!pWidget || pWidget == this || pWidget->isAncestorOf(this))
+        return;
+    const int nOld = indexOf(pWidget);
+    if (nOld >= 0) {
+        takeItem(nOld);
+        if (nOld < nIndex)
+            --nIndex;
+    }
+    if (pWidget->parentWidget() != this) {
+        // setParent hides a widget; keep it hidden only if the caller hid it.
+        const bool bExplicitlyHidden
+            = pWidget->isHidden() && pWidget->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        pWidget->setParent(this);
+        if (!bExplicitlyHidden)
+            pWidget->show();
+    }
+    ItemPtr pItem(new CWidgetListItem(this));
+    pItem->m_pWidget = pWidget;
+    pItem->m_pRawWidget = pWidget;
+    pItem->m_bFixed = bFixed;
+    pItem->m_nStretch = std::max(0, nStretch);
+    pItem->m_nAnchor = nAnchor;
+    pItem->m_bFlag = bFlag;
+    pItem->m_bFollowHint = !pWidget->testAttribute(Qt::WA_Resized);
+    measure(pItem.get());
+    pWidget->installEventFilter(this);
+    insertItem(nIndex, std::move(pItem));
+}
+
+void CWidgetList::addFixedSpace(int nLength)
+{
+    ItemPtr pItem(new CWidgetListItem(this));
+    pItem->m_bFixed = true;
+    pItem->m_nSpace = std::max(0, nLength);
+    insertItem(count(), std::move(pItem));
+}
+
+void CWidgetList::addStretchSpace(int nStretch)
+{
+    ItemPtr pItem(new CWidgetListItem(this));
+    pItem->m_bFixed = false;
+    pItem->m_nStretch = std::max(0, nStretch);
+    insertItem(count(), std::move(pItem));
+}
+
+void CWidgetList::insertItem(int nIndex, ItemPtr pItem)
+{
+    nIndex = std::clamp(nIndex, 0, count());
+    m_vecItems.insert(m_vecItems.begin() + nIndex, std::move(pItem));
+    changed();
+}
+
+CWidgetList::ItemPtr CWidgetList::takeItem(int nIndex)
+{
+    ItemPtr pItem = std::move(m_vecItems[static_cast<size_t>(nIndex)]);
+    m_vecItems.erase(m_vecItems.begin() + nIndex);
+    if (QWidget *pWidget = pItem->widget())
+        pWidget->removeEventFilter(this);
+    return pItem;
+}
+
+int CWidgetList::removeWidget(QWidget *pWidget)
+{
+    const int nIndex = indexOf(pWidget);
+    if (nIndex < 0)
+        return -1;
+    takeItem(nIndex);
+    changed();
+    return nIndex;
+}
+
+void CWidgetList::setWidgetVisible(QWidget *pWidget, bool bVisible)
+{
+    if (indexOf(pWidget) < 0)
+        return;
+    pWidget->setVisible(bVisible);
+    changed();
+}
+
+void CWidgetList::measure(CWidgetListItem *pItem) const
+{
+    QWidget *pWidget = pItem->widget();
+    if (!pWidget)
+        return;
+    const QSize current = pWidget->size();
+    const QSize assigned = pItem->m_assigned;
+    // A size differing from what the last layout gave means the caller
+    // resized the widget: from then on that size is its own.
+    const bool bWidthSet = assigned.isValid() && current.width() != assigned.width();
+    const bool bHeightSet = assigned.isValid() && current.height() != assigned.height();
+    if (bWidthSet || bHeightSet)
+        pItem->m_bFollowHint = false;
+    QSize hint = pWidget->sizeHint();
+    if (!hint.isValid())
+        hint = current;
+    QSize measured = pItem->m_measured;
+    if (bWidthSet || !assigned.isValid())
+        measured.setWidth(pItem->m_bFollowHint ? hint.width() : current.width());
+    else if (pItem->m_bFollowHint)
+        measured.setWidth(hint.width());
+    if (bHeightSet || !assigned.isValid())
+        measured.setHeight(pItem->m_bFollowHint ? hint.height() : current.height());
+    else if (pItem->m_bFollowHint)
+        measured.setHeight(hint.height());
+    pItem->m_measured = measured;
+}
+
+void CWidgetList::updateWidgetLength()
+{
+    for (const ItemPtr &pItem : m_vecItems)
+        measure(pItem.get());
+    changed();
+}
+
+void CWidgetList::updateWidgetLength(const QWidget *pWidget)
+{
+    const int nIndex = indexOf(pWidget);
+    if (nIndex < 0)
+        return;
+    measure(m_vecItems[static_cast<size_t>(nIndex)].get());
+    changed();
+}
+
+QWidget *CWidgetList::widgetAt(int nIndex) const
+{
+    const CWidgetListItem *pItem = getItem(nIndex);
+    return pItem ? pItem->widget() : nullptr;
+}
+
+int CWidgetList::indexOf(const QWidget *pWidget) const
+{
+    if (!pWidget)
+        return -1;
+    for (size_t i = 0; i < m_vecItems.size(); ++i)
+        if (m_vecItems[i]->m_pRawWidget == pWidget)
+            return static_cast<int>(i);
+    return -1;
+}
+
+const CWidgetListItem *CWidgetList::getItem(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= count())
+        return nullptr;
+    return m_vecItems[static_cast<size_t>(nIndex)].get();
+}
+
+bool CWidgetList::isFixedSize(int nIndex) const
+{
+    const CWidgetListItem *pItem = getItem(nIndex);
+    return pItem && pItem->isFixedSize();
+}
+
+QWidget *CWidgetList::popWidgetAt(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= count())
+        return nullptr;
+    ItemPtr pItem = takeItem(nIndex);
+    changed();
+    return pItem->widget();
+}
+
+QVector<QWidget *> CWidgetList::popAll()
+{
+    QVector<QWidget *> vecWidgets;
+    while (!m_vecItems.empty()) {
+        ItemPtr pItem = takeItem(0);
+        if (QWidget *pWidget = pItem->widget())
+            vecWidgets << pWidget;
+    }
+    changed();
+    return vecWidgets;
+}
+
+void CWidgetList::clear()
+{
+    while (!m_vecItems.empty()) {
+        ItemPtr pItem = takeItem(0);
+        if (QWidget *pWidget = pItem->widget()) {
+            // Later, not now: clear() may run inside one of these widgets'
+            // own handlers. They stay children, so nothing outlives the list.
+            pWidget->hide();
+            pWidget->deleteLater();
+        }
+    }
+    changed();
+}
+
+void CWidgetList::reset()
+{
+    relayout();
+}
+
+void CWidgetList::changed()
+{
+    updateGeometry();
+    relayout();
+    update();
+}
+
+bool CWidgetList::takesRoom(const CWidgetListItem *pItem) const
+{
+    if (pItem->isSpace())
+        return true;
+    const QWidget *pWidget = pItem->widget();
+    if (!pWidget)
+        return false;
+    return !pWidget->isHidden() || pItem->m_bFlag;
+}
+
+int CWidgetList::fixedLength(const CWidgetListItem *pItem) const
+{
+    if (pItem->isSpace())
+        return pItem->m_nSpace;
+    const QWidget *pWidget = pItem->widget();
+    if (!pWidget)
+        return 0;
+    const QSize minSize = pWidget->minimumSize();
+    const QSize maxSize = pWidget->maximumSize();
+    if (isFixedAlong(pWidget, m_orientation))
+        return along(minSize);
+    return std::clamp(along(pItem->m_measured), along(minSize),
+                      std::max(along(minSize), along(maxSize)));
+}
+
+int CWidgetList::crossSize(const CWidgetListItem *pItem) const
+{
+    const QWidget *pWidget = pItem->widget();
+    if (!pWidget)
+        return 0;
+    const int nMin = across(pWidget->minimumSize());
+    const int nMax = std::max(nMin, across(pWidget->maximumSize()));
+    return std::clamp(across(pItem->m_measured), nMin, nMax);
+}
+
+void CWidgetList::relayout()
+{
+    if (m_bInLayout)
+        return;
+    m_bInLayout = true;
+
+    const QRect content = rect().marginsRemoved(m_margins);
+    const int nAvailAlong = std::max(0, along(content.size()));
+    const int nAvailAcross = std::max(0, across(content.size()));
+
+    // Lengths along the list: fixed items first, then the rest by stretch.
+    std::vector<CWidgetListItem *> vecRoom;
+    std::vector<int> vecLength;
+    std::vector<bool> vecSpacingBefore;
+    std::vector<StretchSlot> vecSlots;
+    std::vector<size_t> vecSlotOf;
+    int nUsed = 0;
+    bool bWidgetBefore = false;
+    for (const ItemPtr &pItem : m_vecItems) {
+        if (!takesRoom(pItem.get()))
+            continue;
+        const bool bSpacing = !pItem->isSpace() && bWidgetBefore;
+        if (!pItem->isSpace())
+            bWidgetBefore = true;
+        if (bSpacing)
+            nUsed += m_nSpacing;
+        vecRoom.push_back(pItem.get());
+        vecSpacingBefore.push_back(bSpacing);
+        if (pItem->m_bFixed) {
+            const int nLength = fixedLength(pItem.get());
+            vecLength.push_back(nLength);
+            nUsed += nLength;
+        } else {
+            vecLength.push_back(0);
+            StretchSlot slot { pItem->m_nStretch, 0, QWIDGETSIZE_MAX };
+            if (const QWidget *pWidget = pItem->widget()) {
+                slot.nMin = along(pWidget->minimumSize());
+                slot.nMax = std::max(slot.nMin, along(pWidget->maximumSize()));
+            }
+            vecSlots.push_back(slot);
+            vecSlotOf.push_back(vecRoom.size() - 1);
+        }
+    }
+    distribute(vecSlots, nAvailAlong - nUsed);
+    for (size_t k = 0; k < vecSlots.size(); ++k)
+        vecLength[vecSlotOf[k]] = vecSlots[k].nResult;
+
+    int nPos = along(QSize(content.left(), content.top()));
+    const int nCrossStart = across(QSize(content.left(), content.top()));
+    for (size_t i = 0; i < vecRoom.size(); ++i) {
+        CWidgetListItem *pItem = vecRoom[i];
+        if (vecSpacingBefore[i])
+            nPos += m_nSpacing;
+        const int nLength = vecLength[i];
+        pItem->m_nLaidOut = nLength;
+        QWidget *pWidget = pItem->widget();
+        if (pWidget && !pWidget->isHidden()) {
+            const int nMin = across(pWidget->minimumSize());
+            const int nMax = std::max(nMin, across(pWidget->maximumSize()));
+            int nCross = 0;
+            int nOffset = 0;
+            if (pItem->m_nAnchor == WidgetListAnchor_Fill) {
+                nCross = std::clamp(nAvailAcross, nMin, nMax);
+                nOffset = (nAvailAcross - nCross) / 2;
+            } else {
+                nCross = std::max(nMin, std::min(crossSize(pItem), nAvailAcross));
+                if (pItem->m_nAnchor == WidgetListAnchor_Start)
+                    nOffset = 0;
+                else if (pItem->m_nAnchor == WidgetListAnchor_End)
+                    nOffset = nAvailAcross - nCross;
+                else
+                    nOffset = (nAvailAcross - nCross) / 2;
+            }
+            const QRect geometry = m_orientation == Qt::Horizontal
+                ? QRect(nPos, nCrossStart + nOffset, nLength, nCross)
+                : QRect(nCrossStart + nOffset, nPos, nCross, nLength);
+            pWidget->setGeometry(geometry);
+            pItem->m_assigned = geometry.size();
+        }
+        nPos += nLength;
+    }
+    m_bInLayout = false;
+}
+
+QSize CWidgetList::sizeHint() const
+{
+    int nAlong = 0;
+    int nAcross = 0;
+    bool bWidgetBefore = false;
+    for (const ItemPtr &pItem : m_vecItems) {
+        if (!takesRoom(pItem.get()))
+            continue;
+        if (!pItem->isSpace()) {
+            if (bWidgetBefore)
+                nAlong += m_nSpacing;
+            bWidgetBefore = true;
+            nAcross = std::max(nAcross, crossSize(pItem.get()));
+        }
+        if (pItem->m_bFixed) {
+            nAlong += fixedLength(pItem.get());
+        } else if (const QWidget *pWidget = pItem->widget()) {
+            const int nMin = along(pWidget->minimumSize());
+            nAlong += std::clamp(along(pItem->m_measured), nMin,
+                                 std::max(nMin, along(pWidget->maximumSize())));
+        }
+    }
+    return fromAlongAcross(nAlong, nAcross).grownBy(m_margins);
+}
+
+QSize CWidgetList::minimumSizeHint() const
+{
+    int nAlong = 0;
+    int nAcross = 0;
+    bool bWidgetBefore = false;
+    for (const ItemPtr &pItem : m_vecItems) {
+        if (!takesRoom(pItem.get()))
+            continue;
+        if (!pItem->isSpace()) {
+            if (bWidgetBefore)
+                nAlong += m_nSpacing;
+            bWidgetBefore = true;
+            nAcross = std::max(nAcross, crossSize(pItem.get()));
+        }
+        if (pItem->m_bFixed)
+            nAlong += fixedLength(pItem.get());
+        else if (const QWidget *pWidget = pItem->widget())
+            nAlong += along(pWidget->minimumSize());
+    }
+    return fromAlongAcross(nAlong, nAcross).grownBy(m_margins);
+}
+
+bool CWidgetList::event(QEvent *pEvent)
+{
+    switch (pEvent->type()) {
+    case QEvent::ChildRemoved: {
+        // A child deleted or moved elsewhere leaves the list with it.
+        QObject *pChild = static_cast<QChildEvent *>(pEvent)->child();
+        for (size_t i = 0; i < m_vecItems.size(); ++i) {
+            if (m_vecItems[i]->m_pRawWidget == pChild) {
+                if (QWidget *pWidget = m_vecItems[i]->widget())
+                    pWidget->removeEventFilter(this);
+                m_vecItems.erase(m_vecItems.begin() + static_cast<std::ptrdiff_t>(i));
+                changed();
+                break;
+            }
+        }
+        break;
+    }
+    case QEvent::LayoutRequest:
+        // A child's size hint or size limits changed.
+        updateWidgetLength();
+        break;
+    default:
+        break;
+    }
+    return CBaseWidget::event(pEvent);
+}
+
+bool CWidgetList::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    if ((pEvent->type() == QEvent::ShowToParent || pEvent->type() == QEvent::HideToParent)
+        && pWatched->isWidgetType() && indexOf(static_cast<QWidget *>(pWatched)) >= 0)
+        changed();
+    return CBaseWidget::eventFilter(pWatched, pEvent);
+}
+
+void CWidgetList::paintEvent(QPaintEvent *pEvent)
+{
+    CBaseWidget::paintEvent(pEvent);
+    if (!backgroundImage())
+        return;
+    QPainter painter(this);
+    drawBackground(&painter, rect());
+}
+
+void CWidgetList::resizeEvent(QResizeEvent *pEvent)
+{
+    CBaseWidget::resizeEvent(pEvent);
+    relayout();
+}
+
+void CWidgetList::showEvent(QShowEvent *pEvent)
+{
+    CBaseWidget::showEvent(pEvent);
+    // Children are polished by now; size hints taken before may have moved.
+    updateWidgetLength();
+}
+
+void CWidgetList::themeChanged()
+{
+    update();
+}
+
+void CWidgetList::scaleChanged()
+{
+    update();
+}
+
+bool CWidgetList::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                              void *pData)
+{
+    return CBaseWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
+}
+
+} // namespace Wg

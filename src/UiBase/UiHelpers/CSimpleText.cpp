@@ -1,0 +1,104 @@
+#include "UiHelpers/CSimpleText.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStringList>
+
+#include <algorithm>
+
+#include "BaseUtils/CSingletonT.h"
+#include "ThemeStore/CUiResource.h"
+
+namespace Wg {
+
+namespace {
+
+CUiResource *res()
+{
+    return CSingletonT<CUiResource>::instance();
+}
+
+} // namespace
+
+CSimpleText::CSimpleText(const QString &qsText, const QString &qsColorKey, const QString &qsFontKey)
+    : m_qsText(qsText)
+    , m_qsColorKey(qsColorKey)
+    , m_qsFontKey(qsFontKey)
+{
+}
+
+QSize CSimpleText::getSize(const QString &qsText, const QFont &font, int nLineHeight)
+{
+    const QFontMetrics fm(font);
+    const QStringList lines = qsText.split(QLatin1Char('\n'));
+    int nWidth = 0;
+    for (const QString &qsLine : lines)
+        nWidth = std::max(nWidth, fm.horizontalAdvance(qsLine));
+    const int nLines = static_cast<int>(lines.size());
+    const int nHeight
+        = nLineHeight > 0 ? nLines * nLineHeight : (nLines - 1) * fm.lineSpacing() + fm.height();
+    return QSize(nWidth, nHeight);
+}
+
+QSize CSimpleText::getSize(const QString &qsText, const QString &qsFontKey)
+{
+    return getSize(qsText, *res()->getFont(qsFontKey));
+}
+
+QString CSimpleText::elidedText(const QString &qsText, const QString &qsFontKey, int nWidth,
+                                Qt::TextElideMode mode)
+{
+    const QFontMetrics fm(*res()->getFont(qsFontKey));
+    return fm.elidedText(qsText, mode, std::max(0, nWidth));
+}
+
+QSize CSimpleText::size() const
+{
+    return getSize(m_qsText, *res()->getFont(m_qsFontKey), m_nLineHeight);
+}
+
+void CSimpleText::draw(QPainter *pPainter, const QRect &rect, int nFlags) const
+{
+    if (!pPainter || rect.isEmpty() || m_qsText.isEmpty())
+        return;
+    const QFont &font = *res()->getFont(m_qsFontKey);
+    const QFontMetrics fm(font);
+    pPainter->save();
+    pPainter->setFont(font);
+    pPainter->setPen(*res()->getColor(m_qsColorKey));
+
+    if (nFlags & Qt::TextWordWrap) {
+        pPainter->drawText(rect, nFlags, m_qsText);
+        pPainter->restore();
+        return;
+    }
+
+    // Each line sits in a box of the line height; the block of lines is
+    // aligned vertically as the flags ask, each line elided to the width.
+    QStringList lines = (nFlags & Qt::TextSingleLine)
+        ? QStringList(QString(m_qsText).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+        : m_qsText.split(QLatin1Char('\n'));
+    const int nLineBox = m_nLineHeight > 0 ? m_nLineHeight : fm.lineSpacing();
+    const int nBlock = m_nLineHeight > 0
+        ? nLineBox * static_cast<int>(lines.size())
+        : nLineBox * (static_cast<int>(lines.size()) - 1) + fm.height();
+    int nTop = rect.top();
+    if (nFlags & Qt::AlignVCenter)
+        nTop = rect.top() + (rect.height() - nBlock) / 2;
+    else if (nFlags & Qt::AlignBottom)
+        nTop = rect.bottom() + 1 - nBlock;
+    const int nLineFlags = (nFlags & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter
+        | Qt::TextSingleLine | (nFlags & (Qt::TextShowMnemonic | Qt::TextHideMnemonic));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int nHeight = m_nLineHeight > 0 ? nLineBox : fm.height();
+        const QRect lineRect(rect.left(), nTop + i * nLineBox, rect.width(), nHeight);
+        const QString qsLine = fm.horizontalAdvance(lines[i]) > rect.width()
+            ? fm.elidedText(lines[i], m_elideMode, rect.width())
+            : lines[i];
+        pPainter->drawText(lineRect, nLineFlags, qsLine);
+    }
+    pPainter->restore();
+}
+
+} // namespace Wg
