@@ -1,0 +1,261 @@
+#include "CoreWidgets/CCheckBox.h"
+
+#include <QFocusEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+#include <algorithm>
+
+#include "BaseUtils/CSingletonT.h"
+#include "ThemeStore/CUiResource.h"
+#include "UiHelpers/CSimpleText.h"
+
+namespace Wg {
+
+namespace {
+
+CUiResource *res()
+{
+    return CSingletonT<CUiResource>::instance();
+}
+
+// A twin picture of a key when the theme has one, else no picture.
+CImage twin(const QString &qsKey, const char *szSuffix)
+{
+    const QString qsTwin = qsKey + QLatin1String(szSuffix);
+    return CImage(!qsKey.isEmpty() && res()->hasKey(qsTwin) ? qsTwin : QString());
+}
+
+// Room around the box for the focus ring.
+const int kRing = 1;
+
+} // namespace
+
+CCheckBox::CCheckBox(int nId, const QString &qsText, QWidget *pParent)
+    : CCheckBox(nId, QString(), qsText, pParent)
+{
+}
+
+CCheckBox::CCheckBox(int nId, const QString &qsName, const QString &qsText, QWidget *pParent)
+    : CEventWidgetT<QCheckBox>(pParent)
+    , m_nId(nId)
+    , m_qsName(qsName)
+    , m_qsUncheckedKey(QStringLiteral("img_checkbox_unchecked"))
+    , m_qsCheckedKey(QStringLiteral("img_checkbox_checked"))
+    , m_qsFontKey(res()->registerCustomFontKey(QStringLiteral("fnt_default_normal"), false))
+    , m_qsColorKey(QStringLiteral("clr_checkbox_text"))
+{
+    setObjectName(qsName.isEmpty() ? QStringLiteral("core_checkbox") : qsName);
+    setText(qsText);
+    setAttribute(Qt::WA_Hover);
+    loadImages();
+    connect(this, &QAbstractButton::toggled, this, &CCheckBox::onToggled);
+    resize(sizeHint());
+}
+
+CCheckBox::~CCheckBox() = default;
+
+void CCheckBox::setImage(const QString &qsUncheckedKey, const QString &qsCheckedKey)
+{
+    if (!qsUncheckedKey.isEmpty())
+        m_qsUncheckedKey = qsUncheckedKey;
+    if (!qsCheckedKey.isEmpty())
+        m_qsCheckedKey = qsCheckedKey;
+    loadImages();
+    updateGeometry();
+    update();
+}
+
+void CCheckBox::setTextFontKey(const QString &qsKey)
+{
+    if (qsKey.isEmpty())
+        return;
+    m_qsFontKey = qsKey;
+    updateGeometry();
+    update();
+}
+
+void CCheckBox::setTextColorKey(const QString &qsKey)
+{
+    if (qsKey.isEmpty())
+        return;
+    m_qsColorKey = qsKey;
+    update();
+}
+
+void CCheckBox::loadImages()
+{
+    const QString keys[2] = { m_qsUncheckedKey, m_qsCheckedKey };
+    for (int i = 0; i < 2; ++i) {
+        m_images[i] = CImage(keys[i]);
+        m_hoverImages[i] = twin(keys[i], "_hover");
+        m_disabledImages[i] = twin(keys[i], "_d");
+    }
+}
+
+QSize CCheckBox::indicatorSize() const
+{
+    const CImage &image = m_images[isChecked() ? 1 : 0];
+    if (!image.isNull())
+        return image.size();
+    const int n = res()->getSize(QStringLiteral("siz_checkbox_indicator"));
+    return QSize(n, n);
+}
+
+QRect CCheckBox::indicatorRect() const
+{
+    const QSize size = indicatorSize();
+    return QRect(QPoint(kRing, (height() - size.height()) / 2), size);
+}
+
+QSize CCheckBox::sizeHint() const
+{
+    const QSize box = indicatorSize() + QSize(2 * kRing, 2 * kRing);
+    if (text().isEmpty())
+        return box;
+    const QSize textSize = CSimpleText::getSize(text(), m_qsFontKey);
+    const int nSpacing = res()->getSize(QStringLiteral("siz_checkbox_spacing"));
+    return QSize(box.width() + nSpacing + textSize.width(),
+                 std::max(box.height(), textSize.height()));
+}
+
+QSize CCheckBox::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void CCheckBox::setFixFont()
+{
+    const QString qsKey = res()->registerCustomFontKey(m_qsFontKey, false);
+    if (res()->hasKey(qsKey))
+        m_qsFontKey = qsKey;
+    updateGeometry();
+    update();
+}
+
+void CCheckBox::themeChanged()
+{
+    loadImages();
+    updateGeometry();
+    update();
+}
+
+void CCheckBox::scaleChanged()
+{
+    updateGeometry();
+    update();
+}
+
+void CCheckBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int nIndex = isChecked() ? 1 : 0;
+    const QRect box = indicatorRect();
+    const CImage &image = m_images[nIndex];
+    if (image.isNull()) {
+        paintFallbackBox(&painter, box);
+    } else if (!isEnabled()) {
+        if (!m_disabledImages[nIndex].isNull())
+            m_disabledImages[nIndex].draw(&painter, box);
+        else
+            image.draw(&painter, box, ImageState_Disabled);
+    } else if ((m_bHover || isDown()) && !m_hoverImages[nIndex].isNull()) {
+        m_hoverImages[nIndex].draw(&painter, box);
+    } else {
+        image.draw(&painter, box);
+    }
+
+    if (hasFocus()) {
+        QPen pen(*res()->getColor(QStringLiteral("clr_accent")));
+        pen.setWidth(1);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(box).adjusted(-0.5, -0.5, 0.5, 0.5), 2.5, 2.5);
+    }
+
+    if (text().isEmpty())
+        return;
+    const int nLeft
+        = box.right() + 1 + kRing + res()->getSize(QStringLiteral("siz_checkbox_spacing"));
+    const QRect textRect(nLeft, 0, std::max(0, width() - nLeft), height());
+    CSimpleText label(text(), isEnabled() ? m_qsColorKey : QStringLiteral("clr_text_disabled"),
+                      m_qsFontKey);
+    label.draw(&painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+}
+
+void CCheckBox::paintFallbackBox(QPainter *pPainter, const QRect &rect) const
+{
+    // A theme without box pictures still gets a readable box.
+    const QColor accent = *res()->getColor(QStringLiteral("clr_accent"));
+    const QColor text
+        = *res()->getColor(isEnabled() ? m_qsColorKey : QStringLiteral("clr_text_disabled"));
+    const QRectF r = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    pPainter->setPen(QPen(isChecked() ? accent : text, 1));
+    pPainter->setBrush(isChecked() ? accent : QColor(Qt::transparent));
+    pPainter->drawRoundedRect(r, 2, 2);
+    if (!isChecked())
+        return;
+    QPainterPath tick;
+    tick.moveTo(r.left() + r.width() * 0.22, r.top() + r.height() * 0.52);
+    tick.lineTo(r.left() + r.width() * 0.42, r.top() + r.height() * 0.72);
+    tick.lineTo(r.left() + r.width() * 0.78, r.top() + r.height() * 0.3);
+    pPainter->setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    pPainter->setBrush(Qt::NoBrush);
+    pPainter->drawPath(tick);
+}
+
+bool CCheckBox::hitButton(const QPoint &pos) const
+{
+    return rect().contains(pos);
+}
+
+void CCheckBox::nextCheckState()
+{
+    // Only a click reaches here: whatever it changes is the user's doing.
+    m_bUserChange = true;
+    QCheckBox::nextCheckState();
+    m_bUserChange = false;
+}
+
+void CCheckBox::onToggled(bool bChecked)
+{
+    // Read once, so changes a handler makes below count as the program's.
+    const bool bUser = m_bUserChange;
+    m_bUserChange = false;
+    const int nState = bChecked ? 1 : 0;
+    const QString qsText = text();
+    QPointer<CCheckBox> self(this);
+    if (bUser)
+        deliverEvent(Event_Toggled, m_nId, nState, qsText, this);
+    if (!self)
+        return;
+    deliverEvent(Event_StateChanged, m_nId, nState, qsText, this);
+    if (!self || !bUser)
+        return;
+    deliverEvent(Event_UserChanged, m_nId, nState, qsText, this);
+}
+
+void CCheckBox::focusOutEvent(QFocusEvent *pEvent)
+{
+    QCheckBox::focusOutEvent(pEvent);
+    update();
+    deliverEvent(Event_FocusOut, m_nId, 0, text(), this);
+}
+
+void CCheckBox::enterEvent(QEvent *pEvent)
+{
+    m_bHover = true;
+    update();
+    QCheckBox::enterEvent(pEvent);
+}
+
+void CCheckBox::leaveEvent(QEvent *pEvent)
+{
+    m_bHover = false;
+    update();
+    QCheckBox::leaveEvent(pEvent);
+}
+
+} // namespace Wg
