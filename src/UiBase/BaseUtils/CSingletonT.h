@@ -24,19 +24,23 @@ public:
         boost::unique_lock<boost::shared_mutex> lock(mutex());
         pObj = s_instance.load(std::memory_order_relaxed);
         if (!pObj) {
-            holder().reset(new T());
-            pObj = holder().get();
+            holder().pObject.reset(new T());
+            pObj = holder().pObject.get();
             s_instance.store(pObj, std::memory_order_release);
         }
         return pObj;
     }
+
+    // The instance if it exists, else null; never creates one. For code that
+    // may run after release() or during static destruction (unsubscribing).
+    static T *existing() { return s_instance.load(std::memory_order_acquire); }
 
     // Destroys the instance; the next instance() call creates a new one.
     static void release()
     {
         boost::unique_lock<boost::shared_mutex> lock(mutex());
         s_instance.store(nullptr, std::memory_order_release);
-        holder().reset();
+        holder().pObject.reset();
     }
 
     // The lock guarding the instance; callers may share it for read-mostly data
@@ -50,9 +54,21 @@ public:
     CSingletonT() = delete;
 
 private:
-    static std::unique_ptr<T> &holder()
+    // Owns the instance until static destruction and clears the published
+    // pointer first, so existing() cannot hand out a destroyed object.
+    struct Holder
     {
-        static std::unique_ptr<T> s_holder;
+        std::unique_ptr<T> pObject;
+        ~Holder()
+        {
+            s_instance.store(nullptr, std::memory_order_release);
+            pObject.reset();
+        }
+    };
+
+    static Holder &holder()
+    {
+        static Holder s_holder;
         return s_holder;
     }
 

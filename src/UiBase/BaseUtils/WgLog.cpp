@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <log4cxx/helpers/transcoder.h>
+
 #include "BaseUtils/CLogCenter.h"
 
 namespace Wg {
@@ -53,6 +55,14 @@ std::string logLinePrefix(const void *pObject, const char *szPretty)
     return "[" + std::to_string(nAddress) + "] [" + qualifiedFunctionName(szPretty) + "] ";
 }
 
+void writeLogLine(const log4cxx::LoggerPtr &logger, const log4cxx::LevelPtr &level,
+                  const std::string &sUtf8, const log4cxx::spi::LocationInfo &location)
+{
+    log4cxx::LogString message;
+    log4cxx::helpers::Transcoder::decodeUTF8(sUtf8, message);
+    logger->forcedLogLS(level, message, location);
+}
+
 void wgDebugLog(int nCategory, const char *szFormat, ...)
 {
     if (!CLogCenter::instance()->fileLogEnabled(nCategory))
@@ -73,7 +83,7 @@ void wgDebugLog(int nCategory, const char *szFormat, ...)
         text.assign(buf.data(), static_cast<std::size_t>(nLen));
     }
     va_end(args);
-    logger->forcedLog(log4cxx::Level::getDebug(), text, LOG4CXX_LOCATION);
+    writeLogLine(logger, log4cxx::Level::getDebug(), text, LOG4CXX_LOCATION);
 }
 
 } // namespace Wg

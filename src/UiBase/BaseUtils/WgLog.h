@@ -13,6 +13,8 @@
 #include <boost/format.hpp>
 #include <log4cxx/logger.h>
 
+#include <QByteArray>
+#include <QLatin1String>
 #include <QString>
 
 #define WG_PRETTY_FUNCTION __PRETTY_FUNCTION__
@@ -36,34 +38,59 @@ std::string qualifiedFunctionName(const char *szPretty);
 std::string logLinePrefix(const void *pObject, const char *szPretty);
 
 namespace detail {
-inline void feed(boost::format &) { }
-template<typename A, typename... R> void feed(boost::format &fmt, const A &a, const R &...rest)
+// Arguments as Boost.Format can stream them: Qt texts as UTF-8, a null C
+// string as "(null)" rather than a crash.
+template<typename T> const T &logArg(const T &a)
 {
-    fmt % a;
-    feed(fmt, rest...);
+    return a;
 }
-template<typename... R> void feed(boost::format &fmt, const QString &a, const R &...rest)
+inline std::string logArg(const QString &a)
 {
-    fmt % a.toStdString();
-    feed(fmt, rest...);
+    return a.toStdString();
+}
+inline std::string logArg(const QByteArray &a)
+{
+    return a.toStdString();
+}
+inline std::string logArg(const QLatin1String &a)
+{
+    return std::string(a.data(), static_cast<std::size_t>(a.size()));
+}
+inline const char *logArg(const char *a)
+{
+    return a ? a : "(null)";
+}
+inline const char *logArg(char *a)
+{
+    return a ? a : "(null)";
 }
 } // namespace detail
 
-// Fills %N% placeholders; a malformed pattern or argument count yields the
-// pattern itself rather than throwing.
+// Fills %N% placeholders; a malformed pattern, missing or surplus arguments
+// never throw: missing ones are left empty, surplus ones ignored, and a pattern
+// Boost cannot read is returned as it stands.
 template<typename... Args> std::string formatLogText(const char *szPattern, const Args &...args)
 {
+    if (!szPattern)
+        return std::string();
     try {
         boost::format fmt(szPattern);
         fmt.exceptions(boost::io::no_error_bits);
-        detail::feed(fmt, args...);
+        (void)(fmt % ... % detail::logArg(args));
         return fmt.str();
     } catch (const std::exception &) {
         return szPattern;
     }
 }
 
-// printf-style debug line on "HwDbgFile" for the given category.
+// Writes one UTF-8 line at level with the caller's location. log4cxx would
+// otherwise read narrow text in the process locale and lose non-ASCII text
+// (a "C" locale turns Chinese names into '?').
+void writeLogLine(const log4cxx::LoggerPtr &logger, const log4cxx::LevelPtr &level,
+                  const std::string &sUtf8, const log4cxx::spi::LocationInfo &location);
+
+// printf-style debug line on "HwDbgFile" for the given category; %s texts
+// are taken as UTF-8.
 void wgDebugLog(int nCategory, const char *szFormat, ...)
 #if defined(__GNUC__)
     __attribute__((format(printf, 2, 3)))
@@ -76,10 +103,10 @@ void wgDebugLog(int nCategory, const char *szFormat, ...)
     do {                                                                                           \
         log4cxx::LoggerPtr wgLogger_ = ::Wg::stdLogger();                                          \
         if (wgLogger_->isEnabledFor(log4cxx::Level::LEVEL())) {                                    \
-            wgLogger_->forcedLog(log4cxx::Level::LEVEL(),                                          \
-                                 ::Wg::logLinePrefix(OBJ, WG_PRETTY_FUNCTION)                      \
-                                     + ::Wg::formatLogText(__VA_ARGS__),                           \
-                                 LOG4CXX_LOCATION);                                                \
+            ::Wg::writeLogLine(wgLogger_, log4cxx::Level::LEVEL(),                                 \
+                               ::Wg::logLinePrefix(OBJ, WG_PRETTY_FUNCTION)                        \
+                                   + ::Wg::formatLogText(__VA_ARGS__),                             \
+                               LOG4CXX_LOCATION);                                                  \
         }                                                                                          \
     } while (0)
 

@@ -24,8 +24,7 @@ public:
 
     // Public entry for callers outside the chain (tests, hosts); same as
     // deliverEvent but starts at this object's own handler.
-    bool dispatchEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
-                       void *pData);
+    bool dispatchEvent(int nEventID, int nParam1, int nParam2, const QString &qsText, void *pData);
 
 protected:
     // Offers the record to the ancestors, never to this object's own handler.

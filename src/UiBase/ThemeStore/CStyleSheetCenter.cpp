@@ -10,13 +10,14 @@ QString CStyleSheetCenter::getStyle(const SS_ControlType &eType, void *)
     auto c = [pRes](const char *szKey) { return pRes->getColorSheetByKey(QLatin1String(szKey)); };
     switch (eType) {
     case SS_TreeTable:
-        return QStringLiteral("QTreeView{background-color:%1;color:%2;border:none;"
-                              "alternate-background-color:%3;selection-background-color:%4;"
-                              "selection-color:%2;outline:0;}"
-                              "QTreeView::item:hover{background-color:%5;}"
-                              "QTreeView::item:selected{background-color:%4;}"
-                              "QHeaderView::section{background-color:%6;color:%7;border:none;"
-                              "border-right:1px solid %8;border-bottom:1px solid %8;padding:0 4px;}")
+        return QStringLiteral(
+                   "QTreeView{background-color:%1;color:%2;border:none;"
+                   "alternate-background-color:%3;selection-background-color:%4;"
+                   "selection-color:%2;outline:0;}"
+                   "QTreeView::item:hover{background-color:%5;}"
+                   "QTreeView::item:selected{background-color:%4;}"
+                   "QHeaderView::section{background-color:%6;color:%7;border:none;"
+                   "border-right:1px solid %8;border-bottom:1px solid %8;padding:0 4px;}")
             .arg(c("clr_table_bg"), c("clr_table_text"), c("clr_table_alternate_bg"),
                  c("clr_table_selected_bg"), c("clr_table_hover_bg"), c("clr_table_header_bg"),
                  c("clr_table_header_text"), c("clr_table_grid"));
@@ -34,8 +35,8 @@ QString CStyleSheetCenter::getStyle(const SS_ControlType &eType, void *)
                               "QMenu::item:selected{background-color:%4;color:%5;}"
                               "QMenu::item:disabled{color:%6;}"
                               "QMenu::separator{height:1px;background:%3;margin:2px 6px;}")
-            .arg(c("clr_menu_bg"), c("clr_menu_text"), c("clr_menu_border"),
-                 c("clr_menu_hover_bg"), c("clr_menu_hover_text"), c("clr_text_disabled"));
+            .arg(c("clr_menu_bg"), c("clr_menu_text"), c("clr_menu_border"), c("clr_menu_hover_bg"),
+                 c("clr_menu_hover_text"), c("clr_text_disabled"));
     }
     return QString();
 }

@@ -90,7 +90,7 @@ CUiResource::~CUiResource() = default;
 
 QStringList CUiResource::builtinThemes()
 {
-    return {QStringLiteral("light"), QStringLiteral("dark")};
+    return { QStringLiteral("light"), QStringLiteral("dark") };
 }
 
 bool CUiResource::loadTheme(const QString &qsName)
@@ -126,6 +126,21 @@ bool CUiResource::loadThemeFile(const QString &qsPath, QString *pqsError)
         return fail(QStringLiteral("the top level is not an object"));
 
     const QJsonObject root = doc.object();
+    // A section of the wrong type, or a file with no section at all, is a
+    // mistake worth refusing rather than a theme where every key is neutral.
+    const QStringList sections = { QStringLiteral("colors"), QStringLiteral("fonts"),
+                                   QStringLiteral("sizes"), QStringLiteral("images") };
+    bool bAnySection = false;
+    for (const QString &qsSection : sections) {
+        if (!root.contains(qsSection))
+            continue;
+        if (!root.value(qsSection).isObject())
+            return fail(QStringLiteral("\"%1\" is not an object").arg(qsSection));
+        bAnySection = true;
+    }
+    if (!bAnySection)
+        return fail(QStringLiteral("it has none of the sections colors, fonts, sizes, images"));
+
     auto theme = std::make_unique<Theme>();
     theme->qsName = root.value(QStringLiteral("name")).toString(QFileInfo(qsPath).dir().dirName());
     theme->qsBaseDir = QFileInfo(qsPath).absolutePath();
@@ -166,8 +181,8 @@ bool CUiResource::loadThemeFile(const QString &qsPath, QString *pqsError)
             qsFile = o.value(QStringLiteral("file")).toString();
             const QJsonArray m = o.value(QStringLiteral("margins")).toArray();
             if (m.size() == 4)
-                theme->imageMargins.insert(it.key(), QMargins(m[0].toInt(), m[1].toInt(),
-                                                              m[2].toInt(), m[3].toInt()));
+                theme->imageMargins.insert(
+                    it.key(), QMargins(m[0].toInt(), m[1].toInt(), m[2].toInt(), m[3].toInt()));
         } else {
             qsFile = it.value().toString();
         }
@@ -183,9 +198,15 @@ bool CUiResource::loadThemeFile(const QString &qsPath, QString *pqsError)
 
     m_pTheme = std::move(theme);
     m_qsThemeName = m_pTheme->qsName;
-    m_hashColorCache.clear();
-    m_hashIconCache.clear();
     m_setWarnedKeys.clear();
+    // Refresh the handed-out objects in place: pointers callers still hold
+    // stay valid and show the new theme.
+    for (auto it = m_hashColorCache.begin(); it != m_hashColorCache.end(); ++it)
+        it.value() = m_pTheme->colors.value(it.key(), m_neutralColor);
+    for (auto it = m_hashIconCache.begin(); it != m_hashIconCache.end(); ++it) {
+        const QString qsIconPath = m_pTheme->images.value(it.key());
+        it.value() = qsIconPath.isEmpty() ? QIcon() : QIcon(qsIconPath);
+    }
     rebuildFonts();
     notify(Notice::Theme);
     return true;
@@ -242,16 +263,19 @@ bool CUiResource::isConciseStyle() const
 const QColor *CUiResource::getColor(const QString &qsKey)
 {
     auto it = m_pTheme->colors.constFind(qsKey);
-    if (it != m_pTheme->colors.constEnd())
-        return &it.value();
-    warnMissing(qsKey);
-    return &m_neutralColor;
+    if (it == m_pTheme->colors.constEnd())
+        warnMissing(qsKey);
+    // One stable slot per key (QHash nodes do not move), refreshed on every
+    // theme change, so a kept pointer never dangles.
+    QColor &slot = m_hashColorCache[qsKey];
+    slot = it != m_pTheme->colors.constEnd() ? it.value() : m_neutralColor;
+    return &slot;
 }
 
 void CUiResource::rebuildFonts()
 {
     // Plain keys follow the display scale; "_fix" keys keep their pixel size.
-    m_hashFontCache.clear();
+    m_hashResolvedFonts.clear();
     m_neutralFont = QGuiApplication::instance() ? QGuiApplication::font() : QFont();
     m_neutralFont.setPixelSize(scaled(12));
     for (auto it = m_pTheme->fonts.constBegin(); it != m_pTheme->fonts.constEnd(); ++it) {
@@ -263,17 +287,21 @@ void CUiResource::rebuildFonts()
         font.setPixelSize(std::max(1, bFix ? spec.nPixelSize : scaled(spec.nPixelSize)));
         font.setWeight(spec.nWeight);
         font.setItalic(spec.bItalic);
-        m_hashFontCache.insert(it.key(), font);
+        m_hashResolvedFonts.insert(it.key(), font);
     }
+    for (auto it = m_hashFontCache.begin(); it != m_hashFontCache.end(); ++it)
+        it.value() = m_hashResolvedFonts.value(it.key(), m_neutralFont);
 }
 
 const QFont *CUiResource::getFont(const QString &qsKey)
 {
-    auto it = m_hashFontCache.constFind(qsKey);
-    if (it != m_hashFontCache.constEnd())
-        return &it.value();
-    warnMissing(qsKey);
-    return &m_neutralFont;
+    auto it = m_hashResolvedFonts.constFind(qsKey);
+    if (it == m_hashResolvedFonts.constEnd())
+        warnMissing(qsKey);
+    // Stable slot, as for colours: a kept pointer follows scale and theme.
+    QFont &slot = m_hashFontCache[qsKey];
+    slot = it != m_hashResolvedFonts.constEnd() ? it.value() : m_neutralFont;
+    return &slot;
 }
 
 int CUiResource::scaled(int nPixels) const
@@ -314,7 +342,7 @@ QString CUiResource::getFontSheet(const QFont *pFont) const
                      .arg(font.family())
                      .arg(font.pixelSize() > 0 ? font.pixelSize() : 12)
                      .arg(font.weight() >= QFont::Bold ? QStringLiteral("bold")
-                                                        : QStringLiteral("normal"));
+                                                       : QStringLiteral("normal"));
     if (font.italic())
         qs += QStringLiteral(" font-style:italic;");
     return qs;
@@ -330,13 +358,13 @@ QString CUiResource::getImageSheet(const QString &qsKey)
 
 const QIcon *CUiResource::getIcon(const QString &qsKey)
 {
-    auto it = m_hashIconCache.constFind(qsKey);
-    if (it != m_hashIconCache.constEnd())
-        return &it.value();
-    const QString qsPath = m_pTheme->images.value(qsKey);
-    if (qsPath.isEmpty())
+    // The only getter that answers null: callers then draw no icon.
+    if (!m_pTheme->images.contains(qsKey))
         return nullptr;
-    return &m_hashIconCache.insert(qsKey, QIcon(qsPath)).value();
+    auto it = m_hashIconCache.find(qsKey);
+    if (it == m_hashIconCache.end() || it.value().isNull())
+        it = m_hashIconCache.insert(qsKey, QIcon(m_pTheme->images.value(qsKey)));
+    return &it.value();
 }
 
 QPixmap CUiResource::getPixmap(const QString &qsKey, const QSize &size)
@@ -385,9 +413,13 @@ QString CUiResource::registerCustomFontKey(const QString &qsKey, bool bKeepAsGiv
 {
     if (bKeepAsGiven)
         return qsKey;
-    const QString qsPlain = qsKey.endsWith(kFixSuffix) ? qsKey.left(qsKey.size() - kFixSuffix.size())
-                                                       : qsKey;
-    return m_bFixFont ? qsPlain + kFixSuffix : qsPlain;
+    const QString qsPlain
+        = qsKey.endsWith(kFixSuffix) ? qsKey.left(qsKey.size() - kFixSuffix.size()) : qsKey;
+    const QString qsWanted = m_bFixFont ? qsPlain + kFixSuffix : qsPlain;
+    // A theme without the twin keeps the key that works.
+    if (!m_pTheme->fonts.contains(qsWanted) && m_pTheme->fonts.contains(qsKey))
+        return qsKey;
+    return qsWanted;
 }
 
 bool CUiResource::hasKey(const QString &qsKey) const
@@ -416,8 +448,8 @@ void CUiResource::warnMissing(const QString &qsKey)
 
 void CUiResource::addHandler(CUiResourceChangeHandler *pHandler)
 {
-    if (pHandler && std::find(m_vecHandlers.begin(), m_vecHandlers.end(), pHandler)
-                        == m_vecHandlers.end())
+    if (pHandler
+        && std::find(m_vecHandlers.begin(), m_vecHandlers.end(), pHandler) == m_vecHandlers.end())
         m_vecHandlers.push_back(pHandler);
 }
 

@@ -6,6 +6,8 @@
 // Reach it through CSingletonT<CUiResource>::instance(). A key the theme lacks
 // yields a neutral value (mid grey, the application font, 0, an empty image)
 // and one warning per key in the log; only getIcon() answers null.
+// The objects behind getColor/getFont/getIcon pointers belong to the store and
+// live as long as it does; a change of theme or scale updates them in place.
 
 #include <QColor>
 #include <QFont>
@@ -110,9 +112,12 @@ private:
     bool m_bFixFont = false;
     bool m_bConcise = false;
 
+    // Slots handed out by the getters; never removed, refreshed on changes.
     QHash<QString, QColor> m_hashColorCache;
     QHash<QString, QFont> m_hashFontCache;
     QHash<QString, QIcon> m_hashIconCache;
+    // The current theme's fonts at the current scale.
+    QHash<QString, QFont> m_hashResolvedFonts;
     QSet<QString> m_setWarnedKeys;
     QColor m_neutralColor;
     QFont m_neutralFont;

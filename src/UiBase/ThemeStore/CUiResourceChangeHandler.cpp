@@ -11,7 +11,9 @@ CUiResourceChangeHandler::CUiResourceChangeHandler()
 
 CUiResourceChangeHandler::~CUiResourceChangeHandler()
 {
-    CSingletonT<CUiResource>::instance()->removeHandler(this);
+    // The store may already be gone (released, or destroyed at exit first).
+    if (CUiResource *pRes = CSingletonT<CUiResource>::existing())
+        pRes->removeHandler(this);
 }
 
 } // namespace Wg

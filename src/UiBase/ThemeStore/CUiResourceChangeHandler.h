@@ -12,11 +12,11 @@ public:
     virtual ~CUiResourceChangeHandler();
 
     // The fixed-font switch changed: re-read fonts.
-    virtual void setFixFont() {}
+    virtual void setFixFont() { }
     // The theme changed: re-read colours and images.
-    virtual void themeChanged() {}
+    virtual void themeChanged() { }
     // The display scale changed: re-read sizes.
-    virtual void scaleChanged() {}
+    virtual void scaleChanged() { }
 
     CUiResourceChangeHandler(const CUiResourceChangeHandler &) = delete;
     CUiResourceChangeHandler &operator=(const CUiResourceChangeHandler &) = delete;
