@@ -522,6 +522,25 @@ void tst_CLineEdit::numberFlag_plainWhileFocused()
     QCOMPARE(m_pEdit->text(), QString("12,345,670"));
     QCOMPARE(m_pEdit->toInt(), 12345670);
 
+    // Formatted text set while the user edits shows plain digits to type into.
+    focusEdit();
+    m_pEdit->setString("1,234");
+    QCOMPARE(m_pEdit->text(), QString("1234"));
+    QTest::keyClick(m_pEdit, Qt::Key_5);
+    focusOther();
+    QCOMPARE(m_pEdit->text(), QString("12,345"));
+
+    // Loose commas count as grouping only in an edit that groups.
+    m_pEdit->setText("1,2345");
+    QCOMPARE(m_pEdit->toInt(), 12345);
+    m_pEdit->setNumberFlag(0);
+    m_pEdit->setText("1,2345");
+    bool bOk = true;
+    QCOMPARE(m_pEdit->toInt(&bOk), 0);
+    QVERIFY(!bOk);
+    QCOMPARE(m_pEdit->toString(), QString("1,2345"));
+    m_pEdit->setNumberFlag(Wg::FormatNumber_Group);
+
     // Text written by a pop-up keyboard (grouped, trailing space) reads back.
     m_pEdit->setText("1,000 ");
     QCOMPARE(m_pEdit->getOriginalText(), QString("1000"));

@@ -70,12 +70,17 @@ struct NumberText
     }
 };
 
-NumberText parseNumberText(const QString &qsText)
+// bLooseGroups: commas anywhere among the digits are grouping separators (an
+// edit that groups its numbers, where the user may have typed into a grouped
+// text); otherwise only well-formed groups of three count.
+NumberText parseNumberText(const QString &qsText, bool bLooseGroups = false)
 {
     static const QRegularExpression s_re(
         QStringLiteral("^\\s*([+-]?)(\\d{1,3}(?:,\\d{3})+|\\d*)(?:(\\.)(\\d*))?\\s*$"));
+    static const QRegularExpression s_reLoose(
+        QStringLiteral("^\\s*([+-]?)(\\d[\\d,]*|)(?:(\\.)(\\d*))?\\s*$"));
     NumberText number;
-    const QRegularExpressionMatch match = s_re.match(qsText);
+    const QRegularExpressionMatch match = (bLooseGroups ? s_reLoose : s_re).match(qsText);
     if (!match.hasMatch())
         return number;
     number.qsInt = match.captured(2);
@@ -303,9 +308,18 @@ void CLineEdit::setDouble(double dValue)
 
 QString CLineEdit::getOriginalText() const
 {
-    const QString qsText = text();
-    const NumberText number = parseNumberText(qsText);
+    return originalOf(text());
+}
+
+QString CLineEdit::originalOf(const QString &qsText) const
+{
+    const NumberText number = parseNumberText(qsText, looseGroups());
     return number.bValid ? number.plain() : qsText;
+}
+
+bool CLineEdit::looseGroups() const
+{
+    return FormatNumberFlags(m_nNumberFlag).testFlag(FormatNumber_Group);
 }
 
 // --- Number flag -------------------------------------------------------------
@@ -321,7 +335,7 @@ void CLineEdit::setNumberFlag(int nFlag)
 
 QString CLineEdit::getNumberFlagText(const QString &qsText) const
 {
-    NumberText number = parseNumberText(qsText);
+    NumberText number = parseNumberText(qsText, looseGroups());
     if (!number.bValid)
         return qsText;
     const FormatNumberFlags flags(m_nNumberFlag);
@@ -344,10 +358,11 @@ QString CLineEdit::getNumberFlagText(const QString &qsText) const
     return qs;
 }
 
-void CLineEdit::showValue(const QString &qsPlain)
+void CLineEdit::showValue(const QString &qsValue)
 {
-    const QString qsShown
-        = (m_nNumberFlag != 0 && !hasFocus()) ? getNumberFlagText(qsPlain) : qsPlain;
+    QString qsShown = qsValue;
+    if (m_nNumberFlag != 0)
+        qsShown = hasFocus() ? originalOf(qsValue) : getNumberFlagText(qsValue);
     if (qsShown != text())
         setText(qsShown);
 }
@@ -579,7 +594,7 @@ bool CLineEdit::stepBy(int nSteps)
     double dStep = spin.second;
     if (m_bIntOnly)
         dStep = std::max(1.0, std::round(dStep));
-    const NumberText number = parseNumberText(text());
+    const NumberText number = parseNumberText(text(), looseGroups());
     if (!number.bValid && !text().trimmed().isEmpty())
         return false; // never overwrite text that is no number
     const double dValue = number.bValid ? number.plain().toDouble() : 0.0;

@@ -83,8 +83,9 @@ public:
     QString toString() const;
     int toInt(bool *pOk = nullptr) const;
     double toDouble(bool *pOk = nullptr) const;
-    // Set the value; while the edit has no focus a number is shown with the
-    // number flag's formatting.
+    // Set the value. With a number flag a number is shown formatted while the
+    // edit has no focus and plain while it has (formatted text given is
+    // shown plain then), so the user always edits plain digits.
     void setString(const QString &qsText);
     void setInt(int nValue);
     // Shortest text that reads back as dValue, rounded to the decimals of an
@@ -191,7 +192,11 @@ private:
     // Moves the value by nSteps spin steps; false when nothing changed.
     bool stepBy(int nSteps);
     bool canSwitchLabel() const;
-    void showValue(const QString &qsPlain);
+    // Shows a value: a number plain while the edit has the focus, formatted
+    // by the number flag while it has not.
+    void showValue(const QString &qsValue);
+    QString originalOf(const QString &qsText) const;
+    bool looseGroups() const;
     void applyStyleSheet();
     void applyFonts();
     void updateLabelButton();
