@@ -1,0 +1,150 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "BaseUtils/CSingletonT.h"
+#include "DialogKit/CCommonDialog.h"
+#include "ThemeStore/CUiResource.h"
+#include "common/TestCommon.h"
+
+using Wg::CCommonDialog;
+
+class tst_CCommonDialog : public QObject
+{
+    Q_OBJECT
+
+    static Wg::CUiResource *res() { return Wg::CSingletonT<Wg::CUiResource>::instance(); }
+
+private slots:
+    void init() { WgTest::resetTheme(); }
+
+    void titleAndInnerWidget()
+    {
+        WgTest::CRecordingWidget owner;
+        CCommonDialog dialog(QStringLiteral("系统预留信息"), &owner);
+        QCOMPARE(dialog.title(), QStringLiteral("系统预留信息"));
+        auto *pInner = new QLabel(QStringLiteral("body"));
+        dialog.setInnerWidget(pInner);
+        QCOMPARE(dialog.innerWidget(), pInner);
+        QVERIFY(dialog.isAncestorOf(pInner));
+        dialog.setFixedSize(750, 540);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // Without buttons the inner widget takes the whole face.
+        const QRect inner(pInner->mapTo(&dialog, QPoint(0, 0)), pInner->size());
+        QCOMPARE(inner, dialog.contentRect());
+    }
+
+    void buttonsCarryTheLibrarysTexts_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Ok") << int(QDialogButtonBox::Ok) << "确定";
+        QTest::newRow("Cancel") << int(QDialogButtonBox::Cancel) << "取消";
+        QTest::newRow("Yes") << int(QDialogButtonBox::Yes) << "是";
+        QTest::newRow("No") << int(QDialogButtonBox::No) << "否";
+        QTest::newRow("Close") << int(QDialogButtonBox::Close) << "关闭";
+        QTest::newRow("Apply") << int(QDialogButtonBox::Apply) << "应用";
+    }
+    void buttonsCarryTheLibrarysTexts()
+    {
+        QFETCH(int, which);
+        QFETCH(QString, text);
+        CCommonDialog dialog;
+        dialog.setStandardButtons(QDialogButtonBox::StandardButtons(which));
+        QPushButton *pButton = dialog.button(QDialogButtonBox::StandardButton(which));
+        QVERIFY(pButton);
+        QCOMPARE(pButton->text(), text);
+    }
+
+    void buttonsCloseByRole_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Ok accepts") << int(QDialogButtonBox::Ok) << true << int(QDialog::Accepted);
+        QTest::newRow("Yes accepts")
+            << int(QDialogButtonBox::Yes) << true << int(QDialog::Accepted);
+        QTest::newRow("Cancel rejects")
+            << int(QDialogButtonBox::Cancel) << true << int(QDialog::Rejected);
+        QTest::newRow("No rejects") << int(QDialogButtonBox::No) << true << int(QDialog::Rejected);
+        QTest::newRow("Discard closes with its value")
+            << int(QDialogButtonBox::Discard) << true << int(QDialogButtonBox::Discard);
+        QTest::newRow("Apply stays open") << int(QDialogButtonBox::Apply) << false << -1;
+    }
+    void buttonsCloseByRole()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, closes);
+        QFETCH(int, result);
+        CCommonDialog dialog(QStringLiteral("t"), nullptr);
+        dialog.setStandardButtons(QDialogButtonBox::StandardButtons(which)
+                                  | QDialogButtonBox::Help);
+        QSignalSpy clicked(&dialog, &CCommonDialog::sigButtonClicked);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.clickedButton(), QDialogButtonBox::NoButton);
+        QTest::mouseClick(dialog.button(QDialogButtonBox::StandardButton(which)), Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(clicked.first().first().toInt(), which);
+        QCOMPARE(int(dialog.clickedButton()), which);
+        QCOMPARE(!dialog.isVisible(), closes);
+        if (closes)
+            QCOMPARE(dialog.result(), result);
+    }
+
+    void defaultButtonIsPrimaryAndTakesEnter()
+    {
+        CCommonDialog dialog;
+        dialog.setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        dialog.setDefaultButton(QDialogButtonBox::Cancel);
+        QCOMPARE(dialog.defaultButton(), QDialogButtonBox::Cancel);
+        QVERIFY(dialog.button(QDialogButtonBox::Cancel)->isDefault());
+        QVERIFY(!dialog.button(QDialogButtonBox::Ok)->isDefault());
+        const QString qsPrimary
+            = res()->getColorSheetByKey(QStringLiteral("clr_dialog_btn_primary_bg"));
+        QVERIFY(dialog.button(QDialogButtonBox::Cancel)->styleSheet().contains(qsPrimary));
+        QVERIFY(!dialog.button(QDialogButtonBox::Ok)->styleSheet().contains(qsPrimary));
+
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.clickedButton(), QDialogButtonBox::Cancel);
+
+        // A default button that is not in the row is no default.
+        dialog.setDefaultButton(QDialogButtonBox::Save);
+        QCOMPARE(dialog.defaultButton(), QDialogButtonBox::NoButton);
+    }
+
+    void closeButtonLeavesNoClickedButton()
+    {
+        CCommonDialog dialog;
+        dialog.setStandardButtons(QDialogButtonBox::Ok);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.button(QDialogButtonBox::Ok), Qt::LeftButton);
+        QCOMPARE(dialog.clickedButton(), QDialogButtonBox::Ok);
+        // Shown again and closed by the title bar's button.
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTest::mouseClick(dialog.closeButton(), Qt::LeftButton);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.clickedButton(), QDialogButtonBox::NoButton);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void buttonsFollowTheTheme()
+    {
+        CCommonDialog dialog;
+        dialog.setStandardButtons(QDialogButtonBox::Ok);
+        res()->loadTheme(QStringLiteral("dark"));
+        QVERIFY(dialog.button(QDialogButtonBox::Ok)
+                    ->styleSheet()
+                    .contains(res()->getColorSheetByKey(QStringLiteral("clr_dialog_btn_bg"))));
+    }
+};
+
+QTEST_MAIN(tst_CCommonDialog)
+#include "tst_ccommondialog.moc"
