@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "BaseUtils/NarrowFormat.h"
 
@@ -66,11 +67,12 @@ QString groupThousands(const QString &qsInt)
 QString formatDoubleNumber(long double ldValue, int nDecimals, FormatNumberFlags flags,
                            bool bTruncate, const QString &qsInvalid)
 {
-    // A long double beyond the double range becomes infinite here and could
-    // not be read back by the callers' toDouble anyway.
-    const double dValue = static_cast<double>(ldValue);
-    if (!std::isfinite(dValue))
+    // A long double beyond the double range could not be read back by the
+    // callers' toDouble; checked before the cast, which would be undefined.
+    if (!std::isfinite(ldValue)
+        || std::fabs(ldValue) > static_cast<long double>(std::numeric_limits<double>::max()))
         return qsInvalid;
+    const double dValue = static_cast<double>(ldValue);
     nDecimals = std::clamp(nDecimals, 0, kMaxFormatDecimals);
 
     const DecimalDigits d = shortestDigits(std::fabs(dValue));
