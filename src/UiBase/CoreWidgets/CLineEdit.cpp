@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QResizeEvent>
@@ -655,7 +656,10 @@ bool CLineEdit::event(QEvent *pEvent)
             return true;
         }
     }
-    return CEventWidgetT<QLineEdit>::event(pEvent);
+    const bool bResult = CEventWidgetT<QLineEdit>::event(pEvent);
+    if (pEvent->type() == QEvent::Polish)
+        applyPlaceholderColor();
+    return bResult;
 }
 
 void CLineEdit::keyPressEvent(QKeyEvent *pEvent)
@@ -820,12 +824,25 @@ void CLineEdit::applyStyleSheet()
                            c(QStringLiteral("clr_lineedit_bg_disabled")),
                            c(QStringLiteral("clr_lineedit_text_disabled")));
     }
-    if (qsSheet == styleSheet())
+    if (qsSheet != styleSheet()) {
+        m_qsOwnStyleSheet = qsSheet;
+        m_bApplyingFont = true; // re-polishing may touch the font
+        setStyleSheet(qsSheet);
+        m_bApplyingFont = false;
+    }
+    applyPlaceholderColor();
+}
+
+void CLineEdit::applyPlaceholderColor()
+{
+    // Style sheets have no placeholder colour (their text colour would be
+    // used); the palette carries it, set again after each polish.
+    const QColor color = *res()->getColor(QStringLiteral("clr_lineedit_placeholder"));
+    if (palette().color(QPalette::PlaceholderText) == color)
         return;
-    m_qsOwnStyleSheet = qsSheet;
-    m_bApplyingFont = true; // re-polishing may touch the font
-    setStyleSheet(qsSheet);
-    m_bApplyingFont = false;
+    QPalette pal = palette();
+    pal.setColor(QPalette::PlaceholderText, color);
+    setPalette(pal);
 }
 
 void CLineEdit::applyFonts()

@@ -199,6 +199,7 @@ private:
     bool looseGroups() const;
     void applyStyleSheet();
     void applyFonts();
+    void applyPlaceholderColor();
     void updateLabelButton();
     int indexOfUnit(const QString &qsUnit) const;
 
