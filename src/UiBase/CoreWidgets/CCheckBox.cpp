@@ -227,12 +227,15 @@ void CCheckBox::onToggled(bool bChecked)
     const int nState = bChecked ? 1 : 0;
     const QString qsText = text();
     QPointer<CCheckBox> self(this);
+    // A handler that set the box again has sent its own records: the rest of
+    // these would report a state the box no longer has.
+    auto stillCurrent = [&] { return self && isChecked() == bChecked; };
     if (bUser)
         deliverEvent(Event_Toggled, m_nId, nState, qsText, this);
-    if (!self)
+    if (!stillCurrent())
         return;
     deliverEvent(Event_StateChanged, m_nId, nState, qsText, this);
-    if (!self || !bUser)
+    if (!bUser || !stillCurrent())
         return;
     deliverEvent(Event_UserChanged, m_nId, nState, qsText, this);
 }

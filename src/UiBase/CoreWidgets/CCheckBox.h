@@ -12,7 +12,8 @@
 //   77 the user changed the box, after 67 and 68;
 //   70 the box lost the focus (param2 0).
 // A change a handler makes while one of these records is delivered counts as
-// the program's. The second text of the four-argument constructor is the
+// the program's, and the records of the change it replaced stop there.
+// The second text of the four-argument constructor is the
 // box's name: its Qt object name, returned by name().
 
 #include <QCheckBox>

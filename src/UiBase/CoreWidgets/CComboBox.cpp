@@ -123,13 +123,13 @@ void CComboBox::resetStyleSheet()
     const QString qsFont = pRes->getFontSheet(pFont);
     QString qs
         = QStringLiteral("QComboBox{background-color:%1;color:%2;border:1px solid %3;"
-                         "border-radius:2px;padding:0px 4px 0px 6px;%4}"
-                         "QComboBox:hover,QComboBox:focus,QComboBox:on{border-color:%5;}"
-                         "QComboBox:disabled{color:%6;}"
+                         "border-radius:2px;padding:0px 4px 0px 6px;}"
+                         "QComboBox:hover,QComboBox:focus,QComboBox:on{border-color:%4;}"
+                         "QComboBox:disabled{color:%5;}"
                          "QComboBox::drop-down{subcontrol-origin:padding;"
-                         "subcontrol-position:center right;width:%7px;border:none;}"
-                         "QComboBox::down-arrow{%8}QComboBox::down-arrow:disabled{%9}")
-              .arg(c("clr_combo_bg"), c("clr_combo_text"), c("clr_combo_border"), qsFont,
+                         "subcontrol-position:center right;width:%6px;border:none;}"
+                         "QComboBox::down-arrow{%7}QComboBox::down-arrow:disabled{%8}")
+              .arg(c("clr_combo_bg"), c("clr_combo_text"), c("clr_combo_border"),
                    c("clr_combo_border_hover"), c("clr_text_disabled"),
                    QString::number(pRes->getSize(QStringLiteral("siz_combo_drop_down_width"))),
                    img("img_combo_arrow"), img("img_combo_arrow_d"));

@@ -284,6 +284,12 @@ const CGridImage *CPushButton::stateGrid(EButtonState eState, int *pnFrame) cons
 
 // --- Text ----------------------------------------------------------------------
 
+void CPushButton::setText(const QString &qsText)
+{
+    QPushButton::setText(qsText);
+    applyAutoSize();
+}
+
 void CPushButton::setTextColorKey(const QString &qsNormal, const QString &qsHover,
                                   const QString &qsPressed, const QString &qsDisabled)
 {
@@ -498,6 +504,13 @@ void CPushButton::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
     }
+}
+
+void CPushButton::showEvent(QShowEvent *pEvent)
+{
+    // Text set through a QAbstractButton pointer bypasses setText above.
+    applyAutoSize();
+    CEventWidgetT<QPushButton>::showEvent(pEvent);
 }
 
 void CPushButton::paintFace(QPainter *pPainter)

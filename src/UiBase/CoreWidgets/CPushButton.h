@@ -130,6 +130,9 @@ public:
     CButtonColor buttonColor() const { return m_buttonColor; }
 
     // --- Text --------------------------------------------------------------
+    // Hides QAbstractButton::setText so a button at its automatic size grows
+    // or shrinks with its text; the size is also refreshed when it is shown.
+    void setText(const QString &qsText);
     // Empty hover and pressed keys take the normal key, an empty disabled key
     // "clr_text_disabled".
     void setTextColorKey(const QString &qsNormal, const QString &qsHover = QString(),
@@ -178,6 +181,7 @@ protected slots:
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
+    void showEvent(QShowEvent *pEvent) override;
     void mousePressEvent(QMouseEvent *pEvent) override;
     void mouseMoveEvent(QMouseEvent *pEvent) override;
     void mouseReleaseEvent(QMouseEvent *pEvent) override;
