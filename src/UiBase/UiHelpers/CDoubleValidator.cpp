@@ -10,6 +10,8 @@ namespace Wg {
 namespace {
 
 constexpr int kMaxPrecision = 15;
+// Four units in the last place, relative; kept as one factor so DBL_MAX * it stays finite.
+constexpr double kUlps4 = 4 * DBL_EPSILON;
 // Largest grid count kept in 64-bit arithmetic, well inside qint64 and exact in a double.
 constexpr double kMaxExact = 9.0e15;
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -107,10 +109,21 @@ int integerDigitCap(double dLo, double dHi)
     return QString::number(std::floor(dWidest), 'f', 0).size();
 }
 
-// Room left for rounding noise of bounds computed by the caller (0.7 - 0.4).
+// Room left for rounding noise of bounds computed by the caller (0.7 - 0.4). Written
+// as differences so that a bound of DBL_MAX does not overflow into infinity.
 double boundSlack(double dBound)
 {
-    return std::isfinite(dBound) ? std::fabs(dBound) * 4 * DBL_EPSILON : 0.0;
+    return std::isfinite(dBound) ? std::fabs(dBound) * kUlps4 : 0.0;
+}
+
+bool belowBound(double dValue, double dLo)
+{
+    return dValue < dLo && dLo - dValue > boundSlack(dLo);
+}
+
+bool aboveBound(double dValue, double dHi)
+{
+    return dValue > dHi && dValue - dHi > boundSlack(dHi);
 }
 
 qint64 pow10i(int n)
@@ -189,7 +202,7 @@ bool isOnStep(const DecimalText &text, double dValue, double dStep, qint64 nStep
         return nRest == 0;
     }
     const double dCount = std::fabs(dValue) / dStep;
-    const double dSlack = qMax(1e-9, dCount * 4 * DBL_EPSILON);
+    const double dSlack = qMax(1e-9, dCount * kUlps4);
     return std::fabs(dCount - std::round(dCount)) <= dSlack;
 }
 
@@ -219,7 +232,7 @@ void CDoubleValidator::setMinStep(double dStep)
     const double dMagnitude = std::fabs(dStored);
     m_dStep = (dMagnitude > 0.0 && dMagnitude < kNoStep) ? dMagnitude : 0.0;
     // The step's short decimal form: the fewest decimals that write it exactly up to
-    // rounding noise, so 0.1 * 3 counts as the step 0.3.
+    // rounding noise, so 0.1 * 3 counts as the step 0.3; 1 / 3 has none.
     m_nStepScaled = 0;
     m_nStepDecimals = kMaxPrecision;
     if (m_dStep > 0.0) {
@@ -229,7 +242,7 @@ void CDoubleValidator::setMinStep(double dStep)
             if (dScaled > kMaxExact)
                 break;
             const double dRounded = std::round(dScaled);
-            if (dRounded >= 1.0 && std::fabs(dScaled - dRounded) <= 1e-9 * dScaled) {
+            if (dRounded >= 1.0 && std::fabs(dScaled - dRounded) <= qMax(1e-6, dScaled * kUlps4)) {
                 m_nStepScaled = qint64(dRounded);
                 m_nStepDecimals = n;
                 break;
@@ -306,7 +319,7 @@ QValidator::State CDoubleValidator::validate(QString &qsInput, int &nPos) const
     const double dValue = text.plain().toDouble();
     if (!std::isfinite(dValue))
         return Invalid;
-    if (dValue < range.lo - boundSlack(range.lo) || dValue > range.hi + boundSlack(range.hi))
+    if (belowBound(dValue, range.lo) || aboveBound(dValue, range.hi))
         return Intermediate;
     if (text.bBadGrouping || (text.bDot && text.qsFrac.isEmpty()))
         return Intermediate;
@@ -324,9 +337,8 @@ QString CDoubleValidator::formatValue(double dValue) const
 
 QString CDoubleValidator::snapInward(double dBound, bool bUp, const Range &range) const
 {
-    const auto inRange = [&range](double d) {
-        return d >= range.lo - boundSlack(range.lo) && d <= range.hi + boundSlack(range.hi);
-    };
+    const auto inRange
+        = [&range](double d) { return !belowBound(d, range.lo) && !aboveBound(d, range.hi); };
     Grid g;
     if (grid(g)) {
         const double dCount = dBound * double(pow10i(g.nDecimals)) / double(g.nScaled);
@@ -357,6 +369,8 @@ void CDoubleValidator::fixup(QString &qsInput) const
     DecimalText text;
     if (!scanDecimalText(qsTrimmed, text))
         return;
+    if (text.bBadGrouping)
+        return; // "1,5" may be a decimal comma: no guessing
     QString qsCopy = qsTrimmed;
     int nPos = -1;
     if (!text.hasDigits() || validate(qsCopy, nPos) == Acceptable) {
@@ -365,9 +379,8 @@ void CDoubleValidator::fixup(QString &qsInput) const
     }
 
     const Range range = effectiveRange();
-    const auto inRange = [&range](double d) {
-        return d >= range.lo - boundSlack(range.lo) && d <= range.hi + boundSlack(range.hi);
-    };
+    const auto inRange
+        = [&range](double d) { return !belowBound(d, range.lo) && !aboveBound(d, range.hi); };
     auto *pSelf = const_cast<CDoubleValidator *>(this);
 
     // Overflow reads as infinity, underflow as zero.
@@ -434,7 +447,7 @@ void CDoubleValidator::fixup(QString &qsInput) const
         return;
     }
 
-    // In range and on step: only the spelling was off (decimals, trailing '.', grouping).
+    // In range and on step: only the spelling was off (decimals, trailing '.').
     roundDigits(text, allowedDecimals());
     QString qsPlain = text.plain();
     const double dRounded = qsPlain.toDouble();

@@ -166,8 +166,8 @@ void CIntValidator::fixup(QString &qsInput) const
 {
     const QString qsTrimmed = qsInput.trimmed();
     IntText text;
-    if (!scanIntText(qsTrimmed, text))
-        return;
+    if (!scanIntText(qsTrimmed, text) || text.bBadGrouping)
+        return; // badly placed separators may be a decimal comma: no guessing
     QString qsCopy = qsTrimmed;
     int nPos = -1;
     if (text.qsDigits.isEmpty() || validate(qsCopy, nPos) == Acceptable) {
@@ -226,7 +226,7 @@ void CIntValidator::fixup(QString &qsInput) const
         return;
     }
 
-    // In range and on step: only the spelling was off.
+    // In range and on step: nothing left to correct.
     qsInput = QString::number(nValue);
 }
 

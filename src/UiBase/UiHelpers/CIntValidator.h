@@ -41,11 +41,10 @@ public:
 
     // Acceptable only for a value in range and, with step validation on, on step.
     QValidator::State validate(QString &qsInput, int &nPos) const override;
-    // Leaves acceptable, empty and sign-only text alone (bar surrounding blanks) and
-    // text that is no number at all. Otherwise: out of range -> the nearest bound
-    // (moved inward onto the step grid), sigInvalidate; off step -> the nearest
-    // multiple in range, sigInvalidMinStep; any other flaw (grouping, '+') -> plain
-    // digits, silently.
+    // Leaves acceptable, empty and sign-only text alone (bar surrounding blanks), and
+    // text that is no number or has badly placed separators. Otherwise: out of range
+    // -> the nearest bound (moved inward onto the step grid), sigInvalidate; off step
+    // -> the nearest multiple in range (halves away from zero), sigInvalidMinStep.
     void fixup(QString &qsInput) const override;
 
 signals:
