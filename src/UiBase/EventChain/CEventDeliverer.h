@@ -4,6 +4,9 @@
 // deliverEvent() offers a record to the parent deliverer, then to its parent
 // and so on, until some handleEvent() returns true. A handler that returns
 // false, whether or not it called its base class, lets the record climb on.
+// The chain is taken when the record is sent: a handler that re-parents or
+// deletes widgets changes where later records go, not this one, and widgets
+// destroyed meanwhile are skipped.
 
 #include <QString>
 
