@@ -124,7 +124,8 @@ public:
     // Units that changeAllLabel keeps.
     void setFixedUnit(const QStringList &listUnits);
     QStringList fixedUnit() const { return m_listFixedUnits; }
-    // A disabled unit button shows the unit but does not switch it.
+    // A disabled unit button shows the unit but does not switch it; neither
+    // does the button of a read-only or disabled edit.
     void setLableBtnEnable(bool bEnable);
     bool isLableBtnEnable() const { return m_bLabelBtnEnabled; }
     // The unit button inside the edit; hidden while there is nothing to show.
