@@ -424,6 +424,10 @@ void CWidgetList::relayout()
         return;
     m_bInLayout = true;
 
+    // Sizes the caller gave children since the last layout are theirs now.
+    for (const ItemPtr &pItem : m_vecItems)
+        measure(pItem.get());
+
     const QRect content = rect().marginsRemoved(m_margins);
     const int nAvailAlong = std::max(0, along(content.size()));
     const int nAvailAcross = std::max(0, across(content.size()));

@@ -7,6 +7,9 @@
 // 1 centre, 2 end (bottom / right), 3 fill; other values centre.
 // The add flag true makes an item keep its room while its widget is hidden;
 // with false (the usual case) a hidden widget takes no room and no spacing.
+// A child keeps the size its owner gives it (read at each layout); an unsized
+// child follows its size hint. Layout follows resize events, so a hidden list
+// lays out when it is shown or on reset().
 // Added widgets become Qt children of the list; removed and popped widgets
 // stay its children (and keep their visibility) until the caller moves them.
 
@@ -106,8 +109,8 @@ public:
     int removeWidget(QWidget *pWidget);
     void setWidgetVisible(QWidget *pWidget, bool bVisible);
 
-    // Re-measures the items' own sizes after their widgets were resized or
-    // their size hints changed, then lays out again.
+    // Re-measures the items' own sizes (new sizes, new size hints of
+    // unsized children) and lays out again.
     void updateWidgetLength();
     void updateWidgetLength(const QWidget *pWidget);
 
