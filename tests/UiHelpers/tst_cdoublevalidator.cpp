@@ -127,6 +127,7 @@ void TestCDoubleValidator::validate_data()
     // A step without a short decimal form is checked within a tolerance.
     QTest::newRow("1/3 step, on") << 0.0 << 10.0 << 4 << 1.0 / 3 << true << "1" << A;
     QTest::newRow("1/3 step, off") << 0.0 << 10.0 << 4 << 1.0 / 3 << true << "0.5" << M;
+    QTest::newRow("step below resolution") << 0.0 << 10.0 << 4 << 1e-320 << true << "1.5" << A;
     // Bounds: rounding noise, inversion, NaN.
     QTest::newRow("noisy top") << 0.0 << 0.7 - 0.4 << 2 << kNo << true << "0.3" << A;
     QTest::newRow("inverted inside") << 10.0 << 1.0 << 2 << kNo << true << "5" << A;

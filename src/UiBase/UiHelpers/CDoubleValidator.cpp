@@ -202,6 +202,8 @@ bool isOnStep(const DecimalText &text, double dValue, double dStep, qint64 nStep
         return nRest == 0;
     }
     const double dCount = std::fabs(dValue) / dStep;
+    if (!(dCount < kMaxExact))
+        return true; // the step is finer than the value's own resolution
     const double dSlack = qMax(1e-9, dCount * kUlps4);
     return std::fabs(dCount - std::round(dCount)) <= dSlack;
 }
