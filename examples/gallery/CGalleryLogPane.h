@@ -1,0 +1,88 @@
+#pragma once
+
+// The gallery's event log: every event record that reached the top of the
+// window, newest last, with a Clear button. Keeps the latest 10000 records so
+// a widget that reports on a timer cannot grow it without bound.
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QTime>
+#include <QWidget>
+
+#include <deque>
+
+#include "ThemeStore/CUiResourceChangeHandler.h"
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+class CGalleryLogModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column { ColSeq, ColTime, ColEvent, ColParam1, ColParam2, ColText, ColData, ColCount };
+    static constexpr int kMaxRecords = 10000;
+
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void append(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                const QString &qsData);
+    void clear();
+    // Records seen since the last clear, including any dropped for the cap.
+    quint64 total() const { return m_nSeq; }
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int nRole) const override;
+    QVariant headerData(int nSection, Qt::Orientation orientation, int nRole) const override;
+
+private:
+    struct Row
+    {
+        quint64 nSeq;
+        QTime time;
+        int nEventID;
+        int nParam1;
+        int nParam2;
+        QString qsText;
+        QString qsData;
+    };
+    std::deque<Row> m_rows;
+    quint64 m_nSeq = 0;
+};
+
+class CGalleryLogPane : public QWidget, public Wg::CUiResourceChangeHandler
+{
+    Q_OBJECT
+public:
+    explicit CGalleryLogPane(QWidget *pParent = nullptr);
+
+    int recordCount() const { return m_pModel->rowCount(); }
+
+    void themeChanged() override;
+    void scaleChanged() override;
+    void setFixFont() override;
+
+public slots:
+    void appendRecord(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                      const QString &qsData);
+    void clear();
+
+protected:
+    void paintEvent(QPaintEvent *pEvent) override;
+    void resizeEvent(QResizeEvent *pEvent) override;
+
+private:
+    void restyle();
+    void updateCount();
+    void placeEmptyNote();
+
+    CGalleryLogModel *m_pModel = nullptr;
+    QTableView *m_pView = nullptr;
+    QWidget *m_pHeader = nullptr;
+    QLabel *m_pCaption = nullptr;
+    QLabel *m_pCount = nullptr;
+    QLabel *m_pEmptyNote = nullptr;
+    QPushButton *m_pClear = nullptr;
+};

@@ -1,0 +1,88 @@
+#include "CGalleryPageHost.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "BaseUtils/WgLog.h"
+
+CGalleryPageHost::CGalleryPageHost(QWidget *pParent)
+    : Wg::CBaseWidget(QStringLiteral("gallery_page_host"), false, pParent)
+{
+    auto *pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pStack = new QStackedWidget(this);
+    pLayout->addWidget(m_pStack);
+}
+
+CGalleryPageHost::~CGalleryPageHost()
+{
+    // Pages go first, while this host is still whole: a widget that delivers
+    // a record as it dies must find a live handler, not half a destroyed one.
+    m_bTearingDown = true;
+    for (Entry &entry : m_vecPages)
+        delete entry.pWidget;
+    m_vecPages.clear();
+}
+
+void CGalleryPageHost::addPage(const GalleryPageInfo &info)
+{
+    m_vecPages.append({ info, nullptr });
+}
+
+QWidget *CGalleryPageHost::page(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= m_vecPages.size())
+        return nullptr;
+    Entry &entry = m_vecPages[nIndex];
+    if (!entry.pWidget) {
+        // Built under the stack so its widgets find this host as they are made.
+        entry.pWidget = entry.info.pFactory ? entry.info.pFactory(m_pStack) : nullptr;
+        if (!entry.pWidget) {
+            WG_LOG_ERROR(this, "page \"%1%\" has no widget; showing an empty page",
+                         entry.info.qsTitle);
+            entry.pWidget = new QLabel(entry.info.qsTitle, m_pStack);
+        }
+        m_pStack->addWidget(entry.pWidget);
+    }
+    return entry.pWidget;
+}
+
+void CGalleryPageHost::showPage(int nIndex)
+{
+    QWidget *pPage = page(nIndex);
+    if (!pPage || nIndex == m_nCurrent)
+        return;
+    m_nCurrent = nIndex;
+    m_pStack->setCurrentWidget(pPage);
+    emit sigPageShown(nIndex);
+}
+
+bool CGalleryPageHost::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                                   void *pData)
+{
+    if (m_bTearingDown)
+        return true;
+    emit sigEventRecord(nEventID, nParam1, nParam2, qsText, describeData(pData));
+    return true;
+}
+
+QString CGalleryPageHost::describeData(void *pData) const
+{
+    if (!pData)
+        return QStringLiteral("null");
+    // Compared by address only: the pointer is never dereferenced, since it
+    // need not point at a widget at all. Senders pass either their widget or
+    // their deliverer part, which may sit at a different address.
+    QList<QWidget *> widgets = findChildren<QWidget *>();
+    widgets.prepend(const_cast<CGalleryPageHost *>(this));
+    for (QWidget *pWidget : widgets) {
+        if (pData == static_cast<void *>(pWidget)
+            || pData == static_cast<void *>(Wg::castEventDeliverer(pWidget))) {
+            const QString qsName = pWidget->objectName();
+            const QString qsClass = QString::fromLatin1(pWidget->metaObject()->className());
+            return qsName.isEmpty() ? qsClass : QStringLiteral("%1 (%2)").arg(qsName, qsClass);
+        }
+    }
+    return QStringLiteral("0x%1").arg(reinterpret_cast<quintptr>(pData), 0, 16);
+}
