@@ -279,7 +279,7 @@ bool CConstKeyboard::eventFilter(QObject *pWatched, QEvent *pEvent)
         if (nRow >= 0 && m_listRows.at(nRow).second) {
             // The trailing space only keeps the right-aligned text off the border.
             qsText = m_listRows.at(nRow).first.first->text().trimmed();
-            m_pAttachEdit->setText(qsText);
+            m_pAttachEdit->setString(qsText);
         }
         if (bSettings)
             emit sig_showSettingPageWithSubPage(kSettingsPage, kSettingsSubPage);

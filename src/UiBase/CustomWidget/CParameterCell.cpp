@@ -109,6 +109,9 @@ void CParameterCell::init(int nId, QString qsName, const QList<LabelData> &listL
     resize(res()->getSize(QStringLiteral("siz_operation_cell_width")),
            res()->getSize(QStringLiteral("siz_operation_cell_height")));
     setFocusPolicy(Qt::StrongFocus);
+    // A click on the name or the lock focuses the cell; as a proxy the edit
+    // keeps the focus instead of losing it and ending the entry.
+    setFocusProxy(m_pEditor);
 }
 
 // --- Value ---------------------------------------------------------------
@@ -785,6 +788,7 @@ void CParameterCell::createKeyboardCheckBox()
     m_pKbCheckBox->setTextFontKey(QLatin1String(kCheckBoxFontKey));
     m_pKbCheckBox->resize(
         CSimpleText::getSize(m_qsCellName + kIdeographicSpace, QLatin1String(kCheckBoxFontKey)));
+    m_pKbCheckBox->show();
     insertFixedWidget(0, m_pKbCheckBox, kAnchorDefault);
     if (CConstKeyboard::m_pKbCheckStatus && *CConstKeyboard::m_pKbCheckStatus == 1)
         m_pKbCheckBox->setChecked(true);
@@ -793,6 +797,10 @@ void CParameterCell::createKeyboardCheckBox()
 void CParameterCell::createLockButton()
 {
     m_pLockBtn = new CPushButton(QLatin1String(kLockImage), 0, this);
+    // Clicking the lock must not take the focus from the edit and end the entry.
+    m_pLockBtn->setFocusPolicy(Qt::NoFocus);
+    // Children made after the cell was shown start hidden.
+    m_pLockBtn->show();
     addFixedWidget(m_pLockBtn, kAnchorDefault);
 }
 
