@@ -296,6 +296,20 @@ void tst_CCheckBox::names_andFontKeys()
     QCOMPARE(named.textFontKey(), QStringLiteral("fnt_default_normal"));
     named.setTextFontKey(QStringLiteral("fnt_default_bold"));
     QCOMPARE(named.textFontKey(), QStringLiteral("fnt_default_bold"));
+    QCOMPARE(named.font(), *res()->getFont(QStringLiteral("fnt_default_bold")));
+
+    // The key's font follows the scale; a caller's own font is kept.
+    res()->setScale(2.0);
+    QCOMPARE(named.font(), *res()->getFont(QStringLiteral("fnt_default_bold")));
+    QFont own = named.font();
+    own.setPixelSize(31);
+    const int nBefore = named.sizeHint().width();
+    named.setFont(own);
+    QVERIFY(named.sizeHint().width() > nBefore);
+    res()->setScale(1.0);
+    QCOMPARE(named.font().pixelSize(), 31);
+    named.setTextFontKey(QStringLiteral("fnt_default_normal"));
+    QCOMPARE(named.font(), *res()->getFont(QStringLiteral("fnt_default_normal")));
 }
 
 QTEST_MAIN(tst_CCheckBox)

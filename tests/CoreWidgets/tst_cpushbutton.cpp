@@ -107,6 +107,8 @@ private slots:
     void disabled_sendsNothing();
     void spaceKey_clicksWithoutPressRecords();
     void handlerDeletingButton_isSafe();
+    void hiddenOrDisabledWhilePressed_stillReleases_data();
+    void hiddenOrDisabledWhilePressed_stillReleases();
     void focus_sendsRecord8();
 
     void downStyle_data();
@@ -298,6 +300,38 @@ void tst_CPushButton::handlerDeletingButton_isSafe()
     QTest::mouseRelease(pButton, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QVERIFY(guard.isNull());
     QCOMPARE(m_pRecorder->ids(), QList<int>({ 1, 4 }));
+}
+
+void tst_CPushButton::hiddenOrDisabledWhilePressed_stillReleases_data()
+{
+    QTest::addColumn<bool>("hide");
+    QTest::newRow("hidden") << true;
+    QTest::newRow("disabled") << false;
+}
+
+void tst_CPushButton::hiddenOrDisabledWhilePressed_stillReleases()
+{
+    // An arrow that hides itself at the end of its scroll range while held.
+    QFETCH(bool, hide);
+    CPushButton *pButton = showButton(Kind_Image, 500);
+    QVERIFY(pButton);
+    QTest::mousePress(pButton, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    if (hide)
+        pButton->hide();
+    else
+        pButton->setEnabled(false);
+    QCOMPARE(m_pRecorder->ids(), QList<int>({ 1, 4 }));
+    QCOMPARE(m_pRecorder->records.last().nParam1, 500);
+    QCOMPARE(m_pRecorder->records.last().nParam2, -1);
+    QTest::mouseRelease(m_pRecorder.get(), Qt::LeftButton, Qt::NoModifier, QPoint(23, 23));
+    QCOMPARE(m_pRecorder->ids(), QList<int>({ 1, 4 }));
+
+    // Hiding a button that is not pressed reports nothing.
+    m_pRecorder->clear();
+    pButton->show();
+    pButton->setEnabled(true);
+    pButton->hide();
+    QVERIFY(m_pRecorder->records.isEmpty());
 }
 
 void tst_CPushButton::focus_sendsRecord8()

@@ -1,6 +1,7 @@
 #include "CoreWidgets/CCheckBox.h"
 
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -9,7 +10,6 @@
 
 #include "BaseUtils/CSingletonT.h"
 #include "ThemeStore/CUiResource.h"
-#include "UiHelpers/CSimpleText.h"
 
 namespace Wg {
 
@@ -49,6 +49,7 @@ CCheckBox::CCheckBox(int nId, const QString &qsName, const QString &qsText, QWid
     setObjectName(qsName.isEmpty() ? QStringLiteral("core_checkbox") : qsName);
     setText(qsText);
     setAttribute(Qt::WA_Hover);
+    applyFont();
     loadImages();
     connect(this, &QAbstractButton::toggled, this, &CCheckBox::onToggled);
     resize(sizeHint());
@@ -72,8 +73,26 @@ void CCheckBox::setTextFontKey(const QString &qsKey)
     if (qsKey.isEmpty())
         return;
     m_qsFontKey = qsKey;
+    applyFont();
+}
+
+void CCheckBox::applyFont()
+{
+    m_bApplyingFont = true;
+    setFont(*res()->getFont(m_qsFontKey));
+    m_bApplyingFont = false;
+    m_bCallerFont = false;
     updateGeometry();
     update();
+}
+
+void CCheckBox::changeEvent(QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::FontChange && !m_bApplyingFont) {
+        m_bCallerFont = true;
+        updateGeometry();
+    }
+    CEventWidgetT<QCheckBox>::changeEvent(pEvent);
 }
 
 void CCheckBox::setTextColorKey(const QString &qsKey)
@@ -114,7 +133,8 @@ QSize CCheckBox::sizeHint() const
     const QSize box = indicatorSize() + QSize(2 * kRing, 2 * kRing);
     if (text().isEmpty())
         return box;
-    const QSize textSize = CSimpleText::getSize(text(), m_qsFontKey);
+    const QFontMetrics metrics(font());
+    const QSize textSize(metrics.horizontalAdvance(text()), metrics.height());
     const int nSpacing = res()->getSize(QStringLiteral("siz_checkbox_spacing"));
     return QSize(box.width() + nSpacing + textSize.width(),
                  std::max(box.height(), textSize.height()));
@@ -130,19 +150,23 @@ void CCheckBox::setFixFont()
     const QString qsKey = res()->registerCustomFontKey(m_qsFontKey, false);
     if (res()->hasKey(qsKey))
         m_qsFontKey = qsKey;
-    updateGeometry();
-    update();
+    if (!m_bCallerFont)
+        applyFont();
 }
 
 void CCheckBox::themeChanged()
 {
     loadImages();
+    if (!m_bCallerFont)
+        applyFont();
     updateGeometry();
     update();
 }
 
 void CCheckBox::scaleChanged()
 {
+    if (!m_bCallerFont)
+        applyFont();
     updateGeometry();
     update();
 }
@@ -180,9 +204,12 @@ void CCheckBox::paintEvent(QPaintEvent *)
     const int nLeft
         = box.right() + 1 + kRing + res()->getSize(QStringLiteral("siz_checkbox_spacing"));
     const QRect textRect(nLeft, 0, std::max(0, width() - nLeft), height());
-    CSimpleText label(text(), isEnabled() ? m_qsColorKey : QStringLiteral("clr_text_disabled"),
-                      m_qsFontKey);
-    label.draw(&painter, textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+    painter.setFont(font());
+    painter.setPen(
+        *res()->getColor(isEnabled() ? m_qsColorKey : QStringLiteral("clr_text_disabled")));
+    const QString qsShown
+        = painter.fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width());
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, qsShown);
 }
 
 void CCheckBox::paintFallbackBox(QPainter *pPainter, const QRect &rect) const

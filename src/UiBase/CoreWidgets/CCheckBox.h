@@ -15,6 +15,9 @@
 // the program's, and the records of the change it replaced stop there.
 // The second text of the four-argument constructor is the
 // box's name: its Qt object name, returned by name().
+// The text is drawn in the widget's Qt font, which the box takes from its font
+// key; a font a caller sets with setFont() is kept until the next
+// setTextFontKey().
 
 #include <QCheckBox>
 #include <QString>
@@ -69,12 +72,14 @@ protected:
     void focusOutEvent(QFocusEvent *pEvent) override;
     void enterEvent(QEvent *pEvent) override;
     void leaveEvent(QEvent *pEvent) override;
+    void changeEvent(QEvent *pEvent) override;
 
 private slots:
     void onToggled(bool bChecked);
 
 private:
     void loadImages();
+    void applyFont();
     QSize indicatorSize() const;
     QRect indicatorRect() const;
     void paintFallbackBox(QPainter *pPainter, const QRect &rect) const;
@@ -87,6 +92,8 @@ private:
     QString m_qsColorKey;
     bool m_bUserChange = false;
     bool m_bHover = false;
+    bool m_bApplyingFont = false;
+    bool m_bCallerFont = false;
 
     // Index: 0 unchecked, 1 checked.
     CImage m_images[2];

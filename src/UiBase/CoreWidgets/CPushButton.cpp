@@ -513,6 +513,29 @@ void CPushButton::showEvent(QShowEvent *pEvent)
     CEventWidgetT<QPushButton>::showEvent(pEvent);
 }
 
+void CPushButton::hideEvent(QHideEvent *pEvent)
+{
+    CEventWidgetT<QPushButton>::hideEvent(pEvent);
+    abandonPress();
+}
+
+void CPushButton::changeEvent(QEvent *pEvent)
+{
+    CEventWidgetT<QPushButton>::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::EnabledChange && !isEnabled())
+        abandonPress();
+}
+
+void CPushButton::abandonPress()
+{
+    if (!m_bMousePressed)
+        return;
+    m_bMousePressed = false;
+    m_bDragging = false;
+    setDown(false);
+    deliverEvent(Event_Released, m_nId, -1, QString(), this);
+}
+
 void CPushButton::paintFace(QPainter *pPainter)
 {
     const EButtonState eState = buttonState();

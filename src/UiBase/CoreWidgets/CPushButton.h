@@ -8,7 +8,9 @@
 // Records (param1 = button id, data = the button):
 //   1 left press: param2 = cursor x in the button, text = cursor y (decimal);
 //   3 cursor moved while pressed: param2 = x, text = y;
-//   4 released (always after a 1, wherever the cursor is);
+//   4 released: always follows a 1, wherever the cursor is, and also when the
+//     button is hidden or disabled while pressed (param2 -1 then), so an owner
+//     running a press-and-hold repeat always hears the end;
 //   5 clicked (released inside, Space, click()): param2 = checked state 0/1;
 //     not sent after a drag;
 //   7 end of a drag, param2 = 3, right after 4. A press becomes a drag once
@@ -182,6 +184,8 @@ protected slots:
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
     void showEvent(QShowEvent *pEvent) override;
+    void hideEvent(QHideEvent *pEvent) override;
+    void changeEvent(QEvent *pEvent) override;
     void mousePressEvent(QMouseEvent *pEvent) override;
     void mouseMoveEvent(QMouseEvent *pEvent) override;
     void mouseReleaseEvent(QMouseEvent *pEvent) override;
@@ -209,6 +213,8 @@ private:
 
     void init();
     void showPopupMenu();
+    // Ends a press that will get no release event of its own.
+    void abandonPress();
     void loadFace();
     void applyAutoSize();
     QString displayText() const;
