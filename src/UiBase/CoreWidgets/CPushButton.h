@@ -8,9 +8,9 @@
 // Records (param1 = button id, data = the button):
 //   1 left press: param2 = cursor x in the button, text = cursor y (decimal);
 //   3 cursor moved while pressed: param2 = x, text = y;
-//   4 released: always follows a 1, wherever the cursor is, and also when the
-//     button is hidden or disabled while pressed (param2 -1 then), so an owner
-//     running a press-and-hold repeat always hears the end;
+//   4 released: param2 = x, text = y; always follows a 1, wherever the cursor
+//     is, and also when the button is hidden or disabled while pressed
+//     (param2 -1, empty text then), so a press-and-hold repeat always ends;
 //   5 clicked (released inside, Space, click()): param2 = checked state 0/1;
 //     not sent after a drag;
 //   7 end of a drag, param2 = 3, right after 4. A press becomes a drag once
@@ -24,10 +24,13 @@
 // hover, pressed, disabled, checked).
 // The four colour keys of CButtonColor and of setTextColorKey are, in order:
 // normal, hover, pressed (also checked), disabled.
+// Fonts: setFixFont() moves the font key to its "_fix" twin while the fixed-
+// font switch is on and back while it is off, when the theme has that twin;
+// setFontScale(false) pins the key as given.
 // Button-down styles: 0 a plain push button; 1 a toggle, each click flips the
 // checked state; 2 a latch, a click checks it and only the program unchecks it.
 // A pop-up menu opens under the button (above it when there is no room) after
-// the click record; it is not owned. A button left at its automatic size
+// the click record (slotClicked); it is not owned. A button left at its automatic size
 // follows its picture and text through theme and scale changes.
 
 #include <QList>
