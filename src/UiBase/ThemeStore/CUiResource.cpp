@@ -62,15 +62,26 @@ bool parseColor(const QString &qsText, QColor *pColor)
     return true;
 }
 
+// A weight by name or number: 100..900 are CSS weights (as designers write
+// them), smaller numbers Qt's own 0..99 scale.
 int parseWeight(const QJsonValue &value)
 {
-    if (value.isDouble())
-        return std::clamp(value.toInt(), 0, 99);
+    if (value.isDouble()) {
+        const int n = value.toInt();
+        if (n < 100)
+            return std::clamp(n, 0, 99);
+        static const int s_cssToQt[]
+            = { QFont::Thin,     QFont::ExtraLight, QFont::Light,     QFont::Normal, QFont::Medium,
+                QFont::DemiBold, QFont::Bold,       QFont::ExtraBold, QFont::Black };
+        return s_cssToQt[std::clamp((n + 50) / 100, 1, 9) - 1];
+    }
     const QString qs = value.toString().toLower();
     if (qs == QLatin1String("bold"))
         return QFont::Bold;
     if (qs == QLatin1String("demibold"))
         return QFont::DemiBold;
+    if (qs == QLatin1String("medium"))
+        return QFont::Medium;
     if (qs == QLatin1String("light"))
         return QFont::Light;
     return QFont::Normal;

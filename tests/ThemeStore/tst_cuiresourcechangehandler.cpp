@@ -1,0 +1,234 @@
+#include <QtTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "ThemeStore/CUiResource.h"
+#include "ThemeStore/CUiResourceChangeHandler.h"
+#include "common/TestCommon.h"
+
+using Wg::CUiResource;
+
+namespace {
+
+CUiResource *res()
+{
+    return Wg::CSingletonT<CUiResource>::instance();
+}
+
+// Notes every notice in one journal shared by all handlers of a test, as
+// "name:kind", so the order and the receivers can be checked together.
+class CJournalHandler : public Wg::CUiResourceChangeHandler
+{
+public:
+    CJournalHandler(const QString &qsName, QStringList *pJournal)
+        : m_qsName(qsName)
+        , m_pJournal(pJournal)
+    {
+    }
+
+    std::function<void()> m_onTheme;
+
+    void themeChanged() override
+    {
+        m_pJournal->append(m_qsName + QStringLiteral(":theme"));
+        if (m_onTheme)
+            m_onTheme();
+    }
+    void scaleChanged() override { m_pJournal->append(m_qsName + QStringLiteral(":scale")); }
+    void setFixFont() override { m_pJournal->append(m_qsName + QStringLiteral(":fix")); }
+
+private:
+    QString m_qsName;
+    QStringList *m_pJournal;
+};
+
+} // namespace
+
+class tst_CUiResourceChangeHandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void everyLiveHandlerIsNotified_data();
+    void everyLiveHandlerIsNotified();
+    void handlerDestroyedDuringNotice();
+    void handlerDestroyingItselfDuringNotice();
+    void handlerCreatedDuringNotice();
+    void widgetsAreHandlers();
+    void handlerOutlivesTheStore();
+};
+
+void tst_CUiResourceChangeHandler::init()
+{
+    WgTest::resetTheme(QStringLiteral("light"));
+}
+
+void tst_CUiResourceChangeHandler::everyLiveHandlerIsNotified_data()
+{
+    QTest::addColumn<int>("nChange");
+    QTest::addColumn<QString>("qsKind");
+    QTest::newRow("theme switch") << 0 << "theme";
+    QTest::newRow("scale") << 1 << "scale";
+    QTest::newRow("fixed fonts") << 2 << "fix";
+    QTest::newRow("concise style") << 3 << "theme";
+    QTest::newRow("user theme file") << 4 << "theme";
+    QTest::newRow("same scale again") << 5 << "";
+    QTest::newRow("failed theme load") << 6 << "";
+}
+
+void tst_CUiResourceChangeHandler::everyLiveHandlerIsNotified()
+{
+    QFETCH(int, nChange);
+    QFETCH(QString, qsKind);
+
+    QStringList journal;
+    CJournalHandler a(QStringLiteral("a"), &journal);
+    auto pGone = std::make_unique<CJournalHandler>(QStringLiteral("gone"), &journal);
+    CJournalHandler b(QStringLiteral("b"), &journal);
+    pGone.reset();
+
+    switch (nChange) {
+    case 0:
+        QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+        break;
+    case 1:
+        res()->setScale(1.5);
+        break;
+    case 2:
+        res()->setFixFont(true);
+        break;
+    case 3:
+        res()->setConciseStyle(true);
+        break;
+    case 4: {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("theme.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"colors": {"clr_bg_widget": "#000000"}})");
+        file.close();
+        QVERIFY(res()->loadThemeFile(file.fileName()));
+        break;
+    }
+    case 5:
+        res()->setScale(1.0);
+        break;
+    case 6:
+        QVERIFY(!res()->loadThemeFile(QStringLiteral("/no/such/theme.json")));
+        break;
+    }
+
+    QStringList expected;
+    if (!qsKind.isEmpty())
+        expected << QStringLiteral("a:") + qsKind << QStringLiteral("b:") + qsKind;
+    journal.sort();
+    QCOMPARE(journal, expected);
+}
+
+void tst_CUiResourceChangeHandler::handlerDestroyedDuringNotice()
+{
+    QStringList journal;
+    std::map<QString, std::unique_ptr<CJournalHandler>> handlers;
+    for (const char *szName : { "a", "b", "c", "d" })
+        handlers[QLatin1String(szName)]
+            = std::make_unique<CJournalHandler>(QLatin1String(szName), &journal);
+    // Whichever handler hears first destroys all others but one survivor, so
+    // the destroyed ones have not heard yet whatever the notice order is.
+    QString qsFirst;
+    QString qsSurvivor;
+    for (auto &entry : handlers) {
+        const QString qsName = entry.first;
+        entry.second->m_onTheme = [&, qsName] {
+            if (!qsFirst.isEmpty())
+                return;
+            qsFirst = qsName;
+            qsSurvivor = qsName == QLatin1String("d") ? QStringLiteral("c") : QStringLiteral("d");
+            for (auto &other : handlers)
+                if (other.first != qsFirst && other.first != qsSurvivor)
+                    other.second.reset();
+        };
+    }
+    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+    journal.sort();
+    QStringList expected { qsFirst + QStringLiteral(":theme"),
+                           qsSurvivor + QStringLiteral(":theme") };
+    expected.sort();
+    QCOMPARE(journal, expected);
+
+    // The two left keep hearing later notices; the destroyed never do.
+    journal.clear();
+    res()->setScale(1.25);
+    journal.sort();
+    expected
+        = QStringList { qsFirst + QStringLiteral(":scale"), qsSurvivor + QStringLiteral(":scale") };
+    expected.sort();
+    QCOMPARE(journal, expected);
+}
+
+void tst_CUiResourceChangeHandler::handlerDestroyingItselfDuringNotice()
+{
+    QStringList journal;
+    CJournalHandler before(QStringLiteral("before"), &journal);
+    auto *pSelfDestroying = new CJournalHandler(QStringLiteral("self"), &journal);
+    CJournalHandler after(QStringLiteral("after"), &journal);
+    pSelfDestroying->m_onTheme = [pSelfDestroying] { delete pSelfDestroying; };
+    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+    journal.sort();
+    QCOMPARE(journal,
+             (QStringList { QStringLiteral("after:theme"), QStringLiteral("before:theme"),
+                            QStringLiteral("self:theme") }));
+}
+
+void tst_CUiResourceChangeHandler::handlerCreatedDuringNotice()
+{
+    QStringList journal;
+    std::unique_ptr<CJournalHandler> pLate;
+    CJournalHandler creator(QStringLiteral("creator"), &journal);
+    creator.m_onTheme = [&] {
+        if (!pLate)
+            pLate = std::make_unique<CJournalHandler>(QStringLiteral("late"), &journal);
+    };
+    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+    // Created after the change, it reads the new state itself; it hears the
+    // next change.
+    QCOMPARE(journal, QStringList { QStringLiteral("creator:theme") });
+    res()->setFixFont(true);
+    journal.sort();
+    QCOMPARE(journal,
+             (QStringList { QStringLiteral("creator:fix"), QStringLiteral("creator:theme"),
+                            QStringLiteral("late:fix") }));
+}
+
+void tst_CUiResourceChangeHandler::widgetsAreHandlers()
+{
+    // The base widget subscribes through CUiResourceChangeHandler as well.
+    class CThemedWidget : public Wg::CBaseWidget
+    {
+    public:
+        int m_nThemes = 0;
+        void themeChanged() override { ++m_nThemes; }
+    };
+    auto *pWidget = new CThemedWidget;
+    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+    QCOMPARE(pWidget->m_nThemes, 1);
+    delete pWidget;
+    QVERIFY(res()->loadTheme(QStringLiteral("light")));
+}
+
+void tst_CUiResourceChangeHandler::handlerOutlivesTheStore()
+{
+    QStringList journal;
+    auto pHandler = std::make_unique<CJournalHandler>(QStringLiteral("h"), &journal);
+    Wg::CSingletonT<CUiResource>::release();
+    // Unsubscribing from a store that is gone must not bring one back or crash.
+    pHandler.reset();
+    QCOMPARE(Wg::CSingletonT<CUiResource>::existing(), static_cast<CUiResource *>(nullptr));
+    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+    QVERIFY(journal.isEmpty());
+}
+
+QTEST_MAIN(tst_CUiResourceChangeHandler)
+#include "tst_cuiresourcechangehandler.moc"
