@@ -34,10 +34,11 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
-    void paintEvent(QPaintEvent *pEvent) override;
     void themeChanged() override;
     void scaleChanged() override;
+
+protected:
+    void paintEvent(QPaintEvent *pEvent) override;
 
 private:
     void followImageSize();

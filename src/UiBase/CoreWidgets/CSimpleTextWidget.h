@@ -52,14 +52,16 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // Public so that an owner can run them once on a fresh widget.
+    void themeChanged() override;
+    void scaleChanged() override;
+    void setFixFont() override;
+
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
     void mousePressEvent(QMouseEvent *pEvent) override;
     void mouseReleaseEvent(QMouseEvent *pEvent) override;
     void changeEvent(QEvent *pEvent) override;
-    void themeChanged() override;
-    void scaleChanged() override;
-    void setFixFont() override;
 
 private:
     void textChanged();

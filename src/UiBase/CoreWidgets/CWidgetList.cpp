@@ -425,8 +425,12 @@ void CWidgetList::relayout()
     m_bInLayout = true;
 
     // Sizes the caller gave children since the last layout are theirs now.
-    for (const ItemPtr &pItem : m_vecItems)
-        measure(pItem.get());
+    // Size hints are re-read only on request: this runs on every change.
+    for (const ItemPtr &pItem : m_vecItems) {
+        const QWidget *pWidget = pItem->widget();
+        if (pWidget && pItem->m_assigned.isValid() && pWidget->size() != pItem->m_assigned)
+            measure(pItem.get());
+    }
 
     const QRect content = rect().marginsRemoved(m_margins);
     const int nAvailAlong = std::max(0, along(content.size()));
@@ -498,7 +502,8 @@ void CWidgetList::relayout()
             const QRect geometry = m_orientation == Qt::Horizontal
                 ? QRect(nPos, nCrossStart + nOffset, nLength, nCross)
                 : QRect(nCrossStart + nOffset, nPos, nCross, nLength);
-            pWidget->setGeometry(geometry);
+            if (pWidget->geometry() != geometry)
+                pWidget->setGeometry(geometry);
             pItem->m_assigned = geometry.size();
         }
         nPos += nLength;

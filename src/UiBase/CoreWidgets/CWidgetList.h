@@ -132,14 +132,15 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    void themeChanged() override;
+    void scaleChanged() override;
+
 protected:
     bool event(QEvent *pEvent) override;
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
     void paintEvent(QPaintEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
     void showEvent(QShowEvent *pEvent) override;
-    void themeChanged() override;
-    void scaleChanged() override;
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
 
