@@ -71,7 +71,8 @@ void TestCSimpleText::sizeOfText()
     QCOMPARE(empty.width(), 0);
     QCOMPARE(empty.height(), fm.height());
     // A key the theme lacks measures in the neutral font instead of failing.
-    QVERIFY(CSimpleText::getSize(QStringLiteral("abc"), QStringLiteral("fnt_no_such")).width() > 0);
+    QVERIFY(CSimpleText::getSize(QStringLiteral("abc"), QStringLiteral("missing_font")).width()
+            > 0);
 }
 
 void TestCSimpleText::sizeOfLines()
