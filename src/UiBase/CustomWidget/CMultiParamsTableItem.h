@@ -1,0 +1,47 @@
+#pragma once
+
+// The base of every parameter-table delegate: it knows the caller's item id of
+// its row and turns values into the row's value-cell text and back through the
+// virtual hooks below. The base hooks give plain renderings and neutral parses;
+// each delegate kind overrides those of its own text encoding. Every delegate
+// places its editor over the whole cell.
+
+#include <QItemDelegate>
+#include <QPair>
+#include <QString>
+
+class QStyleOptionViewItem;
+
+namespace Wg {
+
+class CMultiParamsTableItem : public QItemDelegate
+{
+    Q_OBJECT
+public:
+    CMultiParamsTableItem(QObject *pParent, int nId);
+    ~CMultiParamsTableItem() override;
+
+    // The caller's item id of the row this delegate edits.
+    int getId() const { return m_nId; }
+
+    // Value -> value-cell text.
+    virtual QString formatString(QString qsValue);
+    virtual QString formatInt(int nValue);
+    virtual QString formatDouble(double dValue);
+    // The two numbers joined by " - ".
+    virtual QString formatRangeInt(int nLower, int nUpper);
+    // Value-cell text -> value; the base gives empty, 0 and (0, 0).
+    virtual QString toString(QString qsText);
+    virtual int toInt(QString qsText);
+    virtual QPair<int, int> toRangeInt(QString qsText) const;
+    virtual QPair<double, double> toRangeDouble(QString qsText) const;
+    virtual double toDouble(QString qsText);
+
+    void updateEditorGeometry(QWidget *pEditor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+private:
+    int m_nId;
+};
+
+} // namespace Wg
