@@ -305,8 +305,9 @@ bool CTimePeriodWidget::handleEvent(int nEventID, int nParam1, int nParam2, cons
         }
         return true;
     case kEventTextEdited:
-        // The seconds edit's typing stays inside the widget.
-        return false;
+        // The seconds edit's typing stays inside the widget. The chain walks
+        // on past a handler that returns false, so it is consumed here.
+        return true;
     case kEventEditFocusOut:
         // An edit whose text the validator cannot accept (left empty) gets no
         // editingFinished() from Qt; finish here so the editor still closes.
