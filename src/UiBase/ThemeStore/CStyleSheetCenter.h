@@ -6,7 +6,7 @@
 
 namespace Wg {
 
-enum SS_ControlType {
+enum SS_ControlType : int {
     SS_TreeTable = 11,
     SS_TreeTableVerticalHeader = 13,
     SS_ExpandTree = 14,
