@@ -476,7 +476,9 @@ QString CCheckParameterCell::formatInvalidMessage(double dMin, double dMax)
 
 void CCheckParameterCell::showTip(const QString &qsText)
 {
-    if (m_bShowTip && m_pEdit)
+    // No bubble over a window the user left or that is closing: the tip would
+    // outlive its moment, and a window being destroyed cannot take a child.
+    if (m_bShowTip && m_pEdit && m_pEdit->isActiveWindow())
         CMessageTip::showTip(m_pEdit, kTipPlacement, qsText, kTipStyle, kTipTime);
 }
 

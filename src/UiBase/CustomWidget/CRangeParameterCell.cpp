@@ -487,7 +487,9 @@ QString CRangeParameterCell::formatInvalidMessage(bool bFirst, double dMin, doub
 void CRangeParameterCell::showTip(bool bFirst, const QString &qsText)
 {
     CLineEdit *pEdit = field(bFirst);
-    if (m_bShowTip && pEdit)
+    // No bubble over a window the user left or that is closing: the tip would
+    // outlive its moment, and a window being destroyed cannot take a child.
+    if (m_bShowTip && pEdit && pEdit->isActiveWindow())
         CMessageTip::showTip(pEdit, kTipPlacement, qsText, kTipStyle, kTipTime);
 }
 
