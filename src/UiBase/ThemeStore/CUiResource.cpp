@@ -212,11 +212,11 @@ bool CUiResource::loadThemeFile(const QString &qsPath, QString *pqsError)
     m_setWarnedKeys.clear();
     // Refresh the handed-out objects in place: pointers callers still hold
     // stay valid and show the new theme.
-    for (auto it = m_hashColorCache.begin(); it != m_hashColorCache.end(); ++it)
-        it.value() = m_pTheme->colors.value(it.key(), m_neutralColor);
-    for (auto it = m_hashIconCache.begin(); it != m_hashIconCache.end(); ++it) {
-        const QString qsIconPath = m_pTheme->images.value(it.key());
-        it.value() = qsIconPath.isEmpty() ? QIcon() : QIcon(qsIconPath);
+    for (auto &slot : m_mapColorSlots)
+        slot.second = m_pTheme->colors.value(slot.first, m_neutralColor);
+    for (auto &slot : m_mapIconSlots) {
+        const QString qsIconPath = m_pTheme->images.value(slot.first);
+        slot.second = qsIconPath.isEmpty() ? QIcon() : QIcon(qsIconPath);
     }
     rebuildFonts();
     notify(Notice::Theme);
@@ -276,9 +276,9 @@ const QColor *CUiResource::getColor(const QString &qsKey)
     auto it = m_pTheme->colors.constFind(qsKey);
     if (it == m_pTheme->colors.constEnd())
         warnMissing(qsKey);
-    // One stable slot per key (QHash nodes do not move), refreshed on every
-    // theme change, so a kept pointer never dangles.
-    QColor &slot = m_hashColorCache[qsKey];
+    // One stable slot per key, refreshed on every theme change, so a kept
+    // pointer never dangles.
+    QColor &slot = m_mapColorSlots[qsKey];
     slot = it != m_pTheme->colors.constEnd() ? it.value() : m_neutralColor;
     return &slot;
 }
@@ -300,8 +300,8 @@ void CUiResource::rebuildFonts()
         font.setItalic(spec.bItalic);
         m_hashResolvedFonts.insert(it.key(), font);
     }
-    for (auto it = m_hashFontCache.begin(); it != m_hashFontCache.end(); ++it)
-        it.value() = m_hashResolvedFonts.value(it.key(), m_neutralFont);
+    for (auto &slot : m_mapFontSlots)
+        slot.second = m_hashResolvedFonts.value(slot.first, m_neutralFont);
 }
 
 const QFont *CUiResource::getFont(const QString &qsKey)
@@ -310,7 +310,7 @@ const QFont *CUiResource::getFont(const QString &qsKey)
     if (it == m_hashResolvedFonts.constEnd())
         warnMissing(qsKey);
     // Stable slot, as for colours: a kept pointer follows scale and theme.
-    QFont &slot = m_hashFontCache[qsKey];
+    QFont &slot = m_mapFontSlots[qsKey];
     slot = it != m_hashResolvedFonts.constEnd() ? it.value() : m_neutralFont;
     return &slot;
 }
@@ -372,10 +372,10 @@ const QIcon *CUiResource::getIcon(const QString &qsKey)
     // The only getter that answers null: callers then draw no icon.
     if (!m_pTheme->images.contains(qsKey))
         return nullptr;
-    auto it = m_hashIconCache.find(qsKey);
-    if (it == m_hashIconCache.end() || it.value().isNull())
-        it = m_hashIconCache.insert(qsKey, QIcon(m_pTheme->images.value(qsKey)));
-    return &it.value();
+    QIcon &slot = m_mapIconSlots[qsKey];
+    if (slot.isNull())
+        slot = QIcon(m_pTheme->images.value(qsKey));
+    return &slot;
 }
 
 QPixmap CUiResource::getPixmap(const QString &qsKey, const QSize &size)

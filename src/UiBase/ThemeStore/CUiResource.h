@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -113,9 +114,10 @@ private:
     bool m_bConcise = false;
 
     // Slots handed out by the getters; never removed, refreshed on changes.
-    QHash<QString, QColor> m_hashColorCache;
-    QHash<QString, QFont> m_hashFontCache;
-    QHash<QString, QIcon> m_hashIconCache;
+    // std::map: its elements never move, whatever is inserted later.
+    std::map<QString, QColor> m_mapColorSlots;
+    std::map<QString, QFont> m_mapFontSlots;
+    std::map<QString, QIcon> m_mapIconSlots;
     // The current theme's fonts at the current scale.
     QHash<QString, QFont> m_hashResolvedFonts;
     QSet<QString> m_setWarnedKeys;
