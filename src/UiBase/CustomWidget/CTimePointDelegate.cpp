@@ -1,0 +1,73 @@
+#include "CustomWidget/CTimePointDelegate.h"
+
+#include <QAbstractItemModel>
+#include <QModelIndex>
+#include <QTimeEdit>
+
+#include "BaseUtils/CSingletonT.h"
+#include "ThemeStore/CUiResource.h"
+
+namespace Wg {
+
+namespace {
+const char *const kTimeFormat = "hh:mm:ss";
+} // namespace
+
+CTimePointDelegate::CTimePointDelegate(QObject *pParent, int nId, const QTime &time)
+    : CMultiParamsTableItem(pParent, nId)
+    , m_dtTime(QDate::currentDate(), time)
+{
+}
+
+CTimePointDelegate::~CTimePointDelegate() = default;
+
+void CTimePointDelegate::setTime(const QTime &time)
+{
+    if (!m_dtTime.date().isValid())
+        m_dtTime.setDate(QDate::currentDate());
+    m_dtTime.setTime(time);
+}
+
+QWidget *CTimePointDelegate::createEditor(QWidget *pParent, const QStyleOptionViewItem &,
+                                          const QModelIndex &) const
+{
+    auto *pEdit = new QTimeEdit(pParent);
+    pEdit->setFont(*CSingletonT<CUiResource>::instance()->getFont(
+        m_bFontScale ? QStringLiteral("fnt_default_normal")
+                     : QStringLiteral("fnt_default_normal_fix")));
+    pEdit->setDisplayFormat(QLatin1String(kTimeFormat));
+    pEdit->setTime(m_dtTime.time());
+    connect(pEdit, &QTimeEdit::editingFinished, this, &CTimePointDelegate::slotEditingFinished);
+    return pEdit;
+}
+
+void CTimePointDelegate::setEditorData(QWidget *pEditor, const QModelIndex &index) const
+{
+    auto *pEdit = qobject_cast<QTimeEdit *>(pEditor);
+    if (!pEdit)
+        return;
+    // The owner may have written the cell without the stored time (a plain
+    // text write); the user must edit what the cell shows.
+    const QTime shown
+        = QTime::fromString(index.data(Qt::DisplayRole).toString(), QLatin1String(kTimeFormat));
+    pEdit->setTime(shown.isValid() ? shown : m_dtTime.time());
+}
+
+void CTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pModel,
+                                      const QModelIndex &index) const
+{
+    auto *pEdit = qobject_cast<QTimeEdit *>(pEditor);
+    if (!pEdit || !pModel)
+        return;
+    if (!m_dtTime.date().isValid())
+        m_dtTime.setDate(QDate::currentDate());
+    m_dtTime.setTime(pEdit->time());
+    pModel->setData(index, pEdit->time().toString(QLatin1String(kTimeFormat)), Qt::EditRole);
+}
+
+void CTimePointDelegate::slotEditingFinished()
+{
+    emit editingFinished(getId());
+}
+
+} // namespace Wg
