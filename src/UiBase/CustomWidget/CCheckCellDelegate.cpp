@@ -68,6 +68,11 @@ QWidget *CCheckCellDelegate::createEditor(QWidget *pParent, const QStyleOptionVi
     connect(pCell, &CCheckParameterCell::sigEditingFinished, this,
             &CCheckCellDelegate::slotEditingFinished);
     connect(pCell, &CCheckParameterCell::commitData, this, &CCheckCellDelegate::commitData);
+    // Before the relay: the view hides the editor while handling it.
+    connect(pCell, &CCheckParameterCell::closeEditor, this,
+            [pCell](QWidget *, QAbstractItemDelegate::EndEditHint) {
+                ParamTableText::markEditorClosed(pCell);
+            });
     connect(pCell, &CCheckParameterCell::closeEditor, this, &CCheckCellDelegate::closeEditor);
     return pCell;
 }
@@ -200,6 +205,8 @@ QString CCheckCellDelegate::formatDouble(double dValue)
 
 void CCheckCellDelegate::slotEditingFinished(QString qsValue)
 {
+    if (!ParamTableText::takeEditorFinish(sender()))
+        return;
     WG_LOG_INFO(this, "%s %s %s value is %s", m_info.m_qsSecondText, m_qsCheckText,
                 m_bChecked ? "checked" : "unchecked", qsValue);
     emit editingFinished(getId());

@@ -53,6 +53,11 @@ QWidget *CCheckParamUnitCellDelegate::createEditor(QWidget *pParent, const QStyl
             &CCheckParamUnitCellDelegate::slotUnitClicked);
     connect(pCell, &CCheckParamUnitCell::commitData, this,
             &CCheckParamUnitCellDelegate::commitData);
+    // Before the relay: the view hides the editor while handling it.
+    connect(pCell, &CCheckParamUnitCell::closeEditor, this,
+            [pCell](QWidget *, QAbstractItemDelegate::EndEditHint) {
+                ParamTableText::markEditorClosed(pCell);
+            });
     connect(pCell, &CCheckParamUnitCell::closeEditor, this,
             &CCheckParamUnitCellDelegate::closeEditor);
     return pCell;
@@ -152,7 +157,8 @@ double CCheckParamUnitCellDelegate::toDouble(QString qsText)
 
 void CCheckParamUnitCellDelegate::slotEditingFinished(QString)
 {
-    emit editingFinished(getId());
+    if (ParamTableText::takeEditorFinish(sender()))
+        emit editingFinished(getId());
 }
 
 void CCheckParamUnitCellDelegate::slotUnitClicked(QString qsUnit)

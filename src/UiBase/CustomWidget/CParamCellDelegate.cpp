@@ -64,6 +64,11 @@ QWidget *CParamCellDelegate::createEditor(QWidget *pParent, const QStyleOptionVi
             &CParamCellDelegate::slotEditingFinished);
     connect(pCell, &CParameterCell::sigUnitClicked, this, &CParamCellDelegate::slotUnitClicked);
     connect(pCell, &CParameterCell::commitData, this, &CParamCellDelegate::commitData);
+    // Before the relay: the view hides the editor while handling it.
+    connect(pCell, &CParameterCell::closeEditor, this,
+            [pCell](QWidget *, QAbstractItemDelegate::EndEditHint) {
+                ParamTableText::markEditorClosed(pCell);
+            });
     connect(pCell, &CParameterCell::closeEditor, this, &CParamCellDelegate::closeEditor);
     return pCell;
 }
@@ -172,7 +177,8 @@ double CParamCellDelegate::toDouble(QString qsText)
 
 void CParamCellDelegate::slotEditingFinished(QString)
 {
-    emit editingFinished(getId());
+    if (ParamTableText::takeEditorFinish(sender()))
+        emit editingFinished(getId());
 }
 
 void CParamCellDelegate::slotUnitClicked(QString qsUnit)

@@ -67,6 +67,11 @@ QWidget *CRangeCellDelegate::createEditor(QWidget *pParent, const QStyleOptionVi
     connect(pCell, &CRangeParameterCell::sigEditingFinished, this,
             &CRangeCellDelegate::slotEditingFinished);
     connect(pCell, &CRangeParameterCell::commitData, this, &CRangeCellDelegate::commitData);
+    // Before the relay: the view hides the editor while handling it.
+    connect(pCell, &CRangeParameterCell::closeEditor, this,
+            [pCell](QWidget *, QAbstractItemDelegate::EndEditHint) {
+                ParamTableText::markEditorClosed(pCell);
+            });
     connect(pCell, &CRangeParameterCell::closeEditor, this, &CRangeCellDelegate::closeEditor);
     return pCell;
 }
@@ -166,6 +171,14 @@ QPair<double, double> CRangeCellDelegate::toRangeDouble(QString qsText) const
 
 void CRangeCellDelegate::slotEditingFinished(bool, QString)
 {
+    QObject *pEditor = sender();
+    if (!ParamTableText::takeEditorFinish(pEditor))
+        return;
+    // The cell commits only as the focus leaves it; a field finished inside
+    // it is committed here, so an owner reading the range on this signal
+    // reads what the editor shows.
+    if (auto *pWidget = qobject_cast<QWidget *>(pEditor))
+        emit commitData(pWidget);
     emit editingFinished(getId());
 }
 

@@ -132,5 +132,26 @@ CParamCellUnitInfo &unitRecord(QMap<QString, CParamCellUnitInfo> &mapUnits, cons
     return it.value();
 }
 
+namespace {
+const char *const kClosedProperty = "_wg_editor_closed";
+const char *const kReportedProperty = "_wg_editor_reported";
+} // namespace
+
+void markEditorClosed(QObject *pEditor)
+{
+    if (pEditor)
+        pEditor->setProperty(kClosedProperty, true);
+}
+
+bool takeEditorFinish(QObject *pEditor)
+{
+    if (!pEditor || !pEditor->property(kClosedProperty).toBool())
+        return true;
+    if (pEditor->property(kReportedProperty).toBool())
+        return false;
+    pEditor->setProperty(kReportedProperty, true);
+    return true;
+}
+
 } // namespace ParamTableText
 } // namespace Wg

@@ -6,6 +6,7 @@
 // QString::toDouble / QString::toInt.
 
 #include <QMap>
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -83,6 +84,16 @@ void installUnitValidators(Cell *pCell, const QMap<QString, CParamCellUnitInfo> 
         }
     }
 }
+
+// --- Editing sessions ------------------------------------------------------------------
+
+// An editor's end of editing may arrive twice: hiding the closed editor takes
+// the focus from its line edit, which finishes once more. The delegates mark
+// an editor closed as it asks to close, and report one finish after that.
+void markEditorClosed(QObject *pEditor);
+// True when the editor's finish is to be reported: always while it is open,
+// once after it closed.
+bool takeEditorFinish(QObject *pEditor);
 
 } // namespace ParamTableText
 } // namespace Wg
