@@ -1,18 +1,55 @@
+#include "PageParameterCells.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+
 #include "CGalleryPage.h"
 #include "GalleryPages.h"
+
+namespace ParameterCellsPage {
+
+Wg::CSimpleTextWidget *note(const QString &qsText, QWidget *pParent)
+{
+    auto *pNote = new Wg::CSimpleTextWidget(qsText, pParent);
+    pNote->setColorKey(QStringLiteral("clr_gallery_muted_text"));
+    return pNote;
+}
+
+QGridLayout *cellGrid(QWidget *pBody)
+{
+    auto *pGrid = new QGridLayout(pBody);
+    pGrid->setContentsMargins(0, 0, 0, 0);
+    pGrid->setHorizontalSpacing(20);
+    pGrid->setVerticalSpacing(10);
+    pGrid->setColumnStretch(1, 1);
+    return pGrid;
+}
+
+void addCellRow(QGridLayout *pGrid, std::initializer_list<QWidget *> listWidgets,
+                const QString &qsNote)
+{
+    QWidget *pBody = pGrid->parentWidget();
+    const int nRow = pGrid->rowCount() == 1 && !pGrid->itemAtPosition(0, 0) ? 0 : pGrid->rowCount();
+    auto *pRow = new QHBoxLayout;
+    pRow->setSpacing(8);
+    for (QWidget *pWidget : listWidgets)
+        pRow->addWidget(pWidget, 0, Qt::AlignVCenter);
+    pGrid->addLayout(pRow, nRow, 0);
+    pGrid->addWidget(note(qsNote, pBody), nRow, 1);
+}
+
+} // namespace ParameterCellsPage
 
 QWidget *createParameterCellsPage(QWidget *pParent)
 {
     auto *pPage = new CGalleryPage(
         QStringLiteral("Parameter cells"),
         QStringLiteral("Input cells for order and strategy parameters: a number with a name label "
-                       "and a selectable unit, validated by range, step and precision per unit."),
+                       "and a selectable unit, validated by range, step and precision per unit. "
+                       "Return, Enter, Tab, Up and Down finish an entry (records 120, 112, 235); "
+                       "a unit switch sends 117, typing 116."),
         pParent);
-    pPage->addPlaceholder(
-        QStringLiteral("Parameter cells: order price with tick 0.01, quantity in shares and lots "
-                       "(1 lot = 100 shares), a stop price bound to the order price, a price band "
-                       "as a range cell, check cells that read \"不启用\" when off, a start time "
-                       "\"09:30:00\" and a period \"30 秒\", the constant keyboard, a completing "
-                       "security code edit and a multiple-choice combo box of markets."));
+    ParameterCellsPage::addOrderSections(pPage);
+    ParameterCellsPage::addKeyboardSections(pPage);
     return pPage;
 }

@@ -561,6 +561,12 @@ void tst_CParameterCellValidation::unitInfo_defaultsAndReaders()
     QCOMPARE(copy.maxInt(), 11);
     QCOMPARE(copy.stepDouble(), 0.01);
     QCOMPARE(copy.stepInt(), 0);
+
+    const Wg::CParamCellUnitInfo whole(QStringLiteral("手"), QString(), true, QVariant::Int, 1,
+                                       10000, 1);
+    QCOMPARE(whole.m_qsUnit, QStringLiteral("手"));
+    QVERIFY(whole.m_bUseValidator);
+    QCOMPARE(whole.maxInt(), 10000);
 }
 
 void tst_CParameterCellValidation::logLines_onDebugFileLoggerUnderCategory44()

@@ -100,8 +100,12 @@ void CConstKeyboard::setAttachWidget(CLineEdit *pEdit)
     if (m_pAttachEdit)
         disconnect(m_pAttachEdit, nullptr, this, nullptr);
     m_pAttachEdit = pEdit;
-    // A keyboard left open over a vanished edit would float on its own.
-    connect(pEdit, &QObject::destroyed, this, &QWidget::hide);
+    // A keyboard left open over a vanished edit would float on its own. The
+    // pointer is dropped first: the edit is half destroyed by now.
+    connect(pEdit, &QObject::destroyed, this, [this] {
+        m_pAttachEdit = nullptr;
+        hide();
+    });
     refreshUi();
 }
 

@@ -9,6 +9,19 @@ CParamCellUnitInfo::CParamCellUnitInfo()
 {
 }
 
+CParamCellUnitInfo::CParamCellUnitInfo(const QString &qsUnit, const QString &qsSecondText,
+                                       bool bUseValidator, int nType, const QVariant &varMin,
+                                       const QVariant &varMax, const QVariant &varStep)
+    : m_qsUnit(qsUnit)
+    , m_qsSecondText(qsSecondText)
+    , m_bUseValidator(bUseValidator)
+    , m_nType(nType)
+    , m_varMin(varMin)
+    , m_varMax(varMax)
+    , m_varStep(varStep)
+{
+}
+
 CParamCellUnitInfo::CParamCellUnitInfo(const CParamCellUnitInfo &other) = default;
 CParamCellUnitInfo::CParamCellUnitInfo(CParamCellUnitInfo &&other) noexcept = default;
 CParamCellUnitInfo &CParamCellUnitInfo::operator=(const CParamCellUnitInfo &other) = default;

@@ -13,6 +13,10 @@ class CParamCellUnitInfo
 {
 public:
     CParamCellUnitInfo();
+    // A whole record at once, in member order.
+    CParamCellUnitInfo(const QString &qsUnit, const QString &qsSecondText, bool bUseValidator,
+                       int nType, const QVariant &varMin, const QVariant &varMax,
+                       const QVariant &varStep);
     CParamCellUnitInfo(const CParamCellUnitInfo &other);
     CParamCellUnitInfo(CParamCellUnitInfo &&other) noexcept;
     CParamCellUnitInfo &operator=(const CParamCellUnitInfo &other);

@@ -10,6 +10,7 @@
 #include <climits>
 #include <cmath>
 
+#include "BaseUtils/CLogCenter.h"
 #include "BaseUtils/CSingletonT.h"
 #include "BaseUtils/WgLog.h"
 #include "CoreWidgets/CCheckBox.h"
@@ -35,6 +36,8 @@ constexpr int kEventButtonClicked = 5;
 constexpr int kEventCheckBoxState = 68;
 
 constexpr int kAnchorDefault = 1;
+// Gap between the name, the edit field and the lock button.
+constexpr int kSpacing = 4;
 constexpr int kTextWidthUnlimited = 100000;
 constexpr int kTipPlacement = 65;
 constexpr int kTipStyle = 1;
@@ -96,6 +99,7 @@ CParameterCell::~CParameterCell()
 void CParameterCell::init(int nId, QString qsName, const QList<LabelData> &listLabels)
 {
     setMargin(2, 0, 2, 0);
+    setSpacing(kSpacing);
 
     m_pNameLabel = new CSimpleTextWidget(qsName, this);
     m_pNameLabel->resize(m_pNameLabel->minimumSizeHint());
@@ -361,33 +365,39 @@ void CParameterCell::installValidator(QValidator *pValidator)
 void CParameterCell::resetValidatorByUnit(bool bFixup)
 {
     const QString qsUnit = unit();
-    wgDebugLog(kLogCategory,
-               "Parameter cell %p resetValidatorByUnit, m_unitsInfos size = %d, unit = %s.",
-               static_cast<void *>(this), m_unitsInfos.size(), qsUnit.toUtf8().constData());
+    // The texts are only put together when the lines are written.
+    const bool bLog = CLogCenter::instance()->fileLogEnabled(kLogCategory);
+    if (bLog)
+        wgDebugLog(kLogCategory,
+                   "Parameter cell %p resetValidatorByUnit, m_unitsInfos size = %d, unit = %s.",
+                   static_cast<void *>(this), m_unitsInfos.size(), qsUnit.toUtf8().constData());
     const CParamCellUnitInfo info = unitInfo(qsUnit);
     if (!m_pEditor)
         return;
     if (!info.m_bUseValidator || !m_bUseValidator) {
-        wgDebugLog(kLogCategory,
-                   "Parameter cell %p resetValidatorByUnit 2, m_bUseValidator=%d, "
-                   "info=(uservalidator=%d, unit=%s, type=%d, min=%.2f, max=%.2f, step=%.2f).",
-                   static_cast<void *>(this), m_bUseValidator ? 1 : 0, info.m_bUseValidator ? 1 : 0,
-                   info.m_qsUnit.toUtf8().constData(), info.m_nType, info.minDouble(),
-                   info.maxDouble(), info.stepDouble());
+        if (bLog)
+            wgDebugLog(kLogCategory,
+                       "Parameter cell %p resetValidatorByUnit 2, m_bUseValidator=%d, "
+                       "info=(uservalidator=%d, unit=%s, type=%d, min=%.2f, max=%.2f, step=%.2f).",
+                       static_cast<void *>(this), m_bUseValidator ? 1 : 0,
+                       info.m_bUseValidator ? 1 : 0, info.m_qsUnit.toUtf8().constData(),
+                       info.m_nType, info.minDouble(), info.maxDouble(), info.stepDouble());
         installValidator(nullptr);
         return;
     }
-    wgDebugLog(kLogCategory, "Parameter cell %p resetValidatorByUnit 1.",
-               static_cast<void *>(this));
+    if (bLog)
+        wgDebugLog(kLogCategory, "Parameter cell %p resetValidatorByUnit 1.",
+                   static_cast<void *>(this));
 
     bool bChanged = false;
     if (info.m_nType == QVariant::Int) {
         auto *pValidator = new CIntValidator(m_pEditor);
-        wgDebugLog(kLogCategory,
-                   "Parameter cell %p resetValidatorByUnit 11 : int_validator=%p, min=%d, "
-                   "max=%d, step=%d.",
-                   static_cast<void *>(this), static_cast<void *>(pValidator), info.minInt(),
-                   info.maxInt(), info.stepInt());
+        if (bLog)
+            wgDebugLog(kLogCategory,
+                       "Parameter cell %p resetValidatorByUnit 11 : int_validator=%p, min=%d, "
+                       "max=%d, step=%d.",
+                       static_cast<void *>(this), static_cast<void *>(pValidator), info.minInt(),
+                       info.maxInt(), info.stepInt());
         connect(pValidator, &CIntValidator::sigInvalidate, this,
                 &CParameterCell::slotIntInvalidate);
         connect(pValidator, &CIntValidator::sigInvalidMinStep, this,
@@ -409,11 +419,12 @@ void CParameterCell::resetValidatorByUnit(bool bFixup)
         auto *pValidator = new CDoubleValidator(m_pEditor);
         const int nDecimals = static_cast<int>(m_dPrecision);
         pValidator->setDecimals(nDecimals);
-        wgDebugLog(kLogCategory,
-                   "Parameter cell %p resetValidatorByUnit 12 : double_validator=%p, min=%.2f, "
-                   "max=%.2f, step=%.2f.",
-                   static_cast<void *>(this), static_cast<void *>(pValidator), info.minDouble(),
-                   info.maxDouble(), info.stepDouble());
+        if (bLog)
+            wgDebugLog(kLogCategory,
+                       "Parameter cell %p resetValidatorByUnit 12 : double_validator=%p, min=%.2f, "
+                       "max=%.2f, step=%.2f.",
+                       static_cast<void *>(this), static_cast<void *>(pValidator), info.minDouble(),
+                       info.maxDouble(), info.stepDouble());
         connect(pValidator, &CDoubleValidator::sigInvalidate, this,
                 &CParameterCell::slotDoubleInvalidate);
         connect(pValidator, &CDoubleValidator::sigInvalidMinStep, this,
@@ -786,8 +797,7 @@ void CParameterCell::createKeyboardCheckBox()
     m_pKbCheckBox->setImage(QStringLiteral("img_num_checkbox_uncheck"),
                             QStringLiteral("img_num_checkbox_check"));
     m_pKbCheckBox->setTextFontKey(QLatin1String(kCheckBoxFontKey));
-    m_pKbCheckBox->resize(
-        CSimpleText::getSize(m_qsCellName + kIdeographicSpace, QLatin1String(kCheckBoxFontKey)));
+    updateCheckBoxSize();
     m_pKbCheckBox->show();
     insertFixedWidget(0, m_pKbCheckBox, kAnchorDefault);
     if (CConstKeyboard::m_pKbCheckStatus && *CConstKeyboard::m_pKbCheckStatus == 1)
@@ -865,8 +875,14 @@ void CParameterCell::setEditFontKey(const QString &qsNormalKey, const QString &q
 void CParameterCell::setEditFontKey(const QString &qsKey)
 {
     if (m_pEditor) {
+        // The unit label takes the text font. Saying so once, rather than
+        // giving it the same key each time, spares the edit a second font
+        // pass on every bold-digits switch.
+        if (!m_bLabelFollowsTextFont) {
+            m_pEditor->setLabelFont(QString());
+            m_bLabelFollowsTextFont = true;
+        }
         m_pEditor->setTextFontKey(qsKey);
-        m_pEditor->setLabelFont(qsKey);
     }
     scaleChanged();
 }
@@ -951,7 +967,10 @@ void CParameterCell::updateCheckBoxSize()
         return;
     const QSize size = CSimpleText::getSize(m_pKbCheckBox->text() + kIdeographicSpace,
                                             QLatin1String(kCheckBoxFontKey));
-    m_pKbCheckBox->resize(size.width(), m_pKbCheckBox->minimumSizeHint().height());
+    // The ideographic space stands for the box picture; where the picture and
+    // its gap are wider, the box's own width keeps the name from being cut.
+    const int nWidth = qMax(size.width(), m_pKbCheckBox->sizeHint().width());
+    m_pKbCheckBox->resize(nWidth, m_pKbCheckBox->minimumSizeHint().height());
 }
 
 void CParameterCell::scaleChanged()

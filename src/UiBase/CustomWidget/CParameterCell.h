@@ -6,6 +6,7 @@
 // a fresh validator on the edit whenever the unit or its limits change and
 // corrects values the user cannot enter validly. Every live cell is listed in
 // the CParameterCellManager registry.
+// Parts are 4 px apart unless setSpacing says otherwise.
 // Records sent (param1 = cell id): 112 value committed, 116 text edited,
 // 117 unit changed, 120 raw text at the end of editing, 235 move to the next
 // (param2 1) or previous (0) cell.
@@ -212,6 +213,8 @@ private:
     QPoint m_ptEditGlobal;
     // The validator the cell created last; superseded ones are deleted later.
     QPointer<QValidator> m_pOwnValidator;
+    // The edit's unit label was told to use the text font.
+    bool m_bLabelFollowsTextFont = false;
 
     static bool m_bBoldFont;
     static QList<QString> m_listDrawRectWhiteList;

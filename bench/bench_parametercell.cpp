@@ -1,0 +1,119 @@
+// Parameter cells against plain Qt: creating 2,000 cells with two units and
+// their validators, switching bold digits on and off for all of them, and
+// destroying them; the baseline is 2,000 rows of a QLabel and a QLineEdit
+// with a QDoubleValidator in a QHBoxLayout, given the same bold and normal
+// fonts one edit at a time. Each timed phase ends by delivering the events
+// it posted (polish and layout requests), as the event loop would, so that
+// neither side leaves work behind for the next phase.
+
+#include <QApplication>
+#include <QDoubleValidator>
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+#include "BaseUtils/CSingletonT.h"
+#include "BenchCommon.h"
+#include "CustomWidget/CParameterCell.h"
+#include "ThemeStore/CUiResource.h"
+
+namespace {
+
+constexpr int kCount = 2000;
+constexpr int kRepeat = 7;
+
+const QString kNormalKey = QStringLiteral("fnt_default_normal");
+const QString kBoldKey = QStringLiteral("fnt_default_bold");
+
+struct Phases
+{
+    std::vector<double> create, bold, destroy;
+};
+
+void runLibrary(Phases &phases)
+{
+    std::unique_ptr<QWidget> pParent;
+    phases.create.push_back(WgBench::timeMs([&] {
+        pParent = std::make_unique<QWidget>();
+        for (int i = 0; i < kCount; ++i) {
+            auto *pCell = new Wg::CParameterCell(
+                i, QStringLiteral("数量"),
+                QStringList { QStringLiteral("股"), QStringLiteral("手") }, pParent.get());
+            pCell->setIntValidator(QStringLiteral("股"), 100, 1000000, 100);
+            pCell->setIntValidator(QStringLiteral("手"), 1, 10000, 1);
+            pCell->setEditFontKey(kNormalKey, kBoldKey);
+        }
+        QCoreApplication::sendPostedEvents();
+    }));
+    phases.bold.push_back(WgBench::timeMs([&] {
+        Wg::CParameterCell::setBoldOnDigitCell(true);
+        Wg::CParameterCell::setBoldOnDigitCell(false);
+        QCoreApplication::sendPostedEvents();
+    }));
+    phases.destroy.push_back(WgBench::timeMs([&] { pParent.reset(); }));
+}
+
+void runBaseline(Phases &phases)
+{
+    std::unique_ptr<QWidget> pParent;
+    QVector<QLineEdit *> vecEdits;
+    vecEdits.reserve(kCount);
+    Wg::CUiResource *pRes = Wg::CSingletonT<Wg::CUiResource>::instance();
+    const QFont normalFont = *pRes->getFont(kNormalKey);
+    const QFont boldFont = *pRes->getFont(kBoldKey);
+    phases.create.push_back(WgBench::timeMs([&] {
+        pParent = std::make_unique<QWidget>();
+        for (int i = 0; i < kCount; ++i) {
+            auto *pRow = new QWidget(pParent.get());
+            auto *pLayout = new QHBoxLayout(pRow);
+            pLayout->addWidget(new QLabel(QStringLiteral("数量"), pRow));
+            auto *pEdit = new QLineEdit(pRow);
+            pEdit->setValidator(new QDoubleValidator(0.0, 1000000.0, 2, pEdit));
+            pLayout->addWidget(pEdit, 1);
+            vecEdits.append(pEdit);
+        }
+        QCoreApplication::sendPostedEvents();
+    }));
+    phases.bold.push_back(WgBench::timeMs([&] {
+        for (QLineEdit *pEdit : qAsConst(vecEdits))
+            pEdit->setFont(boldFont);
+        for (QLineEdit *pEdit : qAsConst(vecEdits))
+            pEdit->setFont(normalFont);
+        QCoreApplication::sendPostedEvents();
+    }));
+    phases.destroy.push_back(WgBench::timeMs([&] { pParent.reset(); }));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    Wg::CSingletonT<Wg::CUiResource>::instance()->loadTheme(QStringLiteral("light"));
+
+    // One untimed round each, so first-use costs (fonts, style, theme caches)
+    // fall on neither side.
+    Phases warmLib, warmBase;
+    runLibrary(warmLib);
+    runBaseline(warmBase);
+
+    Phases lib, base;
+    for (int i = 0; i < kRepeat; ++i) {
+        runLibrary(lib);
+        runBaseline(base);
+    }
+    bool bOk = true;
+    bOk &= WgBench::report("parametercell_create_2000",
+                           { WgBench::median(lib.create), WgBench::median(base.create) }, 3.0);
+    bOk &= WgBench::report("parametercell_bold_toggle_2000",
+                           { WgBench::median(lib.bold), WgBench::median(base.bold) }, 2.0);
+    bOk &= WgBench::report("parametercell_destroy_2000",
+                           { WgBench::median(lib.destroy), WgBench::median(base.destroy) }, 3.0);
+    return bOk ? 0 : 1;
+}

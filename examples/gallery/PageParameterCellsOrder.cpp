@@ -1,0 +1,119 @@
+// The order ticket on the Parameter cells page: an order price with a tick of
+// 0.01 inside the day's price limits, a quantity in shares or lots, a stop
+// price bound to the order price, and the bold-digits switch.
+
+#include <QCheckBox>
+#include <QGridLayout>
+
+#include <cfloat>
+
+#include "CGalleryPage.h"
+#include "CoreWidgets/CCheckBox.h"
+#include "CustomWidget/CMasterParameterCell.h"
+#include "CustomWidget/CParameterCell.h"
+#include "CustomWidget/CSlaveParameterCell.h"
+#include "PageParameterCells.h"
+
+namespace ParameterCellsPage {
+
+namespace {
+
+// The stock on the ticket: previous close 10.00, price limits at ±10 %.
+const double kPrevClose = 10.00;
+const double kLimitDown = 9.00;
+const double kLimitUp = 11.00;
+const double kTick = 0.01;
+const int kCellWidth = 260;
+const int kSharesPerLot = 100;
+const QString kNormalFont = QStringLiteral("fnt_default_normal");
+const QString kBoldFont = QStringLiteral("fnt_default_bold");
+
+void styleCell(Wg::CParameterCell *pCell)
+{
+    pCell->setFixedWidth(kCellWidth);
+    pCell->setEditFontKey(kNormalFont, kBoldFont);
+}
+
+// Keeps the quantity when the user switches unit: 1,500 股 becomes 15 手.
+void convertQuantityOnUnitChange(Wg::CParameterCell *pCell)
+{
+    QObject::connect(pCell, &Wg::CParameterCell::sigUnitClicked, pCell,
+                     [pCell](const QString &qsUnit) {
+                         const int nValue = pCell->toInt();
+                         if (qsUnit == QStringLiteral("手"))
+                             pCell->setInt(nValue / kSharesPerLot);
+                         else
+                             pCell->setInt(nValue * kSharesPerLot);
+                     });
+}
+
+} // namespace
+
+void addOrderSections(CGalleryPage *pPage)
+{
+    QWidget *pBody = pPage->addSection(
+        QStringLiteral("Order ticket"),
+        QStringLiteral("Previous close 10.00: the price stays within the limits 9.00 – 11.00 on "
+                       "the 0.01 tick; a value out of range or off the tick is corrected with a "
+                       "tip when the entry is finished."));
+    QGridLayout *pGrid = cellGrid(pBody);
+
+    auto *pPrice = new Wg::CMasterParameterCell(Id_OrderPrice, QStringLiteral("委托价"),
+                                                QStringLiteral("元"), pBody);
+    styleCell(pPrice);
+    pPrice->setPrecision(2);
+    // The value first, so the validator finds nothing to correct.
+    pPrice->setString(QStringLiteral("10.00"));
+    pPrice->setDoubleValidator(QStringLiteral("元"), kLimitDown, kLimitUp, kTick);
+    addCellRow(pGrid, { pPrice }, QStringLiteral("跌停 9.00 · 涨停 11.00 · tick 0.01"));
+
+    auto *pQuantity
+        = new Wg::CParameterCell(Id_Quantity, QStringLiteral("数量"),
+                                 QStringList { QStringLiteral("股"), QStringLiteral("手") }, pBody);
+    styleCell(pQuantity);
+    pQuantity->setInt(1000);
+    pQuantity->setIntValidator(QStringLiteral("股"), 100, 1000000, 100);
+    pQuantity->setIntValidator(QStringLiteral("手"), 1, 10000, 1);
+    pQuantity->setFlag(Wg::CParameterCell::Flag_LockButton);
+    convertQuantityOnUnitChange(pQuantity);
+    addCellRow(pGrid, { pQuantity },
+               QStringLiteral("股 in steps of 100, 手 in steps of 1; unlock to switch the unit"));
+
+    const Wg::ParameterCellSlaveFlags flags
+        = Wg::ParameterCellSlave_Double | Wg::ParameterCellSlave_NotBelow;
+    auto *pStop = new Wg::CSlaveParameterCell(Id_StopPrice, QStringLiteral("止损价"),
+                                              QStringLiteral("元"), pBody);
+    styleCell(pStop);
+    pStop->setPrecision(2);
+    pStop->setMasterInfo(QStringLiteral("委托价"), flags);
+    pStop->setString(QStringLiteral("10.50"));
+    pStop->setDoubleValidator(QStringLiteral("元"), kPrevClose, kLimitUp, kTick);
+    pPrice->setSlaveParameterCell(pStop, flags);
+    // The stop's range follows the order price; the master then keeps the
+    // stop inside it.
+    QObject::connect(pPrice, &Wg::CParameterCell::sigEditingFinished, pStop, [pPrice, pStop] {
+        pStop->setDoubleValidator(QStringLiteral("元"), pPrice->toDouble(), kLimitUp, kTick);
+    });
+    addCellRow(pGrid, { pStop },
+               QStringLiteral("not below the order price: \"止损价不能小于委托价\""));
+
+    auto *pAmount
+        = new Wg::CParameterCell(Id_Amount, QStringLiteral("金额"),
+                                 QStringList { QStringLiteral("元"), QStringLiteral("%") }, pBody);
+    styleCell(pAmount);
+    pAmount->setPrecision(2);
+    pAmount->setString(QStringLiteral("50000.00"));
+    pAmount->setDoubleValidator(QStringLiteral("元"), 0.0, DBL_MAX, kTick);
+    pAmount->setDoubleValidator(QStringLiteral("%"), 0.0, 100.0, kTick);
+    pAmount->setLabelLock(false);
+    addCellRow(pGrid, { pAmount },
+               QStringLiteral("an amount or a share of the funds; no upper limit in 元"));
+
+    auto *pBold = new Wg::CCheckBox(0, QStringLiteral("粗体数字"), pBody);
+    QObject::connect(pBold, &QCheckBox::toggled, pBold,
+                     [](bool bBold) { Wg::CParameterCell::setBoldOnDigitCell(bBold); });
+    addCellRow(pGrid, { pBold },
+               QStringLiteral("bold digits in every cell that has a bold font key"));
+}
+
+} // namespace ParameterCellsPage
