@@ -27,7 +27,7 @@ int CComboBoxDelegate::pairedCount() const
 }
 
 QWidget *CComboBoxDelegate::createEditor(QWidget *pParent, const QStyleOptionViewItem &option,
-                                         const QModelIndex &) const
+                                         const QModelIndex &index) const
 {
     auto *pBox = new CComboBox(getId(), pParent);
     pBox->addItems(m_listTexts);
@@ -36,6 +36,9 @@ QWidget *CComboBoxDelegate::createEditor(QWidget *pParent, const QStyleOptionVie
         pBox->setItemData(i, m_vecDatas.at(i), Qt::UserRole);
     if (!m_bFontScale)
         pBox->setFixFont();
+    // The list opens before the view loads the cell into the box: start on the
+    // cell's entry so the list highlights it, not the first one.
+    pBox->setCurrentIndex(m_listTexts.indexOf(index.data(Qt::DisplayRole).toString()));
     pBox->setGeometry(option.rect);
     pBox->setFocus();
     pBox->show();

@@ -11,6 +11,8 @@ namespace Wg {
 
 namespace {
 const char *const kTimeFormat = "hh:mm:ss";
+// Set on an editor between a reported end of editing and its next change.
+const char *const kReportedProperty = "wg_edit_end_reported";
 } // namespace
 
 CTimePointDelegate::CTimePointDelegate(QObject *pParent, int nId, const QTime &time)
@@ -38,6 +40,9 @@ QWidget *CTimePointDelegate::createEditor(QWidget *pParent, const QStyleOptionVi
     pEdit->setDisplayFormat(QLatin1String(kTimeFormat));
     pEdit->setTime(m_dtTime.time());
     connect(pEdit, &QTimeEdit::editingFinished, this, &CTimePointDelegate::slotEditingFinished);
+    // Any change makes the next end of editing a new one.
+    connect(pEdit, &QTimeEdit::timeChanged, pEdit,
+            [pEdit]() { pEdit->setProperty(kReportedProperty, false); });
     return pEdit;
 }
 
@@ -67,6 +72,13 @@ void CTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pMod
 
 void CTimePointDelegate::slotEditingFinished()
 {
+    // Qt 5 repeats editingFinished on the focus loss after Enter (the editor
+    // closing); report an unchanged time only once.
+    if (QObject *pEditor = sender()) {
+        if (pEditor->property(kReportedProperty).toBool())
+            return;
+        pEditor->setProperty(kReportedProperty, true);
+    }
     emit editingFinished(getId());
 }
 

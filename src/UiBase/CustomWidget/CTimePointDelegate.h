@@ -3,7 +3,9 @@
 // Delegate of a time-of-day row of a parameter table: a QTimeEdit editor
 // showing "hh:mm:ss", the value cell holds the same text. The time lives here
 // between editing sessions; an editor opens on the cell's time when the cell
-// shows one, so a text the owner wrote is what the user edits.
+// shows one, so a text the owner wrote is what the user edits. The end of
+// editing is reported once per edit: the focus loss that follows Enter as the
+// editor closes is no new end.
 
 #include <QDateTime>
 #include <QTime>
