@@ -5,6 +5,7 @@
 
 #include "CGalleryPage.h"
 #include "GalleryPages.h"
+#include "PageParameterCellsRange.h"
 
 namespace ParameterCellsPage {
 
@@ -51,5 +52,6 @@ QWidget *createParameterCellsPage(QWidget *pParent)
         pParent);
     ParameterCellsPage::addOrderSections(pPage);
     ParameterCellsPage::addKeyboardSections(pPage);
+    ParameterCellsPage::addRangeAndCheckSections(pPage);
     return pPage;
 }
