@@ -89,16 +89,18 @@ void CCheckCellDelegate::setEditorData(QWidget *pEditor, const QModelIndex &inde
     }
     const QString &qsUnit = m_info.m_qsUnit;
     if (pCell->isTrigger()) {
-        // The unit goes first, so "最新价 ≤ 10.50 元" splits into its three parts
-        // like a trigger text without a unit.
+        // "prefix sign number[ unit]". The unit goes first, so a trigger text
+        // with a unit loads like one without; a bare number (as the table
+        // writes before the first edit) loads without touching the sign.
         const QString qsBare = qsUnit.isEmpty()
             ? qsText
-            : ParamTableText::cutBefore(qsText, QLatin1Char(' ') + qsUnit);
-        const QStringList listParts = qsBare.split(QLatin1Char(' '), Qt::KeepEmptyParts);
-        if (listParts.size() != 3)
+            : ParamTableText::cutBefore(qsText, ParamTableText::unitSuffix(qsUnit));
+        const QStringList listParts = qsBare.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (listParts.size() == 3)
+            pCell->setBtnText(listParts.at(1));
+        else if (listParts.size() != 1 && listParts.size() != 2)
             return;
-        pCell->setBtnText(listParts.at(1));
-        qsText = listParts.at(2);
+        qsText = listParts.isEmpty() ? QString() : listParts.last();
     }
     const double dValue = ParamTableText::editorNumber(qsText, qsUnit);
     if (m_info.m_nType == QVariant::Int)
@@ -160,9 +162,10 @@ QString CCheckCellDelegate::numberPart(const QString &qsText) const
     const QString qsBare = ParamTableText::textBeforeUnit(qsText, m_info.m_qsUnit);
     if (!m_bTrigger)
         return qsBare;
-    // Split on any spaces: cutting at the unit leaves the space before it.
+    // Any run of spaces separates: cutting at the unit leaves the space before
+    // it, and a trigger type not yet chosen leaves two spaces.
     const QStringList listParts = qsBare.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return listParts.size() == 3 ? listParts.at(2) : qsBare;
+    return listParts.size() == 3 || listParts.size() == 2 ? listParts.last() : qsBare;
 }
 
 QString CCheckCellDelegate::toString(QString qsText) const

@@ -1134,8 +1134,18 @@ void CMultiParamsTable::slotComboBoxCurrentIndexChanged(int nId, int nIndex, QSt
     sendRecord(Event_ComboIndexChanged, nId, nIndex, qsText, &data);
 }
 
+void CMultiParamsTable::commitOpenEditor(int nId)
+{
+    const int nRow = rowOf(nId);
+    if (nRow < 0)
+        return;
+    if (QWidget *pEditor = indexWidget(m_pModel->index(nRow, Column_Value)))
+        commitData(pEditor);
+}
+
 void CMultiParamsTable::slotParamCellEditingFinished(int nId)
 {
+    commitOpenEditor(nId);
     sendRecord(Event_EditingFinished, nId, 0, QString(), nullptr);
 }
 
@@ -1146,6 +1156,7 @@ void CMultiParamsTable::slotParamCellUnitClicked(int nId, QString qsUnit)
 
 void CMultiParamsTable::slotTimePeriodEditingFinished(int nId)
 {
+    commitOpenEditor(nId);
     sendRecord(Event_TimeEditingFinished, nId, 0, QString(), nullptr);
 }
 
@@ -1162,6 +1173,7 @@ void CMultiParamsTable::slotTextButtonCellClicked(int nEventID, int nSenderID, v
 
 void CMultiParamsTable::slotLineEditingFinished(int nId, const QString &qsText)
 {
+    commitOpenEditor(nId);
     sendRecord(Event_EditingFinished, nId, -1, qsText, nullptr);
 }
 

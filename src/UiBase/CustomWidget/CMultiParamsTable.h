@@ -244,6 +244,10 @@ protected:
     // The value cell's display text of a row.
     QString valueText(int nRow) const;
     void writeValue(int nRow, const QVariant &value);
+    // Writes the row's open editor into the model, so the record of an
+    // editor that commits only after it reports (a line edit, a time edit
+    // commit on the next turn of the event loop) never precedes its value.
+    void commitOpenEditor(int nId);
     // Offers the record to the table's own handler, then to the owner.
     void sendRecord(int nEventID, int nParam1, int nParam2, const QString &qsText, void *pData);
     QStandardItemModel *itemModel() const { return m_pModel; }
