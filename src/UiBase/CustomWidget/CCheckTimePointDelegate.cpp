@@ -81,11 +81,13 @@ int CCheckTimePointDelegate::toInt(QString qsText) const
 {
     if (!m_bChecked)
         return -1;
-    QDateTime dateTime(QDate::currentDate(), QTime::fromString(qsText, Qt::TextDate));
-    // A text that is no time gives -1 and leaves the stored time alone.
-    if (dateTime.time().isValid())
-        m_dtTime = dateTime;
-    return static_cast<int>(qBound<qint64>(kNoTime, qDateTimeToSecond(dateTime), INT_MAX));
+    // A text that is no time gives -1 and leaves the stored time alone
+    // (QDateTime would take it as midnight).
+    const QTime time = QTime::fromString(qsText, Qt::TextDate);
+    if (!time.isValid())
+        return -1;
+    m_dtTime = QDateTime(QDate::currentDate(), time);
+    return static_cast<int>(qBound<qint64>(kNoTime, qDateTimeToSecond(m_dtTime), INT_MAX));
 }
 
 QString CCheckTimePointDelegate::toString(QString qsText)

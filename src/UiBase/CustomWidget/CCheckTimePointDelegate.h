@@ -39,9 +39,9 @@ public:
     QString fromInt(int nSeconds);
     // While on: the seconds of today at the text's time ("hh:mm:ss" or
     // "hh:mm"), which becomes the stored time; -1 while off or for a text
-    // that is no time. Not the table's int hook: itemInt sees 0 here.
+    // that is no time. Hides the table's int hook on purpose: a call on the
+    // delegate parses, a call through CMultiParamsTableItem (itemInt) gives 0.
     int toInt(QString qsText) const;
-    using CMultiParamsTableItem::toInt;
 
     // The text while on, "不启用" while off.
     QString toString(QString qsText) override;

@@ -144,8 +144,9 @@ QPair<int, int> CTimePeriodDelegate::toRangeInt(QString qsText)
         QPair<QDateTime, QDateTime> period = curTimeRangeQDateTime(placeStart, placeEnd);
         period.first.setTime(start);
         period.second.setTime(end);
-        return qMakePair(toIntSeconds(qDateTimeToSecond(period.first)),
-                         toIntSeconds(qDateTimeToSecond(period.second)));
+        // QDateTime takes an unreadable time as midnight; it is no time.
+        return qMakePair(start.isValid() ? toIntSeconds(qDateTimeToSecond(period.first)) : -1,
+                         end.isValid() ? toIntSeconds(qDateTimeToSecond(period.second)) : -1);
     }
     const QStringList parts = qsText.split(QLatin1Char(' '));
     const int nSeconds = (parts.size() >= 2 ? parts.first() : qsText).toInt();

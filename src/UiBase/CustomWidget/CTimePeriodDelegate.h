@@ -39,9 +39,9 @@ public:
     // (0 for any other shape).
     int toElapse(QString qsText);
     // The period of a value text in seconds; (0, 0) for a text of the wrong
-    // shape. Not the table's range hook: itemRangeInt sees (0, 0) here.
+    // shape. Hides the table's range hook on purpose: a call on the delegate
+    // parses, a call through CMultiParamsTableItem (itemRangeInt) gives (0, 0).
     QPair<int, int> toRangeInt(QString qsText);
-    using CMultiParamsTableItem::toRangeInt;
 
     void setTimeRangeType(EWgTimeRangeType eType) { m_nRangeType = eType; }
     EWgTimeRangeType timeRangeType() const { return static_cast<EWgTimeRangeType>(m_nRangeType); }
