@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -12,6 +13,8 @@
 #include "CustomWidget/CCheckTimePointDelegate.h"
 #include "CustomWidget/CComboBoxDelegate.h"
 #include "CustomWidget/CLineEditDelegate.h"
+#include "CoreWidgets/CBaseHpfColumnDrawListWidget.h"
+#include "CustomWidget/CMultiParamFilterWidget.h"
 #include "CustomWidget/CMultiParamsTable.h"
 #include "CustomWidget/CParameterCell.h"
 #include "CustomWidget/CSpinBoxDelegate.h"
@@ -133,6 +136,10 @@ private slots:
     void filterAnswer_modes_data();
     void filterAnswer_modes();
     void filterAnswer_noMatchLeavesRows();
+
+    void popup_rightClickInNameColumnOffersFilterableNames();
+    void popup_opensOnlyInNameColumnWhenAllowed();
+    void popup_searchAnswerFiltersRows();
 
     void theme_disabledRowsTakeDisabledBackground();
     void scale_fontsAndHeightsFromTheme();
@@ -790,6 +797,89 @@ void tst_CMultiParamsTable::filterAnswer_noMatchLeavesRows()
     QVERIFY(!pTable->isRowHidden(0));
     QVERIFY(pTable->isRowHidden(1));
     QCOMPARE(host.count(118), 1);
+}
+
+namespace {
+void rightClick(CMultiParamsTable *pTable, const QPoint &pt)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pt, pTable->viewport()->mapToGlobal(pt));
+    QApplication::sendEvent(pTable->viewport(), &event);
+}
+
+void fillFilterTable(CMultiParamsTable *pTable)
+{
+    pTable->addParamCell(1, "委托价格", 6, 0, 100, 0.01, "元", 1, 2);
+    pTable->addParamCell(2, "委托数量 Qty", 2, 0, 100, 1, "股", 1, 2);
+    pTable->addParamCell(3, "止损价", 6, 0, 100, 0.01, "元", 1, 2);
+    pTable->addSpinBox(4, "份数 qty", 1, 9, 1);
+    pTable->setAllItemSet({ 1, 2, 3 });
+    pTable->setItemFilterBlacklist(3, true);
+}
+} // namespace
+
+void tst_CMultiParamsTable::popup_rightClickInNameColumnOffersFilterableNames()
+{
+    TableHost h;
+    fillFilterTable(h.table);
+    h.table->setVisibleItemSet({ 1 });
+    rightClick(h.table, h.table->visualRect(h.name(0)).center());
+    CMultiParamFilterWidget *pPopup = h.table->filterWidget();
+    QVERIFY(pPopup);
+    QCOMPARE(pPopup->parent(), h.table);
+    QVERIFY(pPopup->isVisible());
+    QCOMPARE(pPopup->allNames(), QList<QString>({ "委托价格", "委托数量 Qty" }));
+    // Ticked: the offered names of the rows shown.
+    QCOMPARE(pPopup->checkList()->getCheckList(), QSet<QString>({ "委托价格" }));
+
+    h.table->setVisibleItemSet({ 1, 2 });
+    h.table->setMultiFilterWidgetParam();
+    QCOMPARE(pPopup->checkList()->getCheckList(), QSet<QString>({ "委托价格", "委托数量 Qty" }));
+    pPopup->hide();
+
+    // A later right click makes a new pop-up.
+    rightClick(h.table, h.table->visualRect(h.name(1)).center());
+    QVERIFY(h.table->filterWidget());
+    QVERIFY(h.table->filterWidget() != pPopup);
+    h.table->filterWidget()->hide();
+}
+
+void tst_CMultiParamsTable::popup_opensOnlyInNameColumnWhenAllowed()
+{
+    TableHost h;
+    fillFilterTable(h.table);
+    rightClick(h.table, h.table->visualRect(h.value(0)).center());
+    QVERIFY(!h.table->filterWidget());
+    h.table->setExpand(true);
+    rightClick(h.table, h.table->visualRect(h.name(0)).center());
+    QVERIFY(!h.table->filterWidget());
+    h.table->setExpand(false);
+    h.table->setCustomWidgetVisible(false);
+    rightClick(h.table, h.table->visualRect(h.name(0)).center());
+    QVERIFY(!h.table->filterWidget());
+}
+
+void tst_CMultiParamsTable::popup_searchAnswerFiltersRows()
+{
+    TableHost h;
+    fillFilterTable(h.table);
+    rightClick(h.table, h.table->visualRect(h.name(0)).center());
+    CMultiParamFilterWidget *pPopup = h.table->filterWidget();
+    QVERIFY(pPopup);
+    CLineEdit *pSearch = pPopup->searchEdit();
+    QVERIFY(pSearch);
+    pSearch->setFocus();
+    h.host.clear();
+    // Fragments match parts of names, ignoring case.
+    QTest::keyClicks(pSearch, QStringLiteral("QTY"));
+    QTest::keyClick(pSearch, Qt::Key_Return);
+    QVERIFY(h.table->isRowHidden(0));
+    QVERIFY(!h.table->isRowHidden(1));
+    QVERIFY(h.table->isRowHidden(2));
+    QVERIFY(!h.table->isRowHidden(3));
+    QCOMPARE(h.table->getVisibleItemIdSet(), QSet<int>({ 2 }));
+    QCOMPARE(h.host.count(118), 1);
+    // The pop-up closed with the answer.
+    QCOMPARE(h.host.recordsOf(118).first().nParam1, 1);
 }
 
 // --- Theme, scale, fonts ---------------------------------------------------------------------

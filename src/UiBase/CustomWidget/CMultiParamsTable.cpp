@@ -13,10 +13,7 @@
 #include "BaseUtils/CSingletonT.h"
 #include "CustomWidget/CComboBoxDelegate.h"
 #include "CustomWidget/CLineEditDelegate.h"
-#if __has_include("CustomWidget/CMultiParamFilterWidget.h") // TEMP until the pop-up lands
 #include "CustomWidget/CMultiParamFilterWidget.h"
-#define WG_HAS_FILTER_POPUP 1
-#endif
 #include "CustomWidget/CSpinBoxDelegate.h"
 #include "CustomWidget/CTextButtonDelegate.h"
 #include "CustomWidget/CCheckTimePointDelegate.h"
@@ -381,11 +378,7 @@ int CMultiParamsTable::addCheckTimePoint(int nId, QString qsName, QString qsChec
 
 CMultiParamFilterWidget *CMultiParamsTable::filterWidget() const
 {
-#ifdef WG_HAS_FILTER_POPUP
     return m_pFilterWidget.data();
-#else
-    return nullptr;
-#endif
 }
 
 // --- Table -------------------------------------------------------------------------------
@@ -597,7 +590,9 @@ void CMultiParamsTable::contextMenuEvent(QContextMenuEvent *pEvent)
     }
     if (!m_bCustomWidgetVisible)
         return;
-#ifdef WG_HAS_FILTER_POPUP
+    // One pop-up per right click; a closed earlier one would only pile up.
+    if (m_pFilterWidget && !m_pFilterWidget->isVisible())
+        m_pFilterWidget->deleteLater();
     m_pFilterWidget = new CMultiParamFilterWidget(this);
     QPointer<CMultiParamsTable> pSelf(this);
     m_pFilterWidget->showFilter(
@@ -607,7 +602,6 @@ void CMultiParamsTable::contextMenuEvent(QContextMenuEvent *pEvent)
                 pSelf->customCallBack(nColumn, nMode, setSelection);
         },
         QList<QString>());
-#endif
 }
 
 void CMultiParamsTable::customCallBack(int nColumn, int nMode, QSet<QString> setSelection)
@@ -645,11 +639,7 @@ void CMultiParamsTable::customCallBack(int nColumn, int nMode, QSet<QString> set
             setVisible.insert(nId);
     }
     setVisibleItemSet(setVisible);
-#ifdef WG_HAS_FILTER_POPUP
-    const bool bHiddenPopup = m_pFilterWidget && !m_pFilterWidget->isVisible();
-#else
-    const bool bHiddenPopup = false;
-#endif
+    const bool bHiddenPopup = m_pFilterWidget && !m_pFilterWidget->isInShow();
     deliverEvent(Event_FilterApplied, bHiddenPopup ? 1 : 0, 0, QString(), nullptr);
 }
 
@@ -661,10 +651,8 @@ void CMultiParamsTable::setMultiFilterWidgetParam()
         if (nRow >= 0 && !isRowHidden(nRow))
             setNames.insert(m_pModel->item(nRow, Column_Name)->text());
     }
-#ifdef WG_HAS_FILTER_POPUP
     if (!setNames.isEmpty() && m_pFilterWidget)
         m_pFilterWidget->setFilter(setNames);
-#endif
 }
 
 void CMultiParamsTable::keyboardSearch(const QString &qsSearch)
