@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "CGalleryPage.h"
+#include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CBaseWidget.h"
 #include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CScrollArea.h"
@@ -18,6 +19,7 @@
 #include "FormatKit/NumberFormat.h"
 #include "GalleryStyle.h"
 #include "PageFoundation.h"
+#include "ThemeStore/CUiResource.h"
 
 namespace FoundationPage {
 
@@ -135,42 +137,46 @@ QString money(double dValue, bool bSign = false)
     return Wg::formatDoubleNumber(dValue, 2, flags);
 }
 
-// Space between the rows and the scroll bar.
+// Widths of the positions table's columns but the last, unscaled.
+const int kColumnWidths[] = { 54, 66, 56, 76 };
+// Space between the rows and the scroll bar, unscaled.
 const int kBarGap = 6;
 
-// The positions table: a header over a scroll area of rows.
-void fillPositions(QGridLayout *pGrid, QWidget *pParent, bool bHeader)
+// The positions table: a header over a scroll area of rows, both with the
+// same scaled column widths, so they line up at every display scale. The
+// last column takes the rest, up to a spacer of nRightSpace pixels.
+void fillPositions(QGridLayout *pGrid, QWidget *pParent, bool bHeader, int nRightSpace)
 {
-    const int kColumnWidths[] = { 52, 64, 52, 70, 0 };
+    auto add = [pGrid](Wg::CSimpleTextWidget *pCell, int nRow, int nColumn) {
+        if (nColumn < 4)
+            setScaledFixedWidth(pCell, kColumnWidths[nColumn]);
+        pGrid->addWidget(pCell, nRow, nColumn);
+    };
+    int nRow = 0;
     if (bHeader) {
         const QStringList listHeads
             = { QStringLiteral("代码"), QStringLiteral("名称"), QStringLiteral("持仓"),
                 QStringLiteral("成本价"), QStringLiteral("浮动盈亏") };
-        for (int c = 0; c < listHeads.size(); ++c) {
-            auto *pHead
-                = cell(listHeads.at(c), pParent, c >= 2, QStringLiteral("clr_table_header_text"));
-            pGrid->addWidget(pHead, 0, c);
-        }
+        for (int c = 0; c < listHeads.size(); ++c)
+            add(cell(listHeads.at(c), pParent, c >= 2, QStringLiteral("clr_table_header_text")), 0,
+                c);
+        nRow = 1;
     } else {
-        int nRow = 0;
         for (const Position &pos : kPositions) {
-            pGrid->addWidget(cell(QString::fromLatin1(pos.szCode), pParent, false), nRow, 0);
-            pGrid->addWidget(cell(QString::fromUtf8(pos.szName), pParent, false), nRow, 1);
-            pGrid->addWidget(
-                cell(Wg::formatIntNumber(pos.nQuantity, 0, Wg::FormatNumber_Group), pParent, true),
+            add(cell(QString::fromLatin1(pos.szCode), pParent, false), nRow, 0);
+            add(cell(QString::fromUtf8(pos.szName), pParent, false), nRow, 1);
+            add(cell(Wg::formatIntNumber(pos.nQuantity, 0, Wg::FormatNumber_Group), pParent, true),
                 nRow, 2);
-            pGrid->addWidget(cell(money(pos.dCost), pParent, true), nRow, 3);
-            pGrid->addWidget(
-                cell(money(pos.dProfit, true), pParent, true,
+            add(cell(money(pos.dCost), pParent, true), nRow, 3);
+            add(cell(money(pos.dProfit, true), pParent, true,
                      pos.dProfit >= 0 ? QStringLiteral("clr_rise") : QStringLiteral("clr_fall")),
                 nRow, 4);
             ++nRow;
         }
     }
-    for (int c = 0; c < 5; ++c) {
-        if (kColumnWidths[c] > 0)
-            pGrid->setColumnMinimumWidth(c, kColumnWidths[c]);
-    }
+    auto *pSpacer = new QWidget(pParent);
+    setScaledFixedSize(pSpacer, nRightSpace, 0);
+    pGrid->addWidget(pSpacer, 0, 5);
     pGrid->setColumnStretch(4, 1);
 }
 
@@ -254,23 +260,24 @@ void addListSections(CGalleryPage *pPage)
     pLayout = new QVBoxLayout(pBody);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->setSpacing(6);
+    // The header leaves room for the area's vertical bar as well.
+    const int nBar = Wg::CSingletonT<Wg::CUiResource>::instance()->getOriginalSize(
+        QStringLiteral("siz_scrollbar_slim_width"));
     auto *pHeader = new QWidget(pBody);
     auto *pHeaderGrid = new QGridLayout(pHeader);
     pHeaderGrid->setContentsMargins(0, 0, 0, 0);
-    pHeaderGrid->setHorizontalSpacing(10);
-    fillPositions(pHeaderGrid, pHeader, true);
+    pHeaderGrid->setHorizontalSpacing(0);
+    fillPositions(pHeaderGrid, pHeader, true, kBarGap + nBar);
 
     auto *pArea = new Wg::CScrollArea(pBody);
     pArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // The header leaves room for the bar so its columns line up with the rows.
-    pHeaderGrid->setContentsMargins(0, 0, pArea->verticalBar()->thickness() + kBarGap, 0);
     auto *pRows = new QWidget;
     auto *pRowGrid = new QGridLayout(pRows);
-    pRowGrid->setContentsMargins(0, 0, kBarGap, 0);
-    pRowGrid->setHorizontalSpacing(10);
+    pRowGrid->setContentsMargins(0, 0, 0, 0);
+    pRowGrid->setHorizontalSpacing(0);
     pRowGrid->setVerticalSpacing(6);
-    fillPositions(pRowGrid, pRows, false);
+    fillPositions(pRowGrid, pRows, false, kBarGap);
     pArea->setWidget(pRows);
     pArea->setWidgetResizable(true);
     setScaledFixedHeight(pArea, 138);
