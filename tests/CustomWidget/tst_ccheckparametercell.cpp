@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <climits>
 #include <limits>
+#include <memory>
 
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CCheckBox.h"
@@ -148,6 +149,7 @@ private slots:
     void look_fontColourEchoMode();
     void paint_fillsWithEditBackground();
     void deletingCellInCommit_isSafe();
+    void closingWindowDuringEntry_isSafe();
 };
 
 void tst_CCheckParameterCell::initTestCase()
@@ -630,6 +632,18 @@ void tst_CCheckParameterCell::deletingCellInCommit_isSafe()
     QTest::keyClick(h.edit(), Qt::Key_Return);
     QVERIFY(!pCell);
     QCOMPARE(h.finished->count(), 0);
+}
+
+void tst_CCheckParameterCell::closingWindowDuringEntry_isSafe()
+{
+    auto h = std::make_unique<CheckHost>();
+    h->cell->setIntValidator(1, 100, 1);
+    h->type(QString(), Qt::Key_unknown);
+    QSignalSpy finished(h->cell, &CCheckParameterCell::sigEditingFinished);
+    h.reset();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().first().toString(), QStringLiteral("1"));
+    QVERIFY(!Wg::CMessageTip::currentTip());
 }
 
 QTEST_MAIN(tst_CCheckParameterCell)

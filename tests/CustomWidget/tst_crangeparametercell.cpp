@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <climits>
 #include <limits>
+#include <memory>
 
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CLineEdit.h"
@@ -138,6 +139,7 @@ private slots:
     void setFixFont_takesUnscaledSizes();
     void paint_fillsWithEditBackground();
     void deletingCellInCommit_isSafe();
+    void closingWindowDuringEntry_isSafe();
 };
 
 void tst_CRangeParameterCell::initTestCase()
@@ -646,6 +648,21 @@ void tst_CRangeParameterCell::deletingCellInCommit_isSafe()
     h.clickOutside();
     QVERIFY(!pCell);
     QCOMPARE(finished.count(), 0);
+}
+
+void tst_CRangeParameterCell::closingWindowDuringEntry_isSafe()
+{
+    // The window goes while a field holds a value its validator corrects on
+    // focus loss: the correction happens, no tip is raised over the dying
+    // window.
+    auto h = std::make_unique<RangeHost>();
+    h->cell->setIntValidator(false, 1, 100, 1);
+    h->type(false, QString(), Qt::Key_unknown);
+    QSignalSpy finished(h->cell, &CRangeParameterCell::sigEditingFinished);
+    h.reset();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.first().at(1).toString(), QStringLiteral("1"));
+    QVERIFY(!Wg::CMessageTip::currentTip());
 }
 
 QTEST_MAIN(tst_CRangeParameterCell)
