@@ -29,6 +29,7 @@ constexpr int kChildId = 0;
 constexpr int kTipPlacement = 65;
 constexpr int kTipStyle = 1;
 constexpr int kTipTime = 300;
+constexpr int kSecondsLabelPadding = 4;
 
 const char *const kTimeFormat = "hh:mm:ss";
 const char *const kToggleImage = "img_time_peroid_collapsed";
@@ -89,6 +90,8 @@ void CTimePeriodWidget::createUi()
     addStretchWidget(m_pSecondsEdit, 1, WidgetListAnchor_Fill);
 
     m_pSecondsLabel = new CSimpleTextWidget(false, -1, QStringLiteral("秒"), this);
+    m_pSecondsLabel->setFlag(Qt::AlignCenter);
+    fitSecondsLabel();
     addFixedWidget(m_pSecondsLabel, WidgetListAnchor_Center);
 
     m_pToggleButton = new CPushButton(QLatin1String(kToggleImage), kChildId, this);
@@ -212,7 +215,15 @@ void CTimePeriodWidget::applyFont()
         m_pStartEdit->setFont(font);
     if (m_pEndEdit)
         m_pEndEdit->setFont(font);
+    fitSecondsLabel();
     updateWidgetLength();
+}
+
+void CTimePeriodWidget::fitSecondsLabel()
+{
+    // A little room on both sides, so the unit does not touch the edit.
+    if (m_pSecondsLabel)
+        m_pSecondsLabel->resize(m_pSecondsLabel->sizeHint() + QSize(2 * kSecondsLabelPadding, 0));
 }
 
 void CTimePeriodWidget::setFixFont()

@@ -97,6 +97,7 @@ private:
     // The control that takes the focus under the current type.
     QWidget *currentControl() const;
     void applyFont();
+    void fitSecondsLabel();
 
     int m_nId;
     EWgTimeRangeType m_eRangeType = WgTimeRange_Elapse;
