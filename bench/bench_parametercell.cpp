@@ -20,6 +20,7 @@
 
 #include "BaseUtils/CSingletonT.h"
 #include "BenchCommon.h"
+#include "CoreWidgets/CLineEdit.h"
 #include "CustomWidget/CParameterCell.h"
 #include "ThemeStore/CUiResource.h"
 
@@ -90,6 +91,34 @@ void runBaseline(Phases &phases)
     phases.destroy.push_back(WgBench::timeMs([&] { pParent.reset(); }));
 }
 
+// The edit field's own share: the cell's CLineEdit with its two unit labels,
+// and its text font key switched the way bold digits switch it.
+void runEditShare(Phases &phases)
+{
+    std::unique_ptr<QWidget> pParent;
+    QVector<Wg::CLineEdit *> vecEdits;
+    vecEdits.reserve(kCount);
+    const QList<Wg::LabelData> listLabels { Wg::LabelData(false, QString(), QStringLiteral("股")),
+                                            Wg::LabelData(false, QString(), QStringLiteral("手")) };
+    phases.create.push_back(WgBench::timeMs([&] {
+        pParent = std::make_unique<QWidget>();
+        for (int i = 0; i < kCount; ++i) {
+            auto *pEdit = new Wg::CLineEdit(i, pParent.get());
+            pEdit->setLabels(listLabels);
+            vecEdits.append(pEdit);
+        }
+        QCoreApplication::sendPostedEvents();
+    }));
+    phases.bold.push_back(WgBench::timeMs([&] {
+        for (Wg::CLineEdit *pEdit : qAsConst(vecEdits))
+            pEdit->setTextFontKey(kBoldKey);
+        for (Wg::CLineEdit *pEdit : qAsConst(vecEdits))
+            pEdit->setTextFontKey(kNormalKey);
+        QCoreApplication::sendPostedEvents();
+    }));
+    phases.destroy.push_back(WgBench::timeMs([&] { pParent.reset(); }));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -115,5 +144,19 @@ int main(int argc, char **argv)
                            { WgBench::median(lib.bold), WgBench::median(base.bold) }, 2.0);
     bOk &= WgBench::report("parametercell_destroy_2000",
                            { WgBench::median(lib.destroy), WgBench::median(base.destroy) }, 3.0);
+
+    // --breakdown: how much of the library's time the edit field alone takes,
+    // against the same baseline (informational, not a target of its own).
+    if (QCoreApplication::arguments().contains(QStringLiteral("--breakdown"))) {
+        Phases edit, base2;
+        for (int i = 0; i < kRepeat; ++i) {
+            runEditShare(edit);
+            runBaseline(base2);
+        }
+        WgBench::report("parametercell_share_clineedit_create_2000",
+                        { WgBench::median(edit.create), WgBench::median(base2.create) }, 3.0);
+        WgBench::report("parametercell_share_clineedit_fontkey_2000",
+                        { WgBench::median(edit.bold), WgBench::median(base2.bold) }, 2.0);
+    }
     return bOk ? 0 : 1;
 }

@@ -98,6 +98,7 @@ private slots:
     void keyboard_followsTheEditWhenTheWindowMoves();
 
     void boldDigits_onlyCellsWithBoldKey();
+    void fixedFonts_switchTheStoredKeys();
     void changeAllLabel_keepsFixedCurrentUnit();
     void changeLabel_framesWhiteListedUnits();
     void setValidator_nullKeepsCurrent();
@@ -388,6 +389,8 @@ void tst_CParameterCell::keyboardFlag_checkBoxReplacesNameLabel()
     QCOMPARE(pBox->uncheckedImage(), QStringLiteral("img_num_checkbox_uncheck"));
     QCOMPARE(pBox->checkedImage(), QStringLiteral("img_num_checkbox_check"));
     QVERIFY(pBox->geometry().right() < h.edit()->geometry().left());
+    // Wide enough for the picture and the whole name.
+    QVERIFY(pBox->width() >= pBox->sizeHint().width());
     QTRY_VERIFY(!pName);
 
     h.cell->setCellName(QStringLiteral("委托数量"));
@@ -549,6 +552,8 @@ void tst_CParameterCell::boldDigits_onlyCellsWithBoldKey()
     CParameterCell::setBoldOnDigitCell(true);
     QCOMPARE(withBold.getEditor()->textFontKey(), QStringLiteral("fnt_default_bold"));
     QVERIFY(withBold.getEditor()->font().bold());
+    // The unit label takes the same font.
+    QVERIFY(withBold.getEditor()->labelButton()->font().bold());
     QCOMPARE(withoutBold.getEditor()->textFontKey(), QStringLiteral("fnt_default_normal"));
     QVERIFY(!withoutBold.getEditor()->font().bold());
 
@@ -560,6 +565,7 @@ void tst_CParameterCell::boldDigits_onlyCellsWithBoldKey()
     CParameterCell::setBoldOnDigitCell(false);
     QCOMPARE(withBold.getEditor()->textFontKey(), QStringLiteral("fnt_default_normal"));
     QVERIFY(!withBold.getEditor()->font().bold());
+    QVERIFY(!withBold.getEditor()->labelButton()->font().bold());
     QVERIFY(!later.getEditor()->font().bold());
 
     // Per cell, and nothing without a bold key.
@@ -567,6 +573,22 @@ void tst_CParameterCell::boldDigits_onlyCellsWithBoldKey()
     QVERIFY(withBold.getEditor()->font().bold());
     withoutBold.setCellBoldFont(true);
     QCOMPARE(withoutBold.getEditor()->textFontKey(), QStringLiteral("fnt_default_normal"));
+}
+
+void tst_CParameterCell::fixedFonts_switchTheStoredKeys()
+{
+    Wg::CUiResource *pRes = Wg::CSingletonT<Wg::CUiResource>::instance();
+    CParameterCell cell(1, "a", QStringLiteral("元"), nullptr);
+    cell.setEditFontKey(QStringLiteral("fnt_default_normal"), QStringLiteral("fnt_default_bold"));
+    pRes->setFixFont(true);
+    CParameterCell::setBoldOnDigitCell(true);
+    QCOMPARE(cell.getEditor()->textFontKey(), QStringLiteral("fnt_default_bold_fix"));
+    CParameterCell::setBoldOnDigitCell(false);
+    QCOMPARE(cell.getEditor()->textFontKey(), QStringLiteral("fnt_default_normal_fix"));
+    pRes->setFixFont(false);
+    QCOMPARE(cell.getEditor()->textFontKey(), QStringLiteral("fnt_default_normal"));
+    CParameterCell::setBoldOnDigitCell(true);
+    QCOMPARE(cell.getEditor()->textFontKey(), QStringLiteral("fnt_default_bold"));
 }
 
 void tst_CParameterCell::changeAllLabel_keepsFixedCurrentUnit()

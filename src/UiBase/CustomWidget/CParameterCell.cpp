@@ -874,17 +874,16 @@ void CParameterCell::setEditFontKey(const QString &qsNormalKey, const QString &q
 
 void CParameterCell::setEditFontKey(const QString &qsKey)
 {
-    if (m_pEditor) {
-        // The unit label takes the text font. Saying so once, rather than
-        // giving it the same key each time, spares the edit a second font
-        // pass on every bold-digits switch.
-        if (!m_bLabelFollowsTextFont) {
-            m_pEditor->setLabelFont(QString());
-            m_bLabelFollowsTextFont = true;
-        }
+    // A key the edit already has changes nothing.
+    if (m_pEditor && m_pEditor->textFontKey() != qsKey) {
+        // The cell never gives the unit label a key of its own, so the label
+        // follows the text font; a second key would cost the edit a second
+        // font pass on every bold-digits switch.
         m_pEditor->setTextFontKey(qsKey);
+        // Only the edit field's length can change with its font; measuring
+        // it alone keeps a bold-digits switch over thousands of cells cheap.
+        updateWidgetLength(m_pEditor);
     }
-    scaleChanged();
 }
 
 void CParameterCell::setCellBoldFont(bool bBold)

@@ -213,8 +213,6 @@ private:
     QPoint m_ptEditGlobal;
     // The validator the cell created last; superseded ones are deleted later.
     QPointer<QValidator> m_pOwnValidator;
-    // The edit's unit label was told to use the text font.
-    bool m_bLabelFollowsTextFont = false;
 
     static bool m_bBoldFont;
     static QList<QString> m_listDrawRectWhiteList;
