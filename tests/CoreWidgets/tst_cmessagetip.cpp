@@ -32,6 +32,21 @@ int visibleTips()
     return n;
 }
 
+// An edit that reports a correction when it loses the focus, as the
+// parameter cells do.
+class CTipOnFocusOutEdit : public QLineEdit
+{
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusOutEvent(QFocusEvent *pEvent) override
+    {
+        CMessageTip::showTip(this, 65, QStringLiteral("corrected"), 1, 300);
+        QLineEdit::focusOutEvent(pEvent);
+    }
+};
+
 } // namespace
 
 class tst_CMessageTip : public QObject
@@ -282,6 +297,21 @@ private slots:
         flushDeletes();
         if (how != QLatin1String("delete window"))
             delete pWindow;
+    }
+
+    void tipAskedForWhileItsWindowDiesIsSafe()
+    {
+        auto *pWindow = new QWidget;
+        auto *pEdit = new CTipOnFocusOutEdit(pWindow);
+        pWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pWindow));
+        pWindow->activateWindow();
+        pEdit->setFocus();
+        QTRY_VERIFY(pEdit->hasFocus());
+        delete pWindow; // the focus loss during destruction asks for a tip
+        flushDeletes();
+        QTRY_VERIFY(!CMessageTip::currentTip());
+        QCOMPARE(visibleTips(), 0);
     }
 
     void followsItsWindow()

@@ -100,7 +100,11 @@ int CMessageTip::minimumShowTime()
 
 CMessageTip::CMessageTip(QWidget *pAnchor, int nPlacement, const QString &qsText, int nStyle,
                          int nMsec)
-    : CBaseWidget(QStringLiteral("message_tip"), true, pAnchor->window())
+    // No Qt parent: a tip may be asked for while the anchor's window is being
+    // destroyed (an edit corrected on the focus loss that destruction causes),
+    // and a child added to a dying window would be freed twice. The anchor's
+    // destroyed() signal and the hold timer end the tip instead.
+    : CBaseWidget(QStringLiteral("message_tip"), true, nullptr)
     , m_pAnchor(pAnchor)
     , m_pAnchorWindow(pAnchor->window())
     , m_qsText(qsText)
