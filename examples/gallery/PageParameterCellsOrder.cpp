@@ -62,9 +62,11 @@ void addOrderSections(CGalleryPage *pPage)
                                                 QStringLiteral("元"), pBody);
     styleCell(pPrice);
     pPrice->setPrecision(2);
-    // The value first, so the validator finds nothing to correct.
+    // The value first, so the validator finds nothing to correct, and again
+    // after it, since its check writes the shortest form back.
     pPrice->setString(QStringLiteral("10.00"));
     pPrice->setDoubleValidator(QStringLiteral("元"), kLimitDown, kLimitUp, kTick);
+    pPrice->setString(QStringLiteral("10.00"));
     addCellRow(pGrid, { pPrice }, QStringLiteral("跌停 9.00 · 涨停 11.00 · tick 0.01"));
 
     auto *pQuantity
@@ -88,6 +90,7 @@ void addOrderSections(CGalleryPage *pPage)
     pStop->setMasterInfo(QStringLiteral("委托价"), flags);
     pStop->setString(QStringLiteral("10.50"));
     pStop->setDoubleValidator(QStringLiteral("元"), kPrevClose, kLimitUp, kTick);
+    pStop->setString(QStringLiteral("10.50"));
     pPrice->setSlaveParameterCell(pStop, flags);
     // The stop's range follows the order price; the master then keeps the
     // stop inside it.
@@ -106,6 +109,7 @@ void addOrderSections(CGalleryPage *pPage)
     pAmount->setDoubleValidator(QStringLiteral("元"), 0.0, DBL_MAX, kTick);
     pAmount->setDoubleValidator(QStringLiteral("%"), 0.0, 100.0, kTick);
     pAmount->setLabelLock(false);
+    pAmount->setString(QStringLiteral("50000.00"));
     addCellRow(pGrid, { pAmount },
                QStringLiteral("an amount or a share of the funds; no upper limit in 元"));
 
