@@ -1,6 +1,5 @@
 #include "CoreWidgets/CBaseHpfColumnDrawListWidget.h"
 
-#include <QCollator>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +33,55 @@ CUiResource *res()
     return CSingletonT<CUiResource>::instance();
 }
 
+// Natural order: runs of digits compare by their value ("9" < "10"), the rest
+// in the locale's order.
+bool naturalLess(const QString &a, const QString &b)
+{
+    int i = 0;
+    int j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            int nEndA = i;
+            int nEndB = j;
+            while (nEndA < a.size() && a.at(nEndA).isDigit())
+                ++nEndA;
+            while (nEndB < b.size() && b.at(nEndB).isDigit())
+                ++nEndB;
+            // Compare the digit runs without leading zeros: longer is larger.
+            const QStringRef runA = a.midRef(i, nEndA - i);
+            const QStringRef runB = b.midRef(j, nEndB - j);
+            int nZerosA = 0;
+            int nZerosB = 0;
+            while (nZerosA < runA.size() - 1 && runA.at(nZerosA) == QLatin1Char('0'))
+                ++nZerosA;
+            while (nZerosB < runB.size() - 1 && runB.at(nZerosB) == QLatin1Char('0'))
+                ++nZerosB;
+            const QStringRef digitsA = runA.mid(nZerosA);
+            const QStringRef digitsB = runB.mid(nZerosB);
+            if (digitsA.size() != digitsB.size())
+                return digitsA.size() < digitsB.size();
+            const int nCmp = digitsA.compare(digitsB);
+            if (nCmp != 0)
+                return nCmp < 0;
+            i = nEndA;
+            j = nEndB;
+            continue;
+        }
+        int nEndA = i;
+        int nEndB = j;
+        while (nEndA < a.size() && !a.at(nEndA).isDigit())
+            ++nEndA;
+        while (nEndB < b.size() && !b.at(nEndB).isDigit())
+            ++nEndB;
+        const int nCmp = QString::localeAwareCompare(a.mid(i, nEndA - i), b.mid(j, nEndB - j));
+        if (nCmp != 0)
+            return nCmp < 0;
+        i = nEndA;
+        j = nEndB;
+    }
+    return a.size() - i < b.size() - j;
+}
+
 } // namespace
 
 CBaseHpfColumnDrawListWidget::CBaseHpfColumnDrawListWidget(QWidget *pParent)
@@ -64,13 +112,8 @@ void CBaseHpfColumnDrawListWidget::setItems(const QList<QString> &listItems, boo
         setSeen.insert(qsItem);
         m_vecItems.append(qsItem);
     }
-    if (bSort) {
-        QCollator collator;
-        collator.setNumericMode(true);
-        std::stable_sort(
-            m_vecItems.begin(), m_vecItems.end(),
-            [&collator](const QString &a, const QString &b) { return collator.compare(a, b) < 0; });
-    }
+    if (bSort)
+        std::stable_sort(m_vecItems.begin(), m_vecItems.end(), naturalLess);
     m_vecChecked.fill(false, m_vecItems.size());
     m_qsFilterText.clear();
     m_nHoverRow = -1;

@@ -32,7 +32,8 @@ public:
     ~CBaseHpfColumnDrawListWidget() override;
 
     // Replaces the values (a repeated value is listed once); all unticked, no
-    // filter text. bSort lists them in ascending locale-aware order.
+    // filter text. bSort lists them in ascending natural order ("9" before
+    // "10", text in the locale's order).
     void setItems(const QList<QString> &listItems, bool bSort = false);
     QList<QString> items() const;
     int count() const { return m_vecItems.size(); }

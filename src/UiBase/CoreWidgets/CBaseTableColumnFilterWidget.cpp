@@ -125,7 +125,7 @@ void CBaseTableColumnFilterWidget::showFilter(QPoint ptGlobal, int nColumn, bool
 void CBaseTableColumnFilterWidget::answer(int nMode, QSet<QString> setAnswer)
 {
     // The pop-up is closed before the owner hears the answer, so the owner
-    // sees a settled pop-up whatever it does next (even delete it).
+    // sees a settled pop-up (one that wants it gone uses deleteLater()).
     const FilterCallback callback = m_callback;
     const int nColumn = m_nColumn;
     hide();
