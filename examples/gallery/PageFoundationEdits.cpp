@@ -4,6 +4,7 @@
 #include <QGridLayout>
 
 #include <cmath>
+#include <memory>
 
 #include "BaseUtils/EFormatNumberFlag.h"
 #include "CGalleryPage.h"
@@ -53,8 +54,7 @@ double unitFactor(const QString &qsUnit)
 // Keeps the amount when the user picks another unit: 1,000 股 becomes 10 手.
 void convertOnUnitChange(Wg::CLineEdit *pEdit, const QString &qsFirstUnit, bool bWhole)
 {
-    auto *pLast = new QString(qsFirstUnit);
-    QObject::connect(pEdit, &QObject::destroyed, [pLast] { delete pLast; });
+    auto pLast = std::make_shared<QString>(qsFirstUnit);
     QObject::connect(pEdit, &Wg::CLineEdit::sigLabelChanged, pEdit,
                      [pEdit, pLast, bWhole](const QString &qsUnit) {
                          bool bOk = false;
