@@ -6,6 +6,7 @@
 #include "CGalleryPage.h"
 #include "GalleryPages.h"
 #include "PageParameterCellsRange.h"
+#include "PageParameterCellsTime.h"
 
 namespace ParameterCellsPage {
 
@@ -53,5 +54,6 @@ QWidget *createParameterCellsPage(QWidget *pParent)
     ParameterCellsPage::addOrderSections(pPage);
     ParameterCellsPage::addKeyboardSections(pPage);
     ParameterCellsPage::addRangeAndCheckSections(pPage);
+    ParameterCellsPage::addTimeAndChoiceSections(pPage);
     return pPage;
 }
