@@ -67,7 +67,7 @@ private slots:
     void initTestCase();
 
     void construction_wiresEditListAndCombo();
-    void setItemCheckBox_oneBoxPerTextInSetOrder();
+    void setItemCheckBox_oneBoxPerTextSorted();
     void checkingTwo_joinsInRowOrderAndDelivers271();
     void unchecking_removesTheEntry();
     void uncheckingLast_emptiesEditAndToolTip();
@@ -101,14 +101,16 @@ void tst_CMultipleCombox::construction_wiresEditListAndCombo()
     QVERIFY(combo.currentText().isEmpty());
 }
 
-void tst_CMultipleCombox::setItemCheckBox_oneBoxPerTextInSetOrder()
+void tst_CMultipleCombox::setItemCheckBox_oneBoxPerTextSorted()
 {
     WgTest::CRecordingWidget host;
     CMultipleCombox combo(8, &host);
     combo.setItemCheckBox(kOrderTypes);
     QCOMPARE(combo.count(), kOrderTypes.size());
+    QStringList listSorted = kOrderTypes.values();
+    listSorted.sort();
     int nRow = 0;
-    for (const QString &qsText : kOrderTypes) {
+    for (const QString &qsText : qAsConst(listSorted)) {
         QListWidgetItem *pItem = combo.listWidget()->item(nRow);
         QCOMPARE(pItem->data(Qt::UserRole).toInt(), nRow);
         auto *pRow = qobject_cast<Wg::CWidgetList *>(combo.listWidget()->itemWidget(pItem));

@@ -54,8 +54,13 @@ void CMultipleCombox::setItemCheckBox(const QSet<QString> &setTexts)
 {
     if (!m_pListWidget)
         return;
+    // A set has no order of its own and QSet's changes from run to run with
+    // the hash seed: list the entries sorted so the pop-up reads the same
+    // every time.
+    QStringList listTexts = setTexts.values();
+    listTexts.sort();
     int nIndex = 0;
-    for (const QString &qsText : setTexts) {
+    for (const QString &qsText : qAsConst(listTexts)) {
         auto *pItem = new QListWidgetItem();
         pItem->setData(kEntryIndexRole, nIndex++);
         auto *pRow = new CWidgetList(Qt::Horizontal, this);
