@@ -49,7 +49,6 @@ void CBaseTableColumnFilterWidget::buildUi()
 
     m_pSearchEdit = new CLineEdit(0, m_pContent);
     m_pSearchEdit->setPlaceholderText(tr("搜索"));
-    m_pSearchEdit->setClearButtonEnabled(true);
     pLayout->addWidget(m_pSearchEdit);
 
     m_pSelectAllBox = new CCheckBox(0, tr("全选"), m_pContent);
