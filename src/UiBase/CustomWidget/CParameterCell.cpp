@@ -41,7 +41,7 @@ constexpr int kSpacing = 4;
 constexpr int kTextWidthUnlimited = 100000;
 constexpr int kTipPlacement = 65;
 constexpr int kTipStyle = 1;
-constexpr int kTipArg = 300;
+constexpr int kTipShowMsec = 300;
 
 const QChar kIdeographicSpace(0x3000);
 const char *const kPercentUnit = "%";
@@ -495,7 +495,7 @@ void CParameterCell::setCustomMessage(const QString &qsMessage)
 void CParameterCell::showCustomizedTip(QString qsText)
 {
     if (m_pEditor && !qsText.isEmpty())
-        CMessageTip::showTip(m_pEditor, kTipPlacement, qsText, kTipStyle, kTipArg);
+        CMessageTip::showTip(m_pEditor, kTipPlacement, qsText, kTipStyle, kTipShowMsec);
 }
 
 void CParameterCell::setSpin(QString qsUnit, QPair<bool, double> spin)
@@ -557,7 +557,7 @@ QString CParameterCell::formatInvalidMessage(double dMin, double dMax)
 void CParameterCell::showTip(const QString &qsText)
 {
     if (m_bShowTip && m_pEditor && m_pEditor->isEnabled())
-        CMessageTip::showTip(m_pEditor, kTipPlacement, qsText, kTipStyle, kTipArg);
+        CMessageTip::showTip(m_pEditor, kTipPlacement, qsText, kTipStyle, kTipShowMsec);
 }
 
 void CParameterCell::slotIntInvalidate(int nMin, int nMax)
