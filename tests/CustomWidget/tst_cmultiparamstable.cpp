@@ -145,6 +145,9 @@ private slots:
     void scale_fontsAndHeightsFromTheme();
     void setFontScale_switchesRowsNotEditors();
     void clear_returnsToEmptyTable();
+    void clear_newRowsEditWithTheirOwnDelegates();
+    void delegates_reachableBeforeFirstEdit();
+    void textButtonCell_staysOnItsRowAsRowsAreAdded();
     void enabling_valueCellsOrBothCells();
     void heights_realHeightAndItemGeometry();
     void keyboardSearch_keepsCurrentRow();
@@ -967,6 +970,56 @@ void tst_CMultiParamsTable::clear_returnsToEmptyTable()
     QVERIFY(pItem);
     QCOMPARE(table.addSpinBox(5, "c", 0, 9, 3), 0);
     QCOMPARE(table.itemInt(5), 3);
+}
+
+void tst_CMultiParamsTable::clear_newRowsEditWithTheirOwnDelegates()
+{
+    TableHost h;
+    h.table->addParamCell(1, "a", 6, 0, 100, 0.01, "元", 1, 2);
+    h.doubleClickValue(0);
+    QVERIFY(h.table->findChild<CParameterCell *>());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(!h.table->findChild<CParameterCell *>());
+    h.table->clear();
+    h.table->addSpinBox(2, "b", 0, 9, 4);
+    h.doubleClickValue(0);
+    // The editor is the new row's, not the removed row's.
+    QVERIFY(!h.table->findChild<CParameterCell *>());
+    auto *pSpin = h.table->findChild<QSpinBox *>();
+    QVERIFY(pSpin);
+    QCOMPARE(pSpin->value(), 4);
+}
+
+void tst_CMultiParamsTable::delegates_reachableBeforeFirstEdit()
+{
+    TableHost h;
+    h.table->addParamCell(1, "a", 6, 0, 100, 0.01, "元", 1, 2);
+    h.table->addSpinBox(2, "b", 0, 9, 4);
+    CMultiParamsTableItem *pItem = h.table->getItem(1);
+    QVERIFY(pItem);
+    QCOMPARE(h.table->itemDelegateForRow(0), pItem);
+    QCOMPARE(h.table->itemDelegate(h.value(0)), pItem);
+    QCOMPARE(h.table->itemDelegate(h.name(1)), h.table->getItem(2));
+    h.doubleClickValue(0);
+    QVERIFY(h.table->findChild<CParameterCell *>());
+    // Through the view's own interface as well once the row was edited.
+    QCOMPARE(static_cast<QAbstractItemView *>(h.table)->itemDelegateForRow(0), pItem);
+}
+
+void tst_CMultiParamsTable::textButtonCell_staysOnItsRowAsRowsAreAdded()
+{
+    TableHost h;
+    h.table->addSpinBox(1, "a", 0, 9, 4);
+    h.table->addTextButtonCell(2, "详情", "查看");
+    for (int nId = 3; nId < 30; ++nId)
+        h.table->addSpinBox(nId, QString::number(nId), 0, 9, 1);
+    QWidget *pCell = h.table->indexWidget(h.value(1));
+    QVERIFY(pCell);
+    QApplication::processEvents();
+    QCOMPARE(pCell->geometry(), h.table->visualRect(h.value(1)));
+    h.table->scrollToBottom();
+    QApplication::processEvents();
+    QCOMPARE(pCell->geometry().top(), h.table->visualRect(h.value(1)).top());
 }
 
 void tst_CMultiParamsTable::enabling_valueCellsOrBothCells()

@@ -179,14 +179,15 @@ int CCheckCellDelegate::toInt(QString qsText) const
 {
     if (!m_bChecked)
         return INT_MAX;
-    return ParamTableText::truncToInt(
-        ParamTableText::textBeforeUnit(qsText, m_info.m_qsUnit).toDouble());
+    return ParamTableText::truncToInt(ParamTableText::numberBeforeUnit(qsText, m_info.m_qsUnit));
 }
 
 double CCheckCellDelegate::toDouble(QString qsText) const
 {
     if (!m_bChecked)
         return DBL_MAX;
+    if (!m_bTrigger)
+        return ParamTableText::numberBeforeUnit(qsText, m_info.m_qsUnit);
     return numberPart(qsText).toDouble();
 }
 

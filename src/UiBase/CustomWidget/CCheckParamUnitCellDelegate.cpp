@@ -147,12 +147,12 @@ QString CCheckParamUnitCellDelegate::toString(QString qsText)
 
 int CCheckParamUnitCellDelegate::toInt(QString qsText)
 {
-    return ParamTableText::truncToInt(ParamTableText::textBeforeUnit(qsText, m_qsUnit).toDouble());
+    return ParamTableText::truncToInt(ParamTableText::numberBeforeUnit(qsText, m_qsUnit));
 }
 
 double CCheckParamUnitCellDelegate::toDouble(QString qsText)
 {
-    return ParamTableText::textBeforeUnit(qsText, m_qsUnit).toDouble();
+    return ParamTableText::numberBeforeUnit(qsText, m_qsUnit);
 }
 
 void CCheckParamUnitCellDelegate::slotEditingFinished(QString)

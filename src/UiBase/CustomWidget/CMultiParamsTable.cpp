@@ -4,11 +4,14 @@
 #include <QContextMenuEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QItemDelegate>
 #include <QStandardItem>
 
 #include <algorithm>
+#include <type_traits>
 #include <cfloat>
 #include <cmath>
+#include <memory>
 
 #include "BaseUtils/CSingletonT.h"
 #include "CustomWidget/CComboBoxDelegate.h"
@@ -104,6 +107,8 @@ void CMultiParamsTable::createUi()
 
     m_pModel = new CStandardItemModel(0, 2, this);
     setModel(m_pModel);
+    // Rows paint as their delegates would before the view is given them.
+    setItemDelegate(new QItemDelegate(this));
 
     setShowGrid(true);
     setWordWrap(false);
@@ -155,28 +160,47 @@ void CMultiParamsTable::resetStyleSheet()
 
 // --- Adding rows ---------------------------------------------------------------------
 
+QStandardItem *CMultiParamsTable::newCell(bool bName, const QString &qsFontKey,
+                                          Qt::Alignment alignment)
+{
+    // Cells are copies of a styled prototype: a copy shares the prototype's
+    // roles until its text is set, where styling a new cell role by role
+    // costs an allocation per role.
+    const QFont *pFont = theme()->getFont(qsFontKey);
+    for (const CellPrototype &proto : m_vecPrototypes) {
+        if (proto.bName == bName && proto.pFont == pFont && proto.alignment == alignment)
+            return proto.pItem->clone();
+    }
+    auto pItem = std::make_unique<QStandardItem>();
+    pItem->setData(QString(), Qt::EditRole);
+    if (bName)
+        pItem->setFlags(pItem->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsSelectable));
+    pItem->setTextAlignment(alignment);
+    pItem->setFont(*pFont);
+    if (!bName)
+        pItem->setBackground(QBrush(*theme()->getColor(QStringLiteral("clr_table_background"))));
+    QStandardItem *pCell = pItem->clone();
+    m_vecPrototypes.push_back({ bName, pFont, alignment, std::move(pItem) });
+    return pCell;
+}
+
 int CMultiParamsTable::appendRow(int nId, const QString &qsName, const QVariant &value,
                                  CMultiParamsTableItem *pItem, const QString &qsNameFontKey,
                                  const QString &qsValueFontKey, int nHeight,
                                  Qt::Alignment nameAlignment, Qt::Alignment valueAlignment)
 {
-    CUiResource *pTheme = theme();
-    auto *pName = new QStandardItem;
+    QStandardItem *pName = newCell(true, qsNameFontKey, nameAlignment);
     pName->setData(qsName, Qt::EditRole);
-    pName->setFlags(pName->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsSelectable));
-    pName->setTextAlignment(nameAlignment);
-    pName->setFont(*pTheme->getFont(qsNameFontKey));
-
-    auto *pValue = new QStandardItem;
+    QStandardItem *pValue = newCell(false, qsValueFontKey, valueAlignment);
     pValue->setData(value, Qt::EditRole);
-    pValue->setTextAlignment(valueAlignment);
-    pValue->setFont(*pTheme->getFont(qsValueFontKey));
-    pValue->setBackground(QBrush(*pTheme->getColor(QStringLiteral("clr_table_background"))));
 
-    m_pModel->appendRow(QList<QStandardItem *>() << pName << pValue);
+    m_pModel->appendRow(QList<QStandardItem *>({ pName, pValue }));
     const int nRow = m_pModel->rowCount() - 1;
-    setRowHeight(nRow, nHeight);
-    setItemDelegateForRow(nRow, pItem);
+    if (nHeight != verticalHeader()->defaultSectionSize())
+        setRowHeight(nRow, nHeight);
+    if (m_vecRowItems.size() <= nRow)
+        m_vecRowItems.resize(nRow + 1);
+    m_vecRowItems[nRow] = pItem;
     m_mapIdToRow.insert(nId, nRow);
     return nRow;
 }
@@ -282,9 +306,8 @@ int CMultiParamsTable::addRangeCell(int nId, QString qsName, int nDataType, doub
     connect(pItem, &CRangeCellDelegate::editingFinished, this,
             &CMultiParamsTable::slotParamCellEditingFinished);
     connect(pItem, &CRangeCellDelegate::sigUnitChanged, this, &CMultiParamsTable::slotUnitChanged);
-    // The delegate's slot is protected: connect by name.
-    connect(this, SIGNAL(sigUnitChanging(QString, int)), pItem,
-            SLOT(slotUnitChanging(QString, int)));
+    connect(this, &CMultiParamsTable::sigUnitChanging, pItem,
+            &CRangeCellDelegate::slotUnitChanging);
     return appendRow(nId, qsName,
                      ParamTableText::rangeText(nDataType, dValue, dTick, qsUnit, qsSeparator),
                      pItem, normalFontKey(), parameterFontKey(), themeRowHeight());
@@ -339,6 +362,7 @@ int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText
             &CMultiParamsTable::slotTextButtonCellClicked);
     const QString qsFont = QStringLiteral("fnt_default_normal");
     const int nRow = appendRow(nId, qsName, qsText, pItem, qsFont, qsFont, kTextButtonRowHeight);
+    installRowDelegate(nRow);
     openPersistentEditor(m_pModel->index(nRow, Column_Value));
     return nRow;
 }
@@ -385,6 +409,13 @@ CMultiParamFilterWidget *CMultiParamsTable::filterWidget() const
 
 void CMultiParamsTable::clear()
 {
+    // The view keeps row delegates by row number: rows added from now on
+    // must not find those of the rows removed here.
+    for (int nRow = 0; nRow < m_vecRowItems.size(); ++nRow) {
+        if (QTableView::itemDelegateForRow(nRow))
+            setItemDelegateForRow(nRow, nullptr);
+    }
+    m_vecRowItems.clear();
     // Removing the rows keeps the two columns and their widths.
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pModel->setColumnCount(2);
@@ -414,12 +445,61 @@ CMultiParamsTableItem *CMultiParamsTable::rowItem(int nRow) const
     return qobject_cast<CMultiParamsTableItem *>(itemDelegateForRow(nRow));
 }
 
+QAbstractItemDelegate *CMultiParamsTable::itemDelegateForRow(int nRow) const
+{
+    if (nRow >= 0 && nRow < m_vecRowItems.size()) {
+        if (CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow))
+            return pItem;
+    }
+    return QTableView::itemDelegateForRow(nRow);
+}
+
+QAbstractItemDelegate *CMultiParamsTable::itemDelegate(const QModelIndex &index) const
+{
+    if (index.isValid()) {
+        if (QAbstractItemDelegate *pRow = itemDelegateForRow(index.row()))
+            return pRow;
+    }
+    return QTableView::itemDelegate(index);
+}
+
+void CMultiParamsTable::installRowDelegate(int nRow)
+{
+    if (nRow < 0 || nRow >= m_vecRowItems.size() || QTableView::itemDelegateForRow(nRow))
+        return;
+    if (CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow))
+        setItemDelegateForRow(nRow, pItem);
+}
+
+void CMultiParamsTable::rowsInserted(const QModelIndex &parent, int nStart, int nEnd)
+{
+    if (!parent.isValid() && nEnd == m_pModel->rowCount() - 1 && isVisible())
+        return;
+    QTableView::rowsInserted(parent, nStart, nEnd);
+}
+
+bool CMultiParamsTable::edit(const QModelIndex &index, EditTrigger trigger, QEvent *pEvent)
+{
+    if (index.isValid())
+        installRowDelegate(index.row());
+    return QTableView::edit(index, trigger, pEvent);
+}
+
 template<typename T> T *CMultiParamsTable::rowDelegate(int nId, int *pRow) const
 {
     const int nRow = rowOf(nId);
     if (pRow)
         *pRow = nRow;
-    return nRow < 0 ? nullptr : qobject_cast<T *>(itemDelegateForRow(nRow));
+    if (nRow < 0)
+        return nullptr;
+    if constexpr (std::is_same_v<T, CMultiParamsTableItem>) {
+        // The usual case needs no cast: the row's own delegate is one.
+        if (nRow < m_vecRowItems.size()) {
+            if (CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow))
+                return pItem;
+        }
+    }
+    return qobject_cast<T *>(itemDelegateForRow(nRow));
 }
 
 CMultiParamsTableItem *CMultiParamsTable::getItem(int nId) const
@@ -1175,40 +1255,62 @@ void CMultiParamsTable::slotComboBoxEditFinish()
 void CMultiParamsTable::applyValueBackgrounds()
 {
     CUiResource *pTheme = theme();
-    const QBrush enabled(*pTheme->getColor(QStringLiteral("clr_table_background")));
-    const QBrush disabled(*pTheme->getColor(QStringLiteral("clr_table_disable_lineedit")));
+    setValueBackgrounds(QBrush(*pTheme->getColor(QStringLiteral("clr_table_background"))),
+                        QBrush(*pTheme->getColor(QStringLiteral("clr_table_disable_lineedit"))));
+}
+
+void CMultiParamsTable::setValueBackgrounds(const QBrush &enabled, const QBrush &disabled)
+{
     const int nCount = m_pModel->rowCount();
+    // One change notice for the column instead of one per cell.
+    const bool bBlocked = m_pModel->blockSignals(true);
     for (auto it = m_mapIdToRow.constBegin(); it != m_mapIdToRow.constEnd(); ++it) {
         if (it.value() < 0 || it.value() >= nCount)
             continue;
         if (QStandardItem *pItem = m_pModel->item(it.value(), Column_Value))
             pItem->setBackground(pItem->isEnabled() ? enabled : disabled);
     }
+    m_pModel->blockSignals(bBlocked);
+    if (nCount > 0)
+        emit m_pModel->dataChanged(m_pModel->index(0, Column_Value),
+                                   m_pModel->index(nCount - 1, Column_Value),
+                                   { Qt::BackgroundRole });
 }
 
 void CMultiParamsTable::themeChanged()
 {
+    m_vecPrototypes.clear();
     resetStyleSheet();
     applyValueBackgrounds();
 }
 
 void CMultiParamsTable::scaleChanged()
 {
+    m_vecPrototypes.clear();
     CUiResource *pTheme = theme();
     setColumnWidth(
         Column_Name,
         pTheme->getSize(m_bFontScale ? QStringLiteral("siz_multi_params_table_first_column")
                                      : QStringLiteral("siz_multi_params_table_first_column_fix")));
     const int nHeight = themeRowHeight();
+    // Every shown row takes the new default at once; the loop below only
+    // touches rows of another height (text-button rows, hidden rows).
     verticalHeader()->setDefaultSectionSize(nHeight);
     const QFont font = *pTheme->getFont(normalFontKey());
-    for (int nRow = 0, nCount = m_pModel->rowCount(); nRow < nCount; ++nRow) {
-        setRowHeight(nRow, nHeight);
+    const int nCount = m_pModel->rowCount();
+    const bool bBlocked = m_pModel->blockSignals(true);
+    for (int nRow = 0; nRow < nCount; ++nRow) {
         for (int nColumn = Column_Name; nColumn <= Column_Value; ++nColumn) {
             if (QStandardItem *pItem = m_pModel->item(nRow, nColumn))
                 pItem->setFont(font);
         }
     }
+    m_pModel->blockSignals(bBlocked);
+    for (int nRow = 0; nRow < nCount; ++nRow)
+        setRowHeight(nRow, nHeight);
+    if (nCount > 0)
+        emit m_pModel->dataChanged(m_pModel->index(0, Column_Name),
+                                   m_pModel->index(nCount - 1, Column_Value), { Qt::FontRole });
 }
 
 void CMultiParamsTable::setFixFont()
@@ -1219,15 +1321,8 @@ void CMultiParamsTable::setFixFont()
 void CMultiParamsTable::setItemBackgroundColor(QString qsKey)
 {
     CUiResource *pTheme = theme();
-    const QBrush enabled(*pTheme->getColor(qsKey));
-    const QBrush disabled(*pTheme->getColor(QStringLiteral("clr_disable_color")));
-    const int nCount = m_pModel->rowCount();
-    for (auto it = m_mapIdToRow.constBegin(); it != m_mapIdToRow.constEnd(); ++it) {
-        if (it.value() < 0 || it.value() >= nCount)
-            continue;
-        if (QStandardItem *pItem = m_pModel->item(it.value(), Column_Value))
-            pItem->setBackground(pItem->isEnabled() ? enabled : disabled);
-    }
+    setValueBackgrounds(QBrush(*pTheme->getColor(qsKey)),
+                        QBrush(*pTheme->getColor(QStringLiteral("clr_disable_color"))));
 }
 
 } // namespace Wg

@@ -8,10 +8,17 @@
 // 95, 112, 113, forwarded text-button clicks 5 and 10, 118 after a filter).
 // Three id sets decide which rows show: the filterable set, the visible set
 // chosen from it, and a blacklist of ids the filter pop-up never offers.
+// Each row's delegate is put on the view (setItemDelegateForRow) when the row
+// is first edited: Qt's per-row registration costs time in proportion to the
+// rows already registered, which would make filling a large table quadratic.
+// itemDelegateForRow() and itemDelegate(index) of the table answer with the
+// row's delegate at any time; rows paint with a plain QItemDelegate, as every
+// row delegate does.
 // Records that the table's own editors deliver as they finish (112 of the
 // input cells, 95 of the time-period widget) stop at the table, which sends
 // its own record for each edit instead, so an owner sees one record per edit.
 
+#include <QBrush>
 #include <QColor>
 #include <QList>
 #include <QMap>
@@ -26,6 +33,9 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+#include <vector>
+
 #include "CustomWidget/CCheckCellDelegate.h"
 #include "CustomWidget/CCheckParamUnitCellDelegate.h"
 #include "CustomWidget/CEventTableView.h"
@@ -37,6 +47,8 @@
 #include "ThemeStore/CUiResourceChangeHandler.h"
 
 class QContextMenuEvent;
+class QFont;
+class QStandardItem;
 
 namespace Wg {
 
@@ -119,6 +131,10 @@ public:
     int rowCount() const;
     // The delegate of the id's row; null for an unmapped id.
     CMultiParamsTableItem *getItem(int nId) const;
+    // The row's delegate, also before the view has been given it.
+    QAbstractItemDelegate *itemDelegateForRow(int nRow) const;
+    using QTableView::itemDelegate;
+    QAbstractItemDelegate *itemDelegate(const QModelIndex &index) const;
     // Sum of the heights of all model rows.
     int realHeight() const;
     // Row fonts and heights follow at once; editors keep the setting they had.
@@ -238,6 +254,13 @@ protected:
     void keyboardSearch(const QString &qsSearch) override;
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
+    // Rows appended at the end move no open editor: the editors' geometries
+    // are left alone, which keeps filling a table with open editors linear.
+    void rowsInserted(const QModelIndex &parent, int nStart, int nEnd) override;
+    // Puts the row's delegate on the view before the row's editor opens.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *pEvent) override;
+    // Gives the view the row's delegate unless it has one for the row already.
+    void installRowDelegate(int nRow);
 
     // The model row of an id, or -1 when the id is unmapped or its row is gone.
     int rowOf(int nId) const;
@@ -271,6 +294,7 @@ private:
                   const QString &qsValueFontKey, int nHeight,
                   Qt::Alignment nameAlignment = Qt::AlignRight | Qt::AlignVCenter,
                   Qt::Alignment valueAlignment = Qt::AlignRight | Qt::AlignVCenter);
+    QStandardItem *newCell(bool bName, const QString &qsFontKey, Qt::Alignment alignment);
     QString normalFontKey() const;
     QString parameterFontKey() const;
     int themeRowHeight() const;
@@ -280,6 +304,8 @@ private:
     // The smallest id mapped to each model row (0 for none).
     QVector<int> idsByRow() const;
     void applyValueBackgrounds();
+    // Value-cell background of every mapped row by its enabled state.
+    void setValueBackgrounds(const QBrush &enabled, const QBrush &disabled);
 
     CStandardItemModel *m_pModel = nullptr;
     QMap<int, int> m_mapIdToRow;
@@ -292,6 +318,19 @@ private:
     QPointer<CMultiParamFilterWidget> m_pFilterWidget;
     // Set while the table offers a record of its own to its own handler.
     bool m_bOwnRecord = false;
+    // The delegate of every model row, by row. The delegates are the table's
+    // children and live as long as it does.
+    QVector<CMultiParamsTableItem *> m_vecRowItems;
+    // Styled cells that new cells are copied from; rebuilt after theme and
+    // scale changes.
+    struct CellPrototype
+    {
+        bool bName;
+        const QFont *pFont;
+        Qt::Alignment alignment;
+        std::unique_ptr<QStandardItem> pItem;
+    };
+    std::vector<CellPrototype> m_vecPrototypes;
 };
 
 } // namespace Wg

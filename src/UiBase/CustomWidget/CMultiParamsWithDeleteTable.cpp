@@ -177,9 +177,8 @@ int CMultiParamsWithDeleteTable::addRangeCell(MultiParamsColumnType eType, int n
         pDelegate->setPrecision(nPrecision);
     pDelegate->setIsFontScale(false);
     pDelegate->setCanChangeUnit(bCanChangeUnit);
-    // The delegate's slot is protected: connect by name.
-    connect(this, SIGNAL(sigUnitChanging(QString, int)), pDelegate,
-            SLOT(slotUnitChanging(QString, int)));
+    connect(this, &CMultiParamsWithDeleteTable::sigUnitChanging, pDelegate,
+            &CRangeCellDelegate::slotUnitChanging);
     connect(pDelegate, &CRangeCellDelegate::editingFinished, this,
             &CMultiParamsWithDeleteTable::slotParamCellEditingFinished);
     connect(pDelegate, &CRangeCellDelegate::sigUnitChanged, this,

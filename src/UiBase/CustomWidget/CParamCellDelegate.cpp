@@ -167,12 +167,12 @@ QString CParamCellDelegate::toString(QString qsText)
 
 int CParamCellDelegate::toInt(QString qsText)
 {
-    return ParamTableText::truncToInt(ParamTableText::textBeforeUnit(qsText, m_qsUnit).toDouble());
+    return ParamTableText::truncToInt(ParamTableText::numberBeforeUnit(qsText, m_qsUnit));
 }
 
 double CParamCellDelegate::toDouble(QString qsText)
 {
-    return ParamTableText::textBeforeUnit(qsText, m_qsUnit).toDouble();
+    return ParamTableText::numberBeforeUnit(qsText, m_qsUnit);
 }
 
 void CParamCellDelegate::slotEditingFinished(QString)

@@ -143,30 +143,13 @@ QString CRangeCellDelegate::toString(QString qsText)
 
 QPair<int, int> CRangeCellDelegate::toRangeInt(QString qsText) const
 {
-    const QStringList listParts
-        = qsText.split(m_qsSeparator, Qt::KeepEmptyParts, Qt::CaseSensitive);
-    if (listParts.size() != 2)
-        return qMakePair(0, 0);
-    QString qsUpper = listParts.at(1);
-    if (!m_qsUnit.isEmpty())
-        qsUpper.remove(m_qsUnit);
-    return qMakePair(listParts.at(0).trimmed().toInt(), qsUpper.trimmed().toInt());
+    return ParamTableText::rangeInts(qsText, m_qsSeparator, m_qsUnit);
 }
 
 QPair<double, double> CRangeCellDelegate::toRangeDouble(QString qsText) const
 {
-    const QStringList listParts
-        = qsText.split(m_qsSeparator, Qt::KeepEmptyParts, Qt::CaseSensitive);
-    if (listParts.size() != 2)
-        return qMakePair(0.0, 0.0);
-    QString qsUpper = listParts.at(1);
-    if (!m_qsUnit.isEmpty())
-        qsUpper.remove(m_qsUnit);
-    const int nDecimals = ParamTableText::truncToInt(m_dPrecision);
-    auto rounded
-        = [nDecimals](double dValue) { return QString::number(dValue, 'f', nDecimals).toDouble(); };
-    return qMakePair(rounded(listParts.at(0).trimmed().toDouble()),
-                     rounded(qsUpper.trimmed().toDouble()));
+    return ParamTableText::rangeDoubles(qsText, m_qsSeparator, m_qsUnit,
+                                        ParamTableText::truncToInt(m_dPrecision));
 }
 
 void CRangeCellDelegate::slotEditingFinished(bool, QString)

@@ -68,6 +68,9 @@ protected slots:
     void slotUnitChanging(QString qsUnit, int nUnit);
 
 private:
+    friend class CMultiParamsTable;
+    friend class CMultiParamsWithDeleteTable;
+
     QString m_qsSeparator;
     int m_nDataType;
     double m_dLowerMin;

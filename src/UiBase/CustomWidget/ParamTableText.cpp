@@ -2,12 +2,28 @@
 
 #include "FormatKit/NumberFormat.h"
 
+#include <limits>
+
 namespace Wg {
 namespace ParamTableText {
 
 namespace {
 // A double step at most this far from zero counts as no step.
 constexpr double kZeroStep = 1e-5;
+
+// formatPriceDoubleNumber with the tick's decimals worked out once per tick:
+// a table's rows mostly share one tick, and finding a tick's decimals costs
+// as much as rendering the number.
+QString priceText(double dValue, double dTick)
+{
+    thread_local double tLastTick = std::numeric_limits<double>::quiet_NaN();
+    thread_local int tLastDecimals = 2;
+    if (!(dTick == tLastTick)) {
+        tLastDecimals = tickDecimals(dTick);
+        tLastTick = dTick;
+    }
+    return formatDoubleNumber(dValue, tLastDecimals, {}, false, invalidNumberText());
+}
 } // namespace
 
 QString invalidNumberText()
@@ -38,7 +54,13 @@ int roundToInt(double dValue)
 
 QString unitSuffix(const QString &qsUnit)
 {
-    return qsUnit.isEmpty() ? QString() : QLatin1Char(' ') + qsUnit;
+    if (qsUnit.isEmpty())
+        return QString();
+    QString qsSuffix;
+    qsSuffix.reserve(qsUnit.size() + 1);
+    qsSuffix += QLatin1Char(' ');
+    qsSuffix += qsUnit;
+    return qsSuffix;
 }
 
 QString cutBefore(const QString &qsText, const QString &qsMarker)
@@ -67,7 +89,7 @@ QString numericText(int nType, double dValue, double dStep, const QString &qsUni
         const bool bZero = bExactZeroStep ? dStep == 0.0 : std::fabs(dStep) <= kZeroStep;
         if (bZero)
             return formatDoubleNumber(dValue, 2, {}, false, invalidNumberText()) + qsSuffix;
-        return formatPriceDoubleNumber(dValue, dStep, invalidNumberText()) + qsSuffix;
+        return priceText(dValue, dStep) + qsSuffix;
     }
     return qsSuffix;
 }
@@ -83,8 +105,7 @@ QString rangeText(int nType, double dValue, double dTick, const QString &qsUnit,
     }
     if (nType == QVariant::Double) {
         if (dTick != 0.0)
-            return formatPriceDoubleNumber(dValue, dTick, invalidNumberText()) + qsSeparator
-                + formatPriceDoubleNumber(dValue + 1, dTick, invalidNumberText()) + qsSuffix;
+            return priceText(dValue, dTick) + qsSeparator + priceText(dValue + 1, dTick) + qsSuffix;
         return formatDoubleNumber(dValue, 2, {}, false, invalidNumberText()) + qsSeparator
             + formatDoubleNumber(dValue + 1, 2, {}, false, invalidNumberText()) + qsSuffix;
     }
@@ -103,7 +124,7 @@ QString formatDoubleText(int nType, double dValue, double dStep, const QString &
             + unitSuffix(qsUnit);
     if (nType == QVariant::Double) {
         if (dStep != 0.0)
-            return formatPriceDoubleNumber(dValue, dStep, invalidNumberText()) + unitSuffix(qsUnit);
+            return priceText(dValue, dStep) + unitSuffix(qsUnit);
         return formatDoubleNumber(dValue, 2, {}, false, invalidNumberText()) + unitSuffix(qsUnit);
     }
     return QString();
@@ -112,6 +133,99 @@ QString formatDoubleText(int nType, double dValue, double dStep, const QString &
 QString textBeforeUnit(const QString &qsText, const QString &qsUnit)
 {
     return cutBefore(qsText, qsUnit);
+}
+
+double numberBeforeUnit(const QString &qsText, const QString &qsUnit)
+{
+    const int nPos = qsUnit.isEmpty() ? -1 : qsText.indexOf(qsUnit);
+    return nPos < 0 ? qsText.toDouble() : qsText.leftRef(nPos).toDouble();
+}
+
+namespace {
+
+// The upper end without the unit: the usual "2.00 元" is cut in place; a unit
+// elsewhere, or more than once, is removed from a copy.
+QStringRef upperWithoutUnit(const QStringRef &upper, const QString &qsUnit, QString *pqsStorage)
+{
+    if (qsUnit.isEmpty())
+        return upper;
+    const int nPos = upper.indexOf(qsUnit);
+    if (nPos < 0)
+        return upper;
+    const QStringRef rest = upper.mid(nPos + qsUnit.size());
+    if (rest.trimmed().isEmpty())
+        return upper.left(nPos);
+    *pqsStorage = upper.toString();
+    pqsStorage->remove(qsUnit);
+    return QStringRef(pqsStorage);
+}
+
+// The two ends as text references into qsText (or into *pqsStorage).
+bool rangeRefs(const QString &qsText, const QString &qsSeparator, const QString &qsUnit,
+               QStringRef *pLower, QStringRef *pUpper, QString *pqsStorage)
+{
+    if (qsSeparator.isEmpty())
+        return false;
+    const int nPos = qsText.indexOf(qsSeparator);
+    if (nPos < 0 || qsText.indexOf(qsSeparator, nPos + qsSeparator.size()) >= 0)
+        return false;
+    *pLower = qsText.leftRef(nPos).trimmed();
+    *pUpper
+        = upperWithoutUnit(qsText.midRef(nPos + qsSeparator.size()), qsUnit, pqsStorage).trimmed();
+    return true;
+}
+
+// Decimals written in a plain number text; -1 for an exponent form.
+int writtenDecimals(const QStringRef &number)
+{
+    const int nPoint = number.indexOf(QLatin1Char('.'));
+    if (number.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        return -1;
+    return nPoint < 0 ? 0 : number.size() - nPoint - 1;
+}
+
+double roundedTo(const QStringRef &number, int nDecimals)
+{
+    const double dValue = number.toDouble();
+    // A text with no more decimals than asked for reads back unchanged.
+    const int nWritten = writtenDecimals(number);
+    if (nWritten >= 0 && nDecimals >= 0 && nWritten <= nDecimals)
+        return dValue;
+    return QString::number(dValue, 'f', nDecimals).toDouble();
+}
+
+} // namespace
+
+bool splitRange(const QString &qsText, const QString &qsSeparator, const QString &qsUnit,
+                QString *pqsLower, QString *pqsUpper)
+{
+    QStringRef lower, upper;
+    QString qsStorage;
+    const bool bOk = rangeRefs(qsText, qsSeparator, qsUnit, &lower, &upper, &qsStorage);
+    if (pqsLower)
+        *pqsLower = bOk ? lower.toString() : QString();
+    if (pqsUpper)
+        *pqsUpper = bOk ? upper.toString() : QString();
+    return bOk;
+}
+
+QPair<int, int> rangeInts(const QString &qsText, const QString &qsSeparator, const QString &qsUnit)
+{
+    QStringRef lower, upper;
+    QString qsStorage;
+    if (!rangeRefs(qsText, qsSeparator, qsUnit, &lower, &upper, &qsStorage))
+        return qMakePair(0, 0);
+    return qMakePair(lower.toInt(), upper.toInt());
+}
+
+QPair<double, double> rangeDoubles(const QString &qsText, const QString &qsSeparator,
+                                   const QString &qsUnit, int nDecimals)
+{
+    QStringRef lower, upper;
+    QString qsStorage;
+    if (!rangeRefs(qsText, qsSeparator, qsUnit, &lower, &upper, &qsStorage))
+        return qMakePair(0.0, 0.0);
+    return qMakePair(roundedTo(lower, nDecimals), roundedTo(upper, nDecimals));
 }
 
 double editorNumber(const QString &qsText, const QString &qsUnit)

@@ -7,6 +7,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -58,6 +59,22 @@ QString formatIntText(int nValue, const QString &qsUnit);
 QString formatDoubleText(int nType, double dValue, double dStep, const QString &qsUnit);
 // The text before the first occurrence of the unit (the space before it stays).
 QString textBeforeUnit(const QString &qsText, const QString &qsUnit);
+// The number before the first occurrence of the unit, read with toDouble
+// (textBeforeUnit(...).toDouble() without the copy).
+double numberBeforeUnit(const QString &qsText, const QString &qsUnit);
+
+// The two ends of a range text: exactly one separator (case-sensitive), the
+// lower end trimmed, the upper end with every occurrence of the unit removed
+// and trimmed. False, with both ends empty, for any other text.
+bool splitRange(const QString &qsText, const QString &qsSeparator, const QString &qsUnit,
+                QString *pqsLower, QString *pqsUpper);
+// Both ends read as integers, (0, 0) for a text that is no range.
+QPair<int, int> rangeInts(const QString &qsText, const QString &qsSeparator, const QString &qsUnit);
+// Both ends read as decimals rounded to nDecimals (as QString::number(v, 'f',
+// nDecimals) reads back), (0, 0) for a text that is no range.
+QPair<double, double> rangeDoubles(const QString &qsText, const QString &qsSeparator,
+                                   const QString &qsUnit, int nDecimals);
+
 // The number of a value text: the part before " unit", read with toDouble.
 double editorNumber(const QString &qsText, const QString &qsUnit);
 
