@@ -678,19 +678,41 @@ void tst_CLineEdit::ignoreTabKey_keepsFocus()
 
 void tst_CLineEdit::theme_recoloursButKeepsOwnersSheet()
 {
-    const QString qsLightBg = res()->getColorSheetByKey("clr_lineedit_bg");
-    QVERIFY(m_pEdit->styleSheet().contains(qsLightBg));
+    // What the edit shows: its face at the right (clear of the cursor) and
+    // the middle of its top border.
+    auto faceOf = [](QWidget *pEdit) {
+        const QImage image = pEdit->grab().toImage();
+        return image.pixelColor(image.width() - 6, image.height() / 2);
+    };
+    auto borderOf = [](QWidget *pEdit) {
+        const QImage image = pEdit->grab().toImage();
+        return image.pixelColor(image.width() / 2, 0);
+    };
+    auto borderKey = [](QWidget *pEdit) {
+        return pEdit->hasFocus() ? "clr_lineedit_border_focus" : "clr_lineedit_border";
+    };
+    const QColor lightBg = *res()->getColor("clr_lineedit_bg");
+    QCOMPARE(faceOf(m_pEdit), lightBg);
+    QCOMPARE(borderOf(m_pEdit), *res()->getColor(borderKey(m_pEdit)));
     m_pOther->setStyleSheet("QLineEdit{border:none;}");
+    QVERIFY(borderOf(m_pOther) != *res()->getColor(borderKey(m_pOther)));
 
     res()->loadTheme("dark");
-    const QString qsDarkBg = res()->getColorSheetByKey("clr_lineedit_bg");
-    QVERIFY(qsDarkBg != qsLightBg);
-    QVERIFY(m_pEdit->styleSheet().contains(qsDarkBg));
+    const QColor darkBg = *res()->getColor("clr_lineedit_bg");
+    QVERIFY(darkBg != lightBg);
+    QCOMPARE(faceOf(m_pEdit), darkBg);
+    QCOMPARE(borderOf(m_pEdit), *res()->getColor(borderKey(m_pEdit)));
     QCOMPARE(m_pOther->styleSheet(), QString("QLineEdit{border:none;}"));
+    QVERIFY(borderOf(m_pOther) != *res()->getColor(borderKey(m_pOther)));
 
     m_pEdit->setColorKey("clr_rise");
-    QVERIFY(m_pEdit->styleSheet().contains(res()->getColorSheetByKey("clr_rise")));
+    QCOMPARE(m_pEdit->palette().color(QPalette::Text), *res()->getColor("clr_rise"));
     QCOMPARE(m_pEdit->colorKey(), QString("clr_rise"));
+
+    // Without the owner's sheet the themed frame is back.
+    m_pOther->setStyleSheet(QString());
+    QCOMPARE(faceOf(m_pOther), darkBg);
+    QCOMPARE(borderOf(m_pOther), *res()->getColor(borderKey(m_pOther)));
 }
 
 void tst_CLineEdit::font_keyAndDirectFont()

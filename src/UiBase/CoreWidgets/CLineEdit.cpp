@@ -5,6 +5,7 @@
 #include <QDoubleValidator>
 #include <QFocusEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QMenu>
@@ -115,6 +116,34 @@ bool isIntLike(const QString &qsText)
     return s_re.match(qsText).hasMatch();
 }
 
+// The themed frame: a 1 px border with rounded corners, 2 px of padding at the
+// sides of the text.
+constexpr int kFrameWidth = 1;
+constexpr int kFramePadding = 2;
+constexpr qreal kFrameRadius = 2.0;
+constexpr qreal kInnerRadius = 1.5;
+
+// Width of a unit label's text in a font. Every edit of a form shows the same
+// few units in the same few fonts; shaping them again for each edit and each
+// font switch is what a bold-digits switch over thousands of cells would
+// spend its time on.
+int labelTextWidth(const QFont &font, const QString &qsText)
+{
+    using Key = QPair<QFont, QString>;
+    static QHash<Key, int> s_hashWidths;
+    const Key key(font, qsText);
+    auto it = s_hashWidths.constFind(key);
+    if (it != s_hashWidths.constEnd())
+        return it.value();
+    // Fonts come and go with scales and themes; a few hundred entries are
+    // more than any set of forms needs.
+    if (s_hashWidths.size() >= 512)
+        s_hashWidths.clear();
+    const int nWidth = QFontMetrics(font).horizontalAdvance(qsText);
+    s_hashWidths.insert(key, nWidth);
+    return nWidth;
+}
+
 // Fixed-point text of dValue with nDecimals, without a negative zero.
 QString fixedText(double dValue, int nDecimals)
 {
@@ -143,10 +172,10 @@ public:
     // Width that fits every label, so switching never moves the text.
     int preferredWidth() const
     {
-        const QFontMetrics fm(font());
+        const QFont textFont = font();
         int nText = 0;
         for (const LabelData &label : m_pOwner->m_listLabels)
-            nText = std::max(nText, fm.horizontalAdvance(label.displayText()));
+            nText = std::max(nText, labelTextWidth(textFont, label.displayText()));
         return nText + 2 * padding() + arrowSpace() + 2;
     }
 
@@ -233,7 +262,7 @@ CLineEdit::CLineEdit(int nId, QWidget *pParent, bool bFlag)
     connect(m_pLabelButton, &QAbstractButton::clicked, this, &CLineEdit::onLabelButtonClicked);
     connect(this, &QLineEdit::textEdited, this, &CLineEdit::onTextEdited);
     connect(this, &QLineEdit::textChanged, this, &CLineEdit::onTextChanged);
-    applyStyleSheet();
+    applyLook();
     applyFonts();
 }
 
@@ -532,25 +561,43 @@ void CLineEdit::chooseLabelByUser(const QString &qsUnit)
 
 void CLineEdit::updateLabelButton()
 {
+    // Runs on every font, size and state change: touch only what changed, so
+    // that the edit and its button are not laid out and repainted for nothing.
     const bool bShow = std::any_of(m_listLabels.cbegin(), m_listLabels.cend(),
                                    [](const LabelData &l) { return !l.displayText().isEmpty(); });
     if (!bShow) {
-        m_pLabelButton->hide();
-        setTextMargins(0, 0, 0, 0);
+        if (!m_pLabelButton->isHidden())
+            m_pLabelButton->hide();
+        if (textMargins() != QMargins())
+            setTextMargins(0, 0, 0, 0);
         return;
     }
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const int nFrame
-        = std::max(0, style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this));
+    const int nFrame = labelButtonInset();
     const int nWidth
         = std::min(m_pLabelButton->preferredWidth(), std::max(0, width() - 2 * nFrame));
-    m_pLabelButton->setGeometry(width() - nFrame - nWidth, nFrame, nWidth,
-                                std::max(0, height() - 2 * nFrame));
-    m_pLabelButton->setCursor(canSwitchLabel() ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    m_pLabelButton->show();
-    setTextMargins(0, 0, nWidth, 0);
+    const QRect rcButton(width() - nFrame - nWidth, nFrame, nWidth,
+                         std::max(0, height() - 2 * nFrame));
+    if (m_pLabelButton->geometry() != rcButton)
+        m_pLabelButton->setGeometry(rcButton);
+    const Qt::CursorShape cursorShape = canSwitchLabel() ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (!m_pLabelButton->testAttribute(Qt::WA_SetCursor)
+        || m_pLabelButton->cursor().shape() != cursorShape)
+        m_pLabelButton->setCursor(cursorShape);
+    if (m_pLabelButton->isHidden())
+        m_pLabelButton->show();
+    const QMargins margins(0, 0, nWidth, 0);
+    if (textMargins() != margins)
+        setTextMargins(margins);
     m_pLabelButton->update();
+}
+
+int CLineEdit::labelButtonInset() const
+{
+    if (hasOwnLook())
+        return m_bFlag ? 0 : kFrameWidth;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return std::max(0, style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this));
 }
 
 // --- Input -------------------------------------------------------------------
@@ -657,8 +704,10 @@ bool CLineEdit::event(QEvent *pEvent)
         }
     }
     const bool bResult = CEventWidgetT<QLineEdit>::event(pEvent);
-    if (pEvent->type() == QEvent::Polish)
-        applyPlaceholderColor();
+    // A style sheet (the owner's or an ancestor's) may set the palette when it
+    // polishes the edit; the theme's colours it does not name are put back.
+    if (pEvent->type() == QEvent::Polish && testAttribute(Qt::WA_StyleSheet))
+        applyPalette();
     return bResult;
 }
 
@@ -744,13 +793,14 @@ void CLineEdit::changeEvent(QEvent *pEvent)
     CEventWidgetT<QLineEdit>::changeEvent(pEvent);
     switch (pEvent->type()) {
     case QEvent::FontChange:
-        if (!m_bApplyingFont && !m_qsTextFontKey.isEmpty()
-            && font() != *res()->getFont(m_qsTextFontKey)) {
+        // applyFonts() measures the button itself once both fonts are set.
+        if (m_bApplyingFont)
+            break;
+        if (!m_qsTextFontKey.isEmpty() && font() != *res()->getFont(m_qsTextFontKey)) {
             // A font set directly by the owner wins over the key.
             m_qsTextFontKey.clear();
         }
-        if (m_qsLabelFontKey.isEmpty())
-            m_pLabelButton->setFont(font());
+        // Without a key of its own the button has inherited the new font.
         updateLabelButton();
         break;
     case QEvent::EnabledChange:
@@ -760,6 +810,9 @@ void CLineEdit::changeEvent(QEvent *pEvent)
         updateLabelButton();
         break;
     case QEvent::StyleChange:
+        // The owner set or cleared a style sheet of its own.
+        if (!m_bApplyingLook)
+            applyLook();
         updateLabelButton();
         break;
     default:
@@ -772,7 +825,7 @@ void CLineEdit::changeEvent(QEvent *pEvent)
 void CLineEdit::setColorKey(const QString &qsKey)
 {
     m_qsColorKey = qsKey;
-    applyStyleSheet();
+    applyPalette();
 }
 
 void CLineEdit::setTextFontKey(const QString &qsKey)
@@ -793,70 +846,127 @@ void CLineEdit::setLabelColor(const QString &qsKey)
     m_pLabelButton->update();
 }
 
-void CLineEdit::applyStyleSheet()
+void CLineEdit::applyLook()
 {
-    // A style sheet the owner set itself is left alone.
-    if (!styleSheet().isEmpty() && styleSheet() != m_qsOwnStyleSheet)
-        return;
-    CUiResource *pRes = res();
-    auto c = [pRes](const QString &qsKey) { return pRes->getColorSheetByKey(qsKey); };
-    const QString qsText
-        = m_qsColorKey.isEmpty() ? QStringLiteral("clr_lineedit_text") : m_qsColorKey;
-    QString qsSheet;
-    if (m_bFlag) {
-        qsSheet = QStringLiteral("QLineEdit{background:transparent;border:none;color:%1;"
-                                 "selection-background-color:%2;selection-color:%3;}"
-                                 "QLineEdit:disabled{color:%4;}")
-                      .arg(c(qsText), c(QStringLiteral("clr_lineedit_selection_bg")),
-                           c(QStringLiteral("clr_lineedit_selection_text")),
-                           c(QStringLiteral("clr_lineedit_text_disabled")));
-    } else {
-        qsSheet = QStringLiteral("QLineEdit{background-color:%1;color:%2;border:1px solid %3;"
-                                 "border-radius:2px;padding:0px 2px;"
-                                 "selection-background-color:%4;selection-color:%5;}"
-                                 "QLineEdit:focus{border-color:%6;}"
-                                 "QLineEdit:disabled{background-color:%7;color:%8;}")
-                      .arg(c(QStringLiteral("clr_lineedit_bg")), c(qsText),
-                           c(QStringLiteral("clr_lineedit_border")),
-                           c(QStringLiteral("clr_lineedit_selection_bg")),
-                           c(QStringLiteral("clr_lineedit_selection_text")),
-                           c(QStringLiteral("clr_lineedit_border_focus")),
-                           c(QStringLiteral("clr_lineedit_bg_disabled")),
-                           c(QStringLiteral("clr_lineedit_text_disabled")));
-    }
-    if (qsSheet != styleSheet()) {
-        m_qsOwnStyleSheet = qsSheet;
-        m_bApplyingFont = true; // re-polishing may touch the font
-        setStyleSheet(qsSheet);
-        m_bApplyingFont = false;
-    }
-    applyPlaceholderColor();
+    // The themed frame is painted here rather than by a style sheet of each
+    // edit's own: a sheet per edit makes Qt parse it and build a style for
+    // every instance, which dominates creating forms of many cells.
+    m_bApplyingLook = true;
+    const bool bOwnLook = hasOwnLook();
+    // An owner's style sheet gets the plain edit it was written for.
+    if (hasFrame() == bOwnLook)
+        setFrame(!bOwnLook);
+    const QMargins margins = bOwnLook && !m_bFlag
+        ? QMargins(kFrameWidth + kFramePadding, kFrameWidth, kFrameWidth + kFramePadding,
+                   kFrameWidth)
+        : QMargins();
+    // Margins the owner set itself are left alone.
+    if (margins != m_ownMargins && contentsMargins() == m_ownMargins)
+        setContentsMargins(margins);
+    m_ownMargins = margins;
+    m_bApplyingLook = false;
+    applyPalette();
 }
 
-void CLineEdit::applyPlaceholderColor()
+void CLineEdit::applyPalette()
 {
-    // Style sheets have no placeholder colour (their text colour would be
-    // used); the palette carries it, set again after each polish.
-    const QColor color = *res()->getColor(QStringLiteral("clr_lineedit_placeholder"));
-    if (palette().color(QPalette::PlaceholderText) == color)
-        return;
+    CUiResource *pRes = res();
+    auto color = [pRes](const char *szKey) { return *pRes->getColor(QLatin1String(szKey)); };
+    const QColor text = *pRes->getColor(m_qsColorKey.isEmpty() ? QStringLiteral("clr_lineedit_text")
+                                                               : m_qsColorKey);
+    const QColor textDisabled = color("clr_lineedit_text_disabled");
+    const QColor selectionBg = color("clr_lineedit_selection_bg");
+    const QColor selectionText = color("clr_lineedit_selection_text");
+    const QColor placeholder = color("clr_lineedit_placeholder");
+    // The frame and background are painted in paintEvent; the base the style
+    // fills under the text is the same colour (none for a flag edit).
+    const QColor base = m_bFlag ? QColor(Qt::transparent) : color("clr_lineedit_bg");
+    const QColor baseDisabled
+        = m_bFlag ? QColor(Qt::transparent) : color("clr_lineedit_bg_disabled");
+
     QPalette pal = palette();
-    pal.setColor(QPalette::PlaceholderText, color);
-    setPalette(pal);
+    for (QPalette::ColorGroup group :
+         { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+        const bool bDisabled = group == QPalette::Disabled;
+        pal.setColor(group, QPalette::Text, bDisabled ? textDisabled : text);
+        pal.setColor(group, QPalette::Base, bDisabled ? baseDisabled : base);
+        pal.setColor(group, QPalette::Highlight, selectionBg);
+        pal.setColor(group, QPalette::HighlightedText, selectionText);
+        pal.setColor(group, QPalette::PlaceholderText, placeholder);
+    }
+    if (pal != palette() || pal.resolve() != palette().resolve())
+        setPalette(pal);
+}
+
+QSize CLineEdit::sizeHint() const
+{
+    return withoutStyleFrame(CEventWidgetT<QLineEdit>::sizeHint());
+}
+
+QSize CLineEdit::minimumSizeHint() const
+{
+    return withoutStyleFrame(CEventWidgetT<QLineEdit>::minimumSizeHint());
+}
+
+QSize CLineEdit::withoutStyleFrame(const QSize &size) const
+{
+    if (!hasOwnLook())
+        return size;
+    // What the style adds around a frameless edit's contents; the contents
+    // margins already hold the themed frame and padding.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QSize contents(100, 20);
+    const QSize extra
+        = style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this) - contents;
+    return QSize(std::max(0, size.width() - std::max(0, extra.width())),
+                 std::max(0, size.height() - std::max(0, extra.height())));
+}
+
+void CLineEdit::paintEvent(QPaintEvent *pEvent)
+{
+    if (!m_bFlag && hasOwnLook()) {
+        CUiResource *pRes = res();
+        const QColor background
+            = *pRes->getColor(isEnabled() ? QStringLiteral("clr_lineedit_bg")
+                                          : QStringLiteral("clr_lineedit_bg_disabled"));
+        const QColor border
+            = *pRes->getColor(hasFocus() ? QStringLiteral("clr_lineedit_border_focus")
+                                         : QStringLiteral("clr_lineedit_border"));
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath outer;
+        outer.addRoundedRect(QRectF(rect()), kFrameRadius, kFrameRadius);
+        QPainterPath inner;
+        inner.addRoundedRect(
+            QRectF(rect()).adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth),
+            kInnerRadius, kInnerRadius);
+        // An opaque face simply covers the border's inside.
+        painter.fillPath(background.alpha() == 255 ? outer : outer.subtracted(inner), border);
+        painter.fillPath(inner, background);
+    }
+    CEventWidgetT<QLineEdit>::paintEvent(pEvent);
 }
 
 void CLineEdit::applyFonts()
 {
     CUiResource *pRes = res();
+    m_bApplyingFont = true;
     if (!m_qsTextFontKey.isEmpty()) {
-        const QFont textFont = *pRes->getFont(m_qsTextFontKey);
-        if (font() != textFont) {
-            m_bApplyingFont = true;
+        const QFont &textFont = *pRes->getFont(m_qsTextFontKey);
+        if (font() != textFont)
             setFont(textFont);
-            m_bApplyingFont = false;
-        }
     }
-    m_pLabelButton->setFont(m_qsLabelFontKey.isEmpty() ? font() : *pRes->getFont(m_qsLabelFontKey));
+    // Without a key of its own the button inherits the edit's font, which
+    // saves it a font pass of its own on every switch.
+    if (!m_qsLabelFontKey.isEmpty()) {
+        const QFont &labelFont = *pRes->getFont(m_qsLabelFontKey);
+        if (!m_pLabelButton->testAttribute(Qt::WA_SetFont) || m_pLabelButton->font() != labelFont)
+            m_pLabelButton->setFont(labelFont);
+    } else if (m_pLabelButton->testAttribute(Qt::WA_SetFont)) {
+        m_pLabelButton->setFont(QFont());
+    }
+    m_bApplyingFont = false;
     updateLabelButton();
 }
 
@@ -872,8 +982,9 @@ void CLineEdit::setFixFont()
 
 void CLineEdit::themeChanged()
 {
-    applyStyleSheet();
+    applyLook();
     applyFonts();
+    update();
     if (m_pLabelMenu)
         m_pLabelMenu->setStyleSheet(CStyleSheetCenter::getStyle(SS_ContextMenu));
 }

@@ -9,12 +9,15 @@
 // the user chose another unit (text = the new unit). Focus moves to a pop-up
 // (the unit menu, a context menu) send neither 99 nor 102.
 // Flag: true gives the edit no frame and no background of its own, for
-// composites that paint their own face.
+// composites that paint their own face. The edit paints its themed frame and
+// background itself (hasFrame() is false); a style sheet set on the edit by
+// its owner replaces that look with the style's own.
 // The mouse wheel steps the value only while the edit has the focus, so
 // scrolling a form never changes values by accident.
 
 #include <QLineEdit>
 #include <QList>
+#include <QMargins>
 #include <QMap>
 #include <QPair>
 #include <QString>
@@ -169,6 +172,11 @@ public:
     void themeChanged() override;
     void scaleChanged() override;
 
+    // The text, the themed frame and its padding; the style's own frame
+    // margins do not apply while the edit paints its own frame.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 signals:
     // The user chose another unit (also delivered as record 113).
     void sigLabelChanged(const QString &qsUnit);
@@ -181,6 +189,7 @@ protected:
     void focusOutEvent(QFocusEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
     void changeEvent(QEvent *pEvent) override;
+    void paintEvent(QPaintEvent *pEvent) override;
 
 private:
     friend class CLineEditLabelButton;
@@ -198,10 +207,14 @@ private:
     void showValue(const QString &qsValue);
     QString originalOf(const QString &qsText) const;
     bool looseGroups() const;
-    void applyStyleSheet();
+    // True while no style sheet of the owner's replaces the themed look.
+    bool hasOwnLook() const { return styleSheet().isEmpty(); }
+    void applyLook();
+    void applyPalette();
     void applyFonts();
-    void applyPlaceholderColor();
     void updateLabelButton();
+    int labelButtonInset() const;
+    QSize withoutStyleFrame(const QSize &size) const;
     int indexOfUnit(const QString &qsUnit) const;
 
     int m_nId;
@@ -212,6 +225,7 @@ private:
     bool m_bIgnoreTabKey = false;
     bool m_bLabelBtnEnabled = true;
     bool m_bApplyingFont = false;
+    bool m_bApplyingLook = false;
     bool m_bRevertingText = false;
     int m_nWheelRemainder = 0;
 
@@ -224,7 +238,8 @@ private:
     QString m_qsTextFontKey;
     QString m_qsLabelFontKey;
     QString m_qsLabelColorKey;
-    QString m_qsOwnStyleSheet;
+    // The contents margins the themed look set (frame and padding).
+    QMargins m_ownMargins;
     QString m_qsLastIntText;
 
     CLineEditLabelButton *m_pLabelButton = nullptr;
