@@ -101,6 +101,7 @@ struct TableHost
 } // namespace
 
 Q_DECLARE_METATYPE(Qt::Alignment)
+Q_DECLARE_METATYPE(QAbstractItemDelegate::EndEditHint)
 
 class tst_CMultiParamsTable : public QObject
 {
@@ -122,6 +123,10 @@ private slots:
 
     void endToEnd_doubleClickTypeReturnReadBack();
     void endToEnd_unitSwitchInEditor();
+    void editing_clickAnotherRowCommitsAndMovesThere();
+    void editing_returnKeepsTheCurrentCell();
+    void editing_currentMovedByOwnerWhileEditing_data();
+    void editing_currentMovedByOwnerWhileEditing();
     void records_spinBoxStepsSend85();
     void records_lineEditSends112WithText();
     void records_comboAndTimeAndUnitRecords();
@@ -499,6 +504,85 @@ void tst_CMultiParamsTable::endToEnd_unitSwitchInEditor()
     QCOMPARE(h.text(0), QStringLiteral("8 手"));
     QCOMPARE(h.table->itemUnit(7), QStringLiteral("手"));
     QCOMPARE(h.table->itemInt(7), 8);
+}
+
+void tst_CMultiParamsTable::editing_clickAnotherRowCommitsAndMovesThere()
+{
+    TableHost h;
+    h.table->addParamCell(1, "限价", 6, 0, 100, 0.01, "元", 10, 2);
+    h.table->addSpinBox(2, "份数", 1, 20, 5);
+    h.table->addParamCell(3, "数量", 2, 0, 1000, 1, "股", 100, 0);
+    h.doubleClickValue(0);
+    auto *pCell = h.table->findChild<CParameterCell *>();
+    QVERIFY(pCell);
+    QTest::keyClick(pCell->getEditor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pCell->getEditor(), QStringLiteral("12.5"));
+    // A click on another row's value while the editor holds the focus.
+    QTest::mouseClick(h.table->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      h.table->visualRect(h.value(2)).center());
+    QCOMPARE(h.text(0), QStringLiteral("12.5 元"));
+    QCOMPARE(h.table->currentIndex(), h.value(2));
+    QTRY_VERIFY(!h.table->findChild<CParameterCell *>()
+                || h.table->findChild<CParameterCell *>()->id() == 3);
+}
+
+void tst_CMultiParamsTable::editing_returnKeepsTheCurrentCell()
+{
+    TableHost h;
+    h.table->addParamCell(1, "限价", 6, 0, 100, 0.01, "元", 10, 2);
+    h.table->addSpinBox(2, "份数", 1, 20, 5);
+    h.doubleClickValue(0);
+    auto *pCell = h.table->findChild<CParameterCell *>();
+    QVERIFY(pCell);
+    QTest::keyClick(pCell->getEditor(), Qt::Key_Return);
+    // The focus goes back to the table; no Tab moves it on to the next cell.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h.table));
+    QCOMPARE(h.table->currentIndex(), h.value(0));
+    QVERIFY(!h.table->findChild<QSpinBox *>());
+}
+
+void tst_CMultiParamsTable::editing_currentMovedByOwnerWhileEditing_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::newRow("parameter") << 0;
+    QTest::newRow("check trigger") << 1;
+    QTest::newRow("units") << 2;
+    QTest::newRow("range") << 3;
+    QTest::newRow("check units") << 4;
+}
+
+void tst_CMultiParamsTable::editing_currentMovedByOwnerWhileEditing()
+{
+    QFETCH(int, row);
+    TableHost h;
+    h.table->addParamCell(1, "限价", 6, 0, 100, 0.01, "元", 10, 2);
+    h.table->addCheckCell(2, "触发", "最新价", true, 6, 0, 100, 0.01, "元", 10, true);
+    h.table->addParamUnitCell(3, "数量", { record("股", 2, 1, 1000, 1) }, 100, -1);
+    h.table->addRangeCell(4, "价差", 6, 0, 1, 0, 1, 0.01, "元", 0, 2, "-", false);
+    h.table->addCheckParamUnitCell(5, "最小", "启用", true, { record("股", 2, 1, 1000, 1) }, 1, -1);
+    h.table->addSpinBox(6, "份数", 1, 20, 5);
+    h.table->setCurrentIndex(h.name(row));
+    h.table->edit(h.value(row));
+    QWidget *pEditor = h.table->indexWidget(h.value(row));
+    QVERIFY(pEditor);
+    QVERIFY(pEditor->isAncestorOf(QApplication::focusWidget()));
+    // The editor is closed while a child of it holds the focus: the focus
+    // comes back to the table and no Tab moves the current cell on.
+    QMetaObject::invokeMethod(
+        h.table, "closeEditor", Q_ARG(QWidget *, pEditor),
+        Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+    QCOMPARE(h.table->currentIndex(), h.name(row));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h.table));
+    // Moving the current cell by program while an editor is open closes it
+    // cleanly too.
+    h.table->setCurrentIndex(h.value(row));
+    QWidget *pOpened = h.table->indexWidget(h.value(row));
+    QVERIFY(pOpened);
+    pOpened->setFocus();
+    QApplication::processEvents();
+    h.table->setCurrentIndex(h.name(5));
+    QCOMPARE(h.table->currentIndex(), h.name(5));
+    QVERIFY(!h.table->indexWidget(h.value(row)));
 }
 
 void tst_CMultiParamsTable::records_spinBoxStepsSend85()

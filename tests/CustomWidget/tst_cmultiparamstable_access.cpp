@@ -226,6 +226,9 @@ void tst_CMultiParamsTableAccess::readers_eachKind()
     QCOMPARE(t.itemInt(Slices), 5);
     QCOMPARE(t.itemText(Slices), QString());
     QCOMPARE(t.itemText(Details), QString());
+    // A time point reads as its text: no other reader gives its value.
+    QCOMPARE(t.itemText(Start), QStringLiteral("09:30:00"));
+    QCOMPARE(t.itemInt(Start), 0);
     // A time period is parsed by its own readers, not by the range hooks.
     QCOMPARE(t.itemRangeInt(Period), qMakePair(0, 0));
     const QPair<int, int> period = t.timeRange(Period);

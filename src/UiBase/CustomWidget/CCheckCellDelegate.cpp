@@ -107,7 +107,8 @@ void CCheckCellDelegate::setEditorData(QWidget *pEditor, const QModelIndex &inde
         pCell->setInt(ParamTableText::roundToInt(dValue));
     else if (m_info.m_nType == QVariant::Double)
         pCell->setDouble(dValue);
-    pCell->setUnit(qsUnit);
+    // The cell shows its one unit in a label of its own (given at creation);
+    // its edit field has no unit labels to switch.
 }
 
 void CCheckCellDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pModel,

@@ -478,6 +478,25 @@ void CMultiParamsTable::rowsInserted(const QModelIndex &parent, int nStart, int 
     QTableView::rowsInserted(parent, nStart, nEnd);
 }
 
+void CMultiParamsTable::closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QPointer<CMultiParamsTable> pSelf(this);
+    ++m_nClosingEditors;
+    QTableView::closeEditor(pEditor, hint);
+    if (pSelf)
+        --m_nClosingEditors;
+}
+
+bool CMultiParamsTable::focusNextPrevChild(bool bNext)
+{
+    if (m_nClosingEditors > 0) {
+        if (focusPolicy() != Qt::NoFocus)
+            setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QTableView::focusNextPrevChild(bNext);
+}
+
 bool CMultiParamsTable::edit(const QModelIndex &index, EditTrigger trigger, QEvent *pEvent)
 {
     if (index.isValid())
@@ -760,7 +779,13 @@ QString CMultiParamsTable::itemText(int nId) const
 {
     int nRow = -1;
     CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
-    return pItem ? pItem->toString(valueText(nRow)) : QString();
+    if (!pItem)
+        return QString();
+    // A time-point row has no reader of its own: its text, "hh:mm:ss", is its
+    // value (the delegate's text hook is the base's, which gives nothing).
+    if (qobject_cast<CTimePointDelegate *>(pItem))
+        return valueText(nRow);
+    return pItem->toString(valueText(nRow));
 }
 
 QPair<int, int> CMultiParamsTable::itemRangeInt(int nId) const

@@ -135,6 +135,8 @@ public:
     QAbstractItemDelegate *itemDelegateForRow(int nRow) const;
     using QTableView::itemDelegate;
     QAbstractItemDelegate *itemDelegate(const QModelIndex &index) const;
+    // QAbstractItemView::edit(index) stays callable beside the override below.
+    using QTableView::edit;
     // Sum of the heights of all model rows.
     int realHeight() const;
     // Row fonts and heights follow at once; editors keep the setting they had.
@@ -182,6 +184,7 @@ public:
     // --- Reading values by item id (neutral values for ids the table lacks) ---------
     int itemInt(int nId) const;
     double itemDouble(int nId) const;
+    // The value text of a time-point row as it stands.
     QString itemText(int nId) const;
     QPair<int, int> itemRangeInt(int nId) const;
     QPair<double, double> itemRangeDouble(int nId) const;
@@ -259,6 +262,12 @@ protected:
     void rowsInserted(const QModelIndex &parent, int nStart, int nEnd) override;
     // Puts the row's delegate on the view before the row's editor opens.
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *pEvent) override;
+    // While an editor closes, the focus it holds goes back to the table. Qt
+    // does so only when the editor widget itself has the focus; the cells are
+    // composite and hold it in a child, and hiding them would pass it on with
+    // a Tab through the view, which moves the current cell even while the
+    // view is changing it (a use of freed memory inside Qt).
+    bool focusNextPrevChild(bool bNext) override;
     // Gives the view the row's delegate unless it has one for the row already.
     void installRowDelegate(int nRow);
 
@@ -276,6 +285,7 @@ protected:
     QStandardItemModel *itemModel() const { return m_pModel; }
 
 protected slots:
+    void closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint) override;
     void slotSpinBoxValueChanged(int nId, int nValue);
     void slotComboBoxCurrentIndexChanged(int nId, int nIndex, QString qsText, QVariant data);
     void slotParamCellEditingFinished(int nId);
@@ -318,6 +328,8 @@ private:
     QPointer<CMultiParamFilterWidget> m_pFilterWidget;
     // Set while the table offers a record of its own to its own handler.
     bool m_bOwnRecord = false;
+    // Editors being closed, counted through nested closes.
+    int m_nClosingEditors = 0;
     // The delegate of every model row, by row. The delegates are the table's
     // children and live as long as it does.
     QVector<CMultiParamsTableItem *> m_vecRowItems;

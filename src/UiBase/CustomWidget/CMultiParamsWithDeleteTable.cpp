@@ -282,6 +282,26 @@ bool CMultiParamsWithDeleteTable::handleEvent(int nEventID, int nParam1, int nPa
     return CEventWidgetT<QTableView>::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
 }
 
+void CMultiParamsWithDeleteTable::closeEditor(QWidget *pEditor,
+                                              QAbstractItemDelegate::EndEditHint hint)
+{
+    QPointer<CMultiParamsWithDeleteTable> pSelf(this);
+    ++m_nClosingEditors;
+    QTableView::closeEditor(pEditor, hint);
+    if (pSelf)
+        --m_nClosingEditors;
+}
+
+bool CMultiParamsWithDeleteTable::focusNextPrevChild(bool bNext)
+{
+    if (m_nClosingEditors > 0) {
+        if (focusPolicy() != Qt::NoFocus)
+            setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QTableView::focusNextPrevChild(bNext);
+}
+
 void CMultiParamsWithDeleteTable::sendRecord(int nEventID, int nParam1, int nParam2)
 {
     QPointer<CMultiParamsWithDeleteTable> pSelf(this);

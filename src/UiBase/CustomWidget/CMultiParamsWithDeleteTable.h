@@ -182,6 +182,9 @@ protected:
     // its own for each edit.
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
+    // The focus a closing editor holds in a child goes back to the table, not
+    // on by a Tab through the view (see CMultiParamsTable).
+    bool focusNextPrevChild(bool bNext) override;
 
     int rowOf(int nId) const;
     QString valueText(int nRow) const;
@@ -189,6 +192,7 @@ protected:
     QStandardItemModel *itemModel() const { return m_pModel; }
 
 protected slots:
+    void closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint) override;
     void slotParamCellEditingFinished(int nId);
     void slotUnitChanged(int nID, double d1, double d2);
     void slotDeleteBtnClicked(int nId);
@@ -208,6 +212,7 @@ private:
     QPointer<CMultiParamsTableItem> m_pValueDelegate;
     QPointer<CDeleteButtonDelegate> m_pDeleteDelegate;
     bool m_bOwnRecord = false;
+    int m_nClosingEditors = 0;
 };
 
 } // namespace Wg
