@@ -6,17 +6,15 @@
 
 #include <cfloat>
 #include <climits>
-#include <cmath>
 
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CCheckBox.h"
 #include "CoreWidgets/CLineEdit.h"
-#include "CoreWidgets/CMessageTip.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
+#include "CustomWidget/CParamCellMessage.h"
 #include "CustomWidget/CParameterCell.h"
 #include "FormatKit/NumberFormat.h"
 #include "ThemeStore/CUiResource.h"
-#include "UiHelpers/CDoubleValidator.h"
 
 namespace Wg {
 
@@ -28,9 +26,6 @@ constexpr int kEventBoxFocusOut = 70;
 
 constexpr int kAnchor = WidgetListAnchor_Center;
 constexpr int kGap = 5;
-constexpr int kTipPlacement = 65;
-constexpr int kTipStyle = 1;
-constexpr int kTipTime = 300;
 
 const char *const kEditorHeightKey = "siz_operation_editor_height";
 const char *const kCellWidthKey = "siz_operation_cell_width";
@@ -308,31 +303,18 @@ void CCheckParamUnitCell::paintEvent(QPaintEvent *pEvent)
 
 QString CCheckParamUnitCell::formatInvalidMessage(int nMin, int nMax)
 {
-    if (nMin == nMax)
-        return tr("只能输入整数 ") + QString::number(nMin);
-    if (nMax == INT_MAX)
-        return tr("请输入不小于 ") + QString::number(nMin) + tr(" 的整数");
-    return tr("请输入 ") + QString::number(nMin) + tr(" 到 ") + QString::number(nMax)
-        + tr(" 之间的整数");
+    return CParamCellMessage::intRange(staticMetaObject.className(), nMin, nMax);
 }
 
 QString CCheckParamUnitCell::formatInvalidMessage(double dMin, double dMax)
 {
-    int nDecimals = 2;
-    if (const auto *pDouble = qobject_cast<const CDoubleValidator *>(getValidator()))
-        nDecimals = CParameterCell::decimalsOfStep(pDouble->minStep());
-    const QString qsInvalid = tr("非法值");
-    const QString qsMin = formatDoubleNumber(dMin, nDecimals, {}, false, qsInvalid);
-    if (std::fabs(dMax - DBL_MAX) < 1e-5)
-        return tr("请输入不小于 ") + qsMin + tr(" 的浮点数");
-    const QString qsMax = formatDoubleNumber(dMax, nDecimals, {}, false, qsInvalid);
-    return tr("请输入 ") + qsMin + tr(" 到 ") + qsMax + tr(" 之间的浮点数");
+    return CParamCellMessage::doubleRange(staticMetaObject.className(), dMin, dMax, getValidator());
 }
 
 void CCheckParamUnitCell::showTip(const QString &qsText)
 {
     if (m_bShowTip && m_pInnerCell && m_pInnerCell->getEditor())
-        CMessageTip::showTip(m_pInnerCell->getEditor(), kTipPlacement, qsText, kTipStyle, kTipTime);
+        CParamCellMessage::showTip(m_pInnerCell->getEditor(), qsText);
 }
 
 void CCheckParamUnitCell::slotIntInvalidate1(int nMin, int nMax)
@@ -347,12 +329,12 @@ void CCheckParamUnitCell::slotDoubleInvalidate1(double dMin, double dMax)
 
 void CCheckParamUnitCell::slotIntInvalidMinStep1(int nStep)
 {
-    showTip(tr("您输入的数据必须是 %1 的整数倍").arg(nStep));
+    showTip(CParamCellMessage::intStep(staticMetaObject.className(), nStep));
 }
 
 void CCheckParamUnitCell::slotDoubleInvalidMinStep1(double dStep)
 {
-    showTip(tr("您输入的数据必须是 %1 的整数倍").arg(QString::asprintf("%.3f", dStep)));
+    showTip(CParamCellMessage::doubleStep(staticMetaObject.className(), dStep));
 }
 
 // --- Look -----------------------------------------------------------------------------

@@ -1,21 +1,18 @@
 #include "CustomWidget/CCheckParameterCell.h"
 
 #include <QApplication>
-#include <QDoubleValidator>
 #include <QFocusEvent>
 #include <QPainter>
 
 #include <cfloat>
 #include <climits>
-#include <cmath>
 
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CCheckBox.h"
 #include "CoreWidgets/CLineEdit.h"
-#include "CoreWidgets/CMessageTip.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "CoreWidgets/CSmallNoNormalButton.h"
-#include "CustomWidget/CParameterCell.h"
+#include "CustomWidget/CParamCellMessage.h"
 #include "FormatKit/NumberFormat.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CDoubleValidator.h"
@@ -34,9 +31,6 @@ constexpr int kEventBoxFocusOut = 70;
 constexpr int kAnchor = WidgetListAnchor_Center;
 constexpr int kGap = 5;
 constexpr int kSignWidth = 20;
-constexpr int kTipPlacement = 65;
-constexpr int kTipStyle = 1;
-constexpr int kTipTime = 300;
 
 const char *const kEditorHeightKey = "siz_operation_editor_height";
 const char *const kCellWidthKey = "siz_operation_cell_width";
@@ -49,16 +43,6 @@ const QString kSignAtLeast = QStringLiteral("≥");
 CUiResource *res()
 {
     return CSingletonT<CUiResource>::instance();
-}
-
-bool isNoUpperLimit(double dMax)
-{
-    return std::fabs(dMax - DBL_MAX) < 1e-5;
-}
-
-bool isNoDoubleStep(double dStep)
-{
-    return dStep == DBL_MAX || (std::isinf(dStep) && dStep > 0);
 }
 
 } // namespace
@@ -251,40 +235,20 @@ void CCheckParameterCell::installValidator(QValidator *pValidator)
 
 void CCheckParameterCell::setIntValidator(int nMin, int nMax, int nStep)
 {
-    if (!m_pEdit)
-        return;
-    auto *pValidator = new CIntValidator(m_pEdit);
-    pValidator->setBottom(nMin);
-    pValidator->setTop(nMax);
-    if (nStep != INT_MAX)
-        pValidator->setMinStep(nStep);
-    installValidator(pValidator);
+    if (m_pEdit)
+        installValidator(CParamCellMessage::newIntValidator(m_pEdit, nMin, nMax, nStep));
 }
 
 void CCheckParameterCell::setDoubleValidator(double dMin, double dMax, double dStep)
 {
-    if (!m_pEdit)
-        return;
-    auto *pValidator = new CDoubleValidator(m_pEdit);
-    pValidator->setBottom(dMin);
-    pValidator->setTop(dMax);
-    if (!isNoDoubleStep(dStep))
-        pValidator->setMinStep(dStep);
-    installValidator(pValidator);
+    if (m_pEdit)
+        installValidator(CParamCellMessage::newDoubleValidator(m_pEdit, dMin, dMax, dStep));
 }
 
 void CCheckParameterCell::setDoubleValidatorTick(double dStep)
 {
-    if (!m_pEdit)
-        return;
-    auto *pValidator = new CDoubleValidator(m_pEdit);
-    if (const auto *pCurrent = qobject_cast<const QDoubleValidator *>(m_pEdit->validator())) {
-        pValidator->setBottom(pCurrent->bottom());
-        pValidator->setTop(pCurrent->top());
-    }
-    if (!isNoDoubleStep(dStep))
-        pValidator->setMinStep(dStep);
-    installValidator(pValidator);
+    if (m_pEdit)
+        installValidator(CParamCellMessage::newTickValidator(m_pEdit, m_pEdit->validator(), dStep));
 }
 
 void CCheckParameterCell::setSoftKeyboardMinStep(double dStep)
@@ -302,28 +266,10 @@ void CCheckParameterCell::correctFinishedText()
     const QValidator *pValidator = m_pEdit->validator();
     if (!pValidator)
         return;
-    QString qsText = m_pEdit->text();
-    int nPos = qsText.size();
-    if (pValidator->validate(qsText, nPos) == QValidator::Acceptable)
-        return;
-    pValidator->fixup(qsText);
-    nPos = qsText.size();
-    if (pValidator->validate(qsText, nPos) != QValidator::Acceptable) {
-        // Empty, a lone sign: the nearer end of the range. Compared as a
-        // double so that an overflowing entry counts as above the top.
-        const double dValue = qsText.toDouble();
-        if (const auto *pInt = qobject_cast<const CIntValidator *>(pValidator)) {
-            slotIntInvalidate1(pInt->bottom(), pInt->top());
-            qsText = QString::number(dValue > pInt->top() ? pInt->top() : pInt->bottom());
-        } else if (const auto *pDouble = qobject_cast<const CDoubleValidator *>(pValidator)) {
-            const double dBound = dValue > pDouble->top() ? pDouble->top() : pDouble->bottom();
-            // An open end has no number to fall back on.
-            if (std::isfinite(dBound)) {
-                slotDoubleInvalidate1(pDouble->bottom(), pDouble->top());
-                qsText = QString::number(dBound, 'f', pDouble->precision());
-            }
-        }
-    }
+    const QString qsText = CParamCellMessage::validatedText(
+        m_pEdit->text(), pValidator, [this](int nMin, int nMax) { slotIntInvalidate1(nMin, nMax); },
+        [this](double dMin, double dMax) { slotDoubleInvalidate1(dMin, dMax); },
+        CParamCellMessage::OpenEnd_Keep);
     if (qsText != m_pEdit->text())
         m_pEdit->setText(qsText);
 }
@@ -453,25 +399,12 @@ void CCheckParameterCell::paintEvent(QPaintEvent *pEvent)
 
 QString CCheckParameterCell::formatInvalidMessage(int nMin, int nMax)
 {
-    if (nMin == nMax)
-        return tr("只能输入整数 ") + QString::number(nMin);
-    if (nMax == INT_MAX)
-        return tr("请输入不小于 ") + QString::number(nMin) + tr(" 的整数");
-    return tr("请输入 ") + QString::number(nMin) + tr(" 到 ") + QString::number(nMax)
-        + tr(" 之间的整数");
+    return CParamCellMessage::intRange(staticMetaObject.className(), nMin, nMax);
 }
 
 QString CCheckParameterCell::formatInvalidMessage(double dMin, double dMax)
 {
-    int nDecimals = 2;
-    if (const auto *pDouble = qobject_cast<const CDoubleValidator *>(getValidator()))
-        nDecimals = CParameterCell::decimalsOfStep(pDouble->minStep());
-    const QString qsInvalid = tr("非法值");
-    const QString qsMin = formatDoubleNumber(dMin, nDecimals, {}, false, qsInvalid);
-    if (isNoUpperLimit(dMax))
-        return tr("请输入不小于 ") + qsMin + tr(" 的浮点数");
-    const QString qsMax = formatDoubleNumber(dMax, nDecimals, {}, false, qsInvalid);
-    return tr("请输入 ") + qsMin + tr(" 到 ") + qsMax + tr(" 之间的浮点数");
+    return CParamCellMessage::doubleRange(staticMetaObject.className(), dMin, dMax, getValidator());
 }
 
 void CCheckParameterCell::showTip(const QString &qsText)
@@ -479,7 +412,7 @@ void CCheckParameterCell::showTip(const QString &qsText)
     // No bubble over a window the user left or that is closing: the tip would
     // outlive its moment, and a window being destroyed cannot take a child.
     if (m_bShowTip && m_pEdit && m_pEdit->isActiveWindow())
-        CMessageTip::showTip(m_pEdit, kTipPlacement, qsText, kTipStyle, kTipTime);
+        CParamCellMessage::showTip(m_pEdit, qsText);
 }
 
 void CCheckParameterCell::slotIntInvalidate1(int nMin, int nMax)
@@ -494,12 +427,12 @@ void CCheckParameterCell::slotDoubleInvalidate1(double dMin, double dMax)
 
 void CCheckParameterCell::slotIntInvalidMinStep1(int nStep)
 {
-    showTip(tr("您输入的数据必须是 %1 的整数倍").arg(nStep));
+    showTip(CParamCellMessage::intStep(staticMetaObject.className(), nStep));
 }
 
 void CCheckParameterCell::slotDoubleInvalidMinStep1(double dStep)
 {
-    showTip(tr("您输入的数据必须是 %1 的整数倍").arg(QString::asprintf("%.3f", dStep)));
+    showTip(CParamCellMessage::doubleStep(staticMetaObject.className(), dStep));
 }
 
 // --- Look -----------------------------------------------------------------------------

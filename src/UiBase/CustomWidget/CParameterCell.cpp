@@ -14,10 +14,10 @@
 #include "BaseUtils/CSingletonT.h"
 #include "BaseUtils/WgLog.h"
 #include "CoreWidgets/CCheckBox.h"
-#include "CoreWidgets/CMessageTip.h"
 #include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "CustomWidget/CConstKeyboard.h"
+#include "CustomWidget/CParamCellMessage.h"
 #include "CustomWidget/CParameterCellManager.h"
 #include "FormatKit/NumberFormat.h"
 #include "ThemeStore/CUiResource.h"
@@ -39,20 +39,12 @@ constexpr int kAnchorDefault = 1;
 // Gap between the name, the edit field and the lock button.
 constexpr int kSpacing = 4;
 constexpr int kTextWidthUnlimited = 100000;
-constexpr int kTipPlacement = 65;
-constexpr int kTipStyle = 1;
-constexpr int kTipShowMsec = 300;
 
 const QChar kIdeographicSpace(0x3000);
 const char *const kPercentUnit = "%";
 const char *const kCheckBoxFontKey = "fnt_default_normal";
 const char *const kLockImage = "img_param_cell_lock";
 const char *const kUnlockImage = "img_param_cell_unlock";
-
-bool isNoUpperLimit(double dMax)
-{
-    return std::fabs(dMax - DBL_MAX) < 1e-5;
-}
 
 QList<LabelData> labelsOf(const QStringList &listUnits)
 {
@@ -454,32 +446,14 @@ void CParameterCell::resetValidatorByUnit(bool bFixup)
 QString CParameterCell::validatedText(QString qsText, const QValidator *pValidator,
                                       bool bShowRangeTip)
 {
-    int nPos = qsText.size();
-    QValidator::State state = pValidator->validate(qsText, nPos);
-    if (state == QValidator::Acceptable)
-        return qsText;
-    pValidator->fixup(qsText);
-    nPos = qsText.size();
-    state = pValidator->validate(qsText, nPos);
-    if (state == QValidator::Acceptable)
-        return qsText;
-
-    // Still unacceptable (empty, a lone sign, no number): the nearer end of
-    // the range. Compared as a double so that an overflowing entry counts as
-    // above the top rather than as 0.
-    const double dValue = qsText.toDouble();
-    if (const auto *pInt = qobject_cast<const CIntValidator *>(pValidator)) {
-        if (bShowRangeTip)
-            slotIntInvalidate(pInt->bottom(), pInt->top());
-        return QString::number(dValue > pInt->top() ? pInt->top() : pInt->bottom());
+    CParamCellMessage::IntRangeTip intTip;
+    CParamCellMessage::DoubleRangeTip doubleTip;
+    if (bShowRangeTip) {
+        intTip = [this](int nMin, int nMax) { slotIntInvalidate(nMin, nMax); };
+        doubleTip = [this](double dMin, double dMax) { slotDoubleInvalidate(dMin, dMax); };
     }
-    if (const auto *pDouble = qobject_cast<const CDoubleValidator *>(pValidator)) {
-        if (bShowRangeTip)
-            slotDoubleInvalidate(pDouble->bottom(), pDouble->top());
-        return QString::number(dValue > pDouble->top() ? pDouble->top() : pDouble->bottom(), 'f',
-                               pDouble->precision());
-    }
-    return qsText;
+    return CParamCellMessage::validatedText(qsText, pValidator, intTip, doubleTip,
+                                            CParamCellMessage::OpenEnd_Write);
 }
 
 void CParameterCell::setShowTip(bool bShow)
@@ -495,7 +469,7 @@ void CParameterCell::setCustomMessage(const QString &qsMessage)
 void CParameterCell::showCustomizedTip(QString qsText)
 {
     if (m_pEditor && !qsText.isEmpty())
-        CMessageTip::showTip(m_pEditor, kTipPlacement, qsText, kTipStyle, kTipShowMsec);
+        CParamCellMessage::showTip(m_pEditor, qsText);
 }
 
 void CParameterCell::setSpin(QString qsUnit, QPair<bool, double> spin)
@@ -511,53 +485,25 @@ QPair<bool, double> CParameterCell::spin() const
 
 int CParameterCell::decimalsOfStep(double dStep)
 {
-    dStep = std::fabs(dStep);
-    if (!std::isfinite(dStep) || dStep == 0.0 || isNoUpperLimit(dStep))
-        return 2;
-    const double dTolerance = dStep <= 1e-5 ? 1e-6 : 1e-5;
-    // The first power of ten that makes the step a whole number, compared with
-    // the nearest integer so that 0.011 * 1000 = 11.000000000000002 counts.
-    // The product must not round to 0, or tiny steps would count as whole.
-    double dScaled = dStep;
-    int n = 0;
-    for (; n <= 10; ++n) {
-        const double dNearest = std::round(dScaled);
-        if (dNearest != 0.0 && std::fabs(dScaled - dNearest) < dTolerance)
-            return n;
-        dScaled *= 10.0;
-    }
-    return qMin(n, 11);
+    return CParamCellMessage::decimalsOfStep(dStep);
 }
 
 QString CParameterCell::formatInvalidMessage(int nMin, int nMax)
 {
     if (!m_qsCustomMessage.isEmpty())
         return m_qsCustomMessage + QString::number(nMax);
-    if (nMin == nMax)
-        return tr("只能输入整数 ") + QString::number(nMin);
-    if (nMax == INT_MAX)
-        return tr("请输入不小于 ") + QString::number(nMin) + tr(" 的整数");
-    return tr("请输入 ") + QString::number(nMin) + tr(" 到 ") + QString::number(nMax)
-        + tr(" 之间的整数");
+    return CParamCellMessage::intRange(staticMetaObject.className(), nMin, nMax);
 }
 
 QString CParameterCell::formatInvalidMessage(double dMin, double dMax)
 {
-    int nDecimals = 2;
-    if (const auto *pDouble = qobject_cast<const CDoubleValidator *>(getValidator()))
-        nDecimals = decimalsOfStep(pDouble->minStep());
-    const QString qsInvalid = tr("非法值");
-    const QString qsMin = formatDoubleNumber(dMin, nDecimals, 0, false, qsInvalid);
-    if (isNoUpperLimit(dMax))
-        return tr("请输入不小于 ") + qsMin + tr(" 的浮点数");
-    const QString qsMax = formatDoubleNumber(dMax, nDecimals, 0, false, qsInvalid);
-    return tr("请输入 ") + qsMin + tr(" 到 ") + qsMax + tr(" 之间的浮点数");
+    return CParamCellMessage::doubleRange(staticMetaObject.className(), dMin, dMax, getValidator());
 }
 
 void CParameterCell::showTip(const QString &qsText)
 {
     if (m_bShowTip && m_pEditor && m_pEditor->isEnabled())
-        CMessageTip::showTip(m_pEditor, kTipPlacement, qsText, kTipStyle, kTipShowMsec);
+        CParamCellMessage::showTip(m_pEditor, qsText);
 }
 
 void CParameterCell::slotIntInvalidate(int nMin, int nMax)
@@ -572,12 +518,12 @@ void CParameterCell::slotDoubleInvalidate(double dMin, double dMax)
 
 void CParameterCell::slotIntInvalidMinStep(int nStep)
 {
-    showTip(tr("您输入的数据必须是 %1 的整数倍").arg(nStep));
+    showTip(CParamCellMessage::intStep(staticMetaObject.className(), nStep));
 }
 
 void CParameterCell::slotDoubleInvalidMinStep(double dStep)
 {
-    showTip(tr("您输入的数据必须是 %1 的整数倍").arg(QString::asprintf("%.3f", dStep)));
+    showTip(CParamCellMessage::doubleStep(staticMetaObject.className(), dStep));
 }
 
 // --- Editing ---------------------------------------------------------------

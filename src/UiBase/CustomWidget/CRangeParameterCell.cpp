@@ -8,13 +8,11 @@
 
 #include <cfloat>
 #include <climits>
-#include <cmath>
 
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CLineEdit.h"
-#include "CoreWidgets/CMessageTip.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
-#include "CustomWidget/CParameterCell.h"
+#include "CustomWidget/CParamCellMessage.h"
 #include "FormatKit/NumberFormat.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CDoubleValidator.h"
@@ -25,9 +23,6 @@ namespace Wg {
 namespace {
 
 constexpr int kAnchor = WidgetListAnchor_Center;
-constexpr int kTipPlacement = 65;
-constexpr int kTipStyle = 1;
-constexpr int kTipTime = 300;
 
 const char *const kEditorHeightKey = "siz_operation_editor_height";
 const char *const kCellWidthKey = "siz_operation_cell_width";
@@ -39,25 +34,15 @@ CUiResource *res()
     return CSingletonT<CUiResource>::instance();
 }
 
-bool isNoUpperLimit(double dMax)
-{
-    return std::fabs(dMax - DBL_MAX) < 1e-5;
-}
-
 bool isNoIntStep(int nStep)
 {
     return nStep == INT_MAX;
 }
 
-bool isNoDoubleStep(double dStep)
-{
-    return dStep == DBL_MAX || (std::isinf(dStep) && dStep > 0);
-}
-
 // A remembered step means nothing when it is any of the "no step" values.
 bool isNoStoredStep(double dStep)
 {
-    return dStep == double(INT_MAX) || isNoDoubleStep(dStep);
+    return dStep == double(INT_MAX) || CParamCellMessage::isNoDoubleStep(dStep);
 }
 
 } // namespace
@@ -186,11 +171,9 @@ QString CRangeParameterCell::unit(bool bFirst) const
 
 QValidator *CRangeParameterCell::newIntValidator(bool bFirst, int nMin, int nMax, double dStep)
 {
-    auto *pValidator = new CIntValidator(field(bFirst));
-    pValidator->setBottom(nMin);
-    pValidator->setTop(nMax);
-    if (!isNoStoredStep(dStep))
-        pValidator->setMinStep(static_cast<int>(dStep));
+    const int nStep = isNoStoredStep(dStep) ? INT_MAX : static_cast<int>(dStep);
+    CIntValidator *pValidator
+        = CParamCellMessage::newIntValidator(field(bFirst), nMin, nMax, nStep);
     if (bFirst) {
         connect(pValidator, &CIntValidator::sigInvalidate, this,
                 &CRangeParameterCell::slotIntInvalidate1);
@@ -206,15 +189,17 @@ QValidator *CRangeParameterCell::newIntValidator(bool bFirst, int nMin, int nMax
 }
 
 QValidator *CRangeParameterCell::newDoubleValidator(bool bFirst, double dMin, double dMax,
-                                                    double dStep, bool bSetDecimals)
+                                                    double dStep)
 {
-    auto *pValidator = new CDoubleValidator(field(bFirst));
-    if (bSetDecimals)
-        pValidator->setDecimals(static_cast<int>(m_dPrecision));
-    pValidator->setBottom(dMin);
-    pValidator->setTop(dMax);
-    if (!isNoDoubleStep(dStep))
-        pValidator->setMinStep(dStep);
+    CDoubleValidator *pValidator
+        = CParamCellMessage::newDoubleValidator(field(bFirst), dMin, dMax, dStep);
+    pValidator->setDecimals(static_cast<int>(m_dPrecision));
+    connectDoubleValidator(bFirst, pValidator);
+    return pValidator;
+}
+
+void CRangeParameterCell::connectDoubleValidator(bool bFirst, CDoubleValidator *pValidator)
+{
     if (bFirst) {
         connect(pValidator, &CDoubleValidator::sigInvalidate, this,
                 &CRangeParameterCell::slotDoubleInvalidate1);
@@ -226,7 +211,6 @@ QValidator *CRangeParameterCell::newDoubleValidator(bool bFirst, double dMin, do
         connect(pValidator, &CDoubleValidator::sigInvalidMinStep, this,
                 &CRangeParameterCell::slotDoubleInvalidMinStep2);
     }
-    return pValidator;
 }
 
 void CRangeParameterCell::installValidator(bool bFirst, QValidator *pValidator)
@@ -261,7 +245,7 @@ void CRangeParameterCell::setDoubleValidator(bool bFirst, double dMin, double dM
         m_bSecondHasMin = true;
         m_dSecondMin = dMin;
     }
-    installValidator(bFirst, newDoubleValidator(bFirst, dMin, dMax, dStep, true));
+    installValidator(bFirst, newDoubleValidator(bFirst, dMin, dMax, dStep));
 }
 
 void CRangeParameterCell::tickValidator(bool bFirst, double dStep)
@@ -269,14 +253,10 @@ void CRangeParameterCell::tickValidator(bool bFirst, double dStep)
     CLineEdit *pEdit = field(bFirst);
     if (!pEdit)
         return;
-    // The range stays what the field's decimal validator had.
-    double dMin = -HUGE_VAL;
-    double dMax = HUGE_VAL;
-    if (const auto *pCurrent = qobject_cast<const QDoubleValidator *>(pEdit->validator())) {
-        dMin = pCurrent->bottom();
-        dMax = pCurrent->top();
-    }
-    installValidator(bFirst, newDoubleValidator(bFirst, dMin, dMax, dStep, false));
+    CDoubleValidator *pValidator
+        = CParamCellMessage::newTickValidator(pEdit, pEdit->validator(), dStep);
+    connectDoubleValidator(bFirst, pValidator);
+    installValidator(bFirst, pValidator);
 }
 
 void CRangeParameterCell::setDoubleValidatorTick(bool bFirst, double dStep)
@@ -314,7 +294,7 @@ void CRangeParameterCell::raiseSecondBottom(double dValue)
     } else if (m_nType == RangeType_Double) {
         const auto *pDouble = qobject_cast<const QDoubleValidator *>(pCurrent);
         const double dTop = pDouble ? pDouble->top() : DBL_MAX;
-        installValidator(false, newDoubleValidator(false, dBottom, dTop, m_dStep, true));
+        installValidator(false, newDoubleValidator(false, dBottom, dTop, m_dStep));
     }
 }
 
@@ -324,35 +304,21 @@ void CRangeParameterCell::correctFinishedText(bool bFirst)
     const QValidator *pValidator = pEdit->validator();
     if (!pValidator)
         return;
-    QString qsText = pEdit->text();
-    int nPos = qsText.size();
-    if (pValidator->validate(qsText, nPos) == QValidator::Acceptable)
-        return;
-    pValidator->fixup(qsText);
-    nPos = qsText.size();
-    if (pValidator->validate(qsText, nPos) != QValidator::Acceptable) {
-        // Empty, a lone sign: the nearer end of the range. Compared as a
-        // double so that an overflowing entry counts as above the top.
-        const double dValue = qsText.toDouble();
-        if (const auto *pInt = qobject_cast<const CIntValidator *>(pValidator)) {
-            const int nBound = dValue > pInt->top() ? pInt->top() : pInt->bottom();
+    const QString qsText = CParamCellMessage::validatedText(
+        pEdit->text(), pValidator,
+        [this, bFirst](int nMin, int nMax) {
             if (bFirst)
-                slotIntInvalidate1(pInt->bottom(), pInt->top());
+                slotIntInvalidate1(nMin, nMax);
             else
-                slotIntInvalidate2(pInt->bottom(), pInt->top());
-            qsText = QString::number(nBound);
-        } else if (const auto *pDouble = qobject_cast<const CDoubleValidator *>(pValidator)) {
-            const double dBound = dValue > pDouble->top() ? pDouble->top() : pDouble->bottom();
-            // An open end has no number to fall back on.
-            if (std::isfinite(dBound)) {
-                if (bFirst)
-                    slotDoubleInvalidate1(pDouble->bottom(), pDouble->top());
-                else
-                    slotDoubleInvalidate2(pDouble->bottom(), pDouble->top());
-                qsText = QString::number(dBound, 'f', pDouble->precision());
-            }
-        }
-    }
+                slotIntInvalidate2(nMin, nMax);
+        },
+        [this, bFirst](double dMin, double dMax) {
+            if (bFirst)
+                slotDoubleInvalidate1(dMin, dMax);
+            else
+                slotDoubleInvalidate2(dMin, dMax);
+        },
+        CParamCellMessage::OpenEnd_Keep);
     if (qsText != pEdit->text())
         pEdit->setText(qsText);
 }
@@ -463,25 +429,13 @@ void CRangeParameterCell::paintEvent(QPaintEvent *pEvent)
 QString CRangeParameterCell::formatInvalidMessage(bool bFirst, int nMin, int nMax)
 {
     Q_UNUSED(bFirst)
-    if (nMin == nMax)
-        return tr("只能输入整数 ") + QString::number(nMin);
-    if (nMax == INT_MAX)
-        return tr("请输入不小于 ") + QString::number(nMin) + tr(" 的整数");
-    return tr("请输入 ") + QString::number(nMin) + tr(" 到 ") + QString::number(nMax)
-        + tr(" 之间的整数");
+    return CParamCellMessage::intRange(staticMetaObject.className(), nMin, nMax);
 }
 
 QString CRangeParameterCell::formatInvalidMessage(bool bFirst, double dMin, double dMax)
 {
-    int nDecimals = 2;
-    if (const auto *pDouble = qobject_cast<const CDoubleValidator *>(getValidator(bFirst)))
-        nDecimals = CParameterCell::decimalsOfStep(pDouble->minStep());
-    const QString qsInvalid = tr("非法值");
-    const QString qsMin = formatDoubleNumber(dMin, nDecimals, {}, false, qsInvalid);
-    if (isNoUpperLimit(dMax))
-        return tr("请输入不小于 ") + qsMin + tr(" 的浮点数");
-    const QString qsMax = formatDoubleNumber(dMax, nDecimals, {}, false, qsInvalid);
-    return tr("请输入 ") + qsMin + tr(" 到 ") + qsMax + tr(" 之间的浮点数");
+    return CParamCellMessage::doubleRange(staticMetaObject.className(), dMin, dMax,
+                                          getValidator(bFirst));
 }
 
 void CRangeParameterCell::showTip(bool bFirst, const QString &qsText)
@@ -490,7 +444,7 @@ void CRangeParameterCell::showTip(bool bFirst, const QString &qsText)
     // No bubble over a window the user left or that is closing: the tip would
     // outlive its moment, and a window being destroyed cannot take a child.
     if (m_bShowTip && pEdit && pEdit->isActiveWindow())
-        CMessageTip::showTip(pEdit, kTipPlacement, qsText, kTipStyle, kTipTime);
+        CParamCellMessage::showTip(pEdit, qsText);
 }
 
 void CRangeParameterCell::slotIntInvalidate1(int nMin, int nMax)
@@ -505,12 +459,12 @@ void CRangeParameterCell::slotDoubleInvalidate1(double dMin, double dMax)
 
 void CRangeParameterCell::slotIntInvalidMinStep1(int nStep)
 {
-    showTip(true, tr("您输入的数据必须是 %1 的整数倍").arg(nStep));
+    showTip(true, CParamCellMessage::intStep(staticMetaObject.className(), nStep));
 }
 
 void CRangeParameterCell::slotDoubleInvalidMinStep1(double dStep)
 {
-    showTip(true, tr("您输入的数据必须是 %1 的整数倍").arg(QString::asprintf("%.3f", dStep)));
+    showTip(true, CParamCellMessage::doubleStep(staticMetaObject.className(), dStep));
 }
 
 void CRangeParameterCell::slotIntInvalidate2(int nMin, int nMax)
@@ -525,12 +479,12 @@ void CRangeParameterCell::slotDoubleInvalidate2(double dMin, double dMax)
 
 void CRangeParameterCell::slotIntInvalidMinStep2(int nStep)
 {
-    showTip(false, tr("您输入的数据必须是 %1 的整数倍").arg(nStep));
+    showTip(false, CParamCellMessage::intStep(staticMetaObject.className(), nStep));
 }
 
 void CRangeParameterCell::slotDoubleInvalidMinStep2(double dStep)
 {
-    showTip(false, tr("您输入的数据必须是 %1 的整数倍").arg(QString::asprintf("%.3f", dStep)));
+    showTip(false, CParamCellMessage::doubleStep(staticMetaObject.className(), dStep));
 }
 
 // --- Look -----------------------------------------------------------------------------

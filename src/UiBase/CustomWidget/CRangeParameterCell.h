@@ -22,6 +22,7 @@ class QValidator;
 
 namespace Wg {
 
+class CDoubleValidator;
 class CLineEdit;
 class CSimpleTextWidget;
 
@@ -119,8 +120,9 @@ protected slots:
 private:
     CLineEdit *field(bool bFirst) const;
     QValidator *newIntValidator(bool bFirst, int nMin, int nMax, double dStep);
-    QValidator *newDoubleValidator(bool bFirst, double dMin, double dMax, double dStep,
-                                   bool bSetDecimals);
+    // With the cell's precision as decimals.
+    QValidator *newDoubleValidator(bool bFirst, double dMin, double dMax, double dStep);
+    void connectDoubleValidator(bool bFirst, CDoubleValidator *pValidator);
     void installValidator(bool bFirst, QValidator *pValidator);
     void tickValidator(bool bFirst, double dStep);
     // The second field's validator after the first value became dValue.

@@ -6,13 +6,11 @@
 #include <QPointer>
 #include <QTimeEdit>
 
-#include <climits>
-
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CLineEdit.h"
-#include "CoreWidgets/CMessageTip.h"
 #include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
+#include "CustomWidget/CParamCellMessage.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CIntValidator.h"
 
@@ -26,9 +24,6 @@ constexpr int kEventTextEdited = 98;
 constexpr int kEventEditFocusOut = 102;
 
 constexpr int kChildId = 0;
-constexpr int kTipPlacement = 65;
-constexpr int kTipStyle = 1;
-constexpr int kTipTime = 300;
 constexpr int kSecondsLabelPadding = 4;
 
 const char *const kTimeFormat = "hh:mm:ss";
@@ -234,18 +229,12 @@ void CTimePeriodWidget::setFixFont()
 
 void CTimePeriodWidget::slotIntInvalidate(int nBottom, int nTop)
 {
-    CMessageTip::showTip(m_pSecondsEdit, kTipPlacement, formatInvalidMessage(nBottom, nTop),
-                         kTipStyle, kTipTime);
+    CParamCellMessage::showTip(m_pSecondsEdit, formatInvalidMessage(nBottom, nTop));
 }
 
 QString CTimePeriodWidget::formatInvalidMessage(int nBottom, int nTop)
 {
-    if (nBottom == nTop)
-        return tr("只能输入整数 ") + QString::number(nBottom);
-    if (nTop == INT_MAX)
-        return tr("请输入不小于 ") + QString::number(nBottom) + tr(" 的整数");
-    return tr("请输入 ") + QString::number(nBottom) + tr(" 到 ") + QString::number(nTop)
-        + tr(" 之间的整数");
+    return CParamCellMessage::intRange(staticMetaObject.className(), nBottom, nTop);
 }
 
 bool CTimePeriodWidget::focusInside() const
