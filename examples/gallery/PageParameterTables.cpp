@@ -9,6 +9,7 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "BaseUtils/CSingletonT.h"
 #include "CGalleryPage.h"
 #include "CoreWidgets/CMediumNormalButton.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
@@ -18,6 +19,7 @@
 #include "FormatKit/TimeFormat.h"
 #include "GalleryPages.h"
 #include "GalleryStyle.h"
+#include "ThemeStore/CUiResource.h"
 
 namespace {
 
@@ -73,6 +75,11 @@ Wg::CMediumNormalButton *button(int nId, const QString &qsText, QWidget *pParent
     auto *pButton = new Wg::CMediumNormalButton(nId, true, pParent);
     pButton->setText(qsText);
     return pButton;
+}
+
+int scaled(int nPixels)
+{
+    return qRound(nPixels * Wg::CSingletonT<Wg::CUiResource>::instance()->scale());
 }
 
 QString clock(int nSeconds)
@@ -334,7 +341,9 @@ public:
         Wg::CBaseWidget::scaleChanged();
         QMetaObject::invokeMethod(
             this,
-            [this] { m_pTable->setFixedSize(kIntervalTableWidth, m_pTable->realHeight() + 1); },
+            [this] {
+                m_pTable->setFixedSize(scaled(kIntervalTableWidth), m_pTable->realHeight() + 1);
+            },
             Qt::QueuedConnection);
     }
 
@@ -358,7 +367,7 @@ private:
         m_pTable->addRangeCell(Wg::MPCT_RANGE_INT, nId, QVariant::Int, 0, 2359, 0, 2359, 1,
                                QString(), nFrom, -1, QStringLiteral(" - "), false);
         m_pTable->setRangeInt(nId, nFrom, nTo);
-        m_pTable->setFixedSize(kIntervalTableWidth, m_pTable->realHeight() + 1);
+        m_pTable->setFixedSize(scaled(kIntervalTableWidth), m_pTable->realHeight() + 1);
     }
 
     void refresh()
@@ -368,7 +377,7 @@ private:
             listParts << QStringLiteral("[%1, %2]").arg(param.m_dLower).arg(param.m_dUpper);
         m_pCollected->setText(QStringLiteral("getCurrentParam: ")
                               + listParts.join(QLatin1Char(' ')));
-        m_pTable->setFixedSize(kIntervalTableWidth, m_pTable->realHeight() + 1);
+        m_pTable->setFixedSize(scaled(kIntervalTableWidth), m_pTable->realHeight() + 1);
     }
 
     Wg::CMultiParamsWithDeleteTable *m_pTable = nullptr;

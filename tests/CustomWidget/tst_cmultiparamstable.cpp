@@ -10,6 +10,7 @@
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CPushButton.h"
+#include "CoreWidgets/CSimpleTextWidget.h"
 #include "CustomWidget/CCheckTimePointDelegate.h"
 #include "CustomWidget/CComboBoxDelegate.h"
 #include "CustomWidget/CLineEditDelegate.h"
@@ -704,6 +705,14 @@ void tst_CMultiParamsTable::records_textButtonClickForwarded()
     QCOMPARE(r.nParam1, 1);
     QCOMPARE(r.nParam2, 15);
     QCOMPARE(r.pData, static_cast<void *>(pCell));
+
+    // A click on the text comes as record 10 from the text (param1 0).
+    h.host.clear();
+    QTest::mouseClick(pCell->textWidget(), Qt::LeftButton, Qt::NoModifier,
+                      pCell->textWidget()->rect().center());
+    QCOMPARE(h.host.count(10), 1);
+    QCOMPARE(h.host.recordsOf(10).first().nParam1, 0);
+    QCOMPARE(h.host.recordsOf(10).first().nParam2, 15);
 
     // The owner changes the text; the open cell shows it.
     h.table->setTextButtonText(15, QStringLiteral("已选 3 项"));
