@@ -16,7 +16,7 @@ const QString kOffText = QStringLiteral("不启用");
 CCheckTimePointDelegate::CCheckTimePointDelegate(QObject *pParent, int nId, QString qsCheckText,
                                                  bool bChecked, QTime time)
     : CMultiParamsTableItem(pParent, nId)
-    , m_dtTime(QDate::currentDate(), time)
+    , m_dtTime(currentDate(), time)
     , m_qsCheckText(qsCheckText)
     , m_bChecked(bChecked)
 {
@@ -66,7 +66,7 @@ void CCheckTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel 
         time = QTime(0, 0, 0, 0);
     }
     if (!m_dtTime.date().isValid())
-        m_dtTime.setDate(QDate::currentDate());
+        m_dtTime.setDate(currentDate());
     m_dtTime.setTime(time);
     pModel->setData(index, qsText, Qt::EditRole);
 }
@@ -86,7 +86,7 @@ int CCheckTimePointDelegate::toInt(QString qsText) const
     const QTime time = QTime::fromString(qsText, Qt::TextDate);
     if (!time.isValid())
         return -1;
-    m_dtTime = QDateTime(QDate::currentDate(), time);
+    m_dtTime = QDateTime(currentDate(), time);
     return static_cast<int>(qBound<qint64>(kNoTime, qDateTimeToSecond(m_dtTime), INT_MAX));
 }
 

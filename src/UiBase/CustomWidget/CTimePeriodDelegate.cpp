@@ -30,7 +30,7 @@ QString elapseText(int nSeconds)
 void setTimeOfDay(QDateTime &dateTime, const QTime &time)
 {
     if (!dateTime.date().isValid())
-        dateTime.setDate(QDate::currentDate());
+        dateTime.setDate(currentDate());
     dateTime.setTime(time);
 }
 
@@ -138,8 +138,8 @@ QPair<int, int> CTimePeriodDelegate::toRangeInt(QString qsText)
         QDateTime placeStart = m_dtStart;
         QDateTime placeEnd = m_dtEnd;
         if (!placeStart.isValid() || !placeEnd.isValid()) {
-            placeStart = QDateTime(QDate::currentDate(), start.isValid() ? start : QTime(0, 0));
-            placeEnd = QDateTime(QDate::currentDate(), end.isValid() ? end : QTime(0, 0));
+            placeStart = QDateTime(currentDate(), start.isValid() ? start : QTime(0, 0));
+            placeEnd = QDateTime(currentDate(), end.isValid() ? end : QTime(0, 0));
         }
         QPair<QDateTime, QDateTime> period = curTimeRangeQDateTime(placeStart, placeEnd);
         period.first.setTime(start);

@@ -6,6 +6,7 @@
 
 #include "BaseUtils/CSingletonT.h"
 #include "ThemeStore/CUiResource.h"
+#include "FormatKit/TimeFormat.h"
 
 namespace Wg {
 
@@ -17,7 +18,7 @@ const char *const kReportedProperty = "wg_edit_end_reported";
 
 CTimePointDelegate::CTimePointDelegate(QObject *pParent, int nId, const QTime &time)
     : CMultiParamsTableItem(pParent, nId)
-    , m_dtTime(QDate::currentDate(), time)
+    , m_dtTime(currentDate(), time)
 {
 }
 
@@ -26,7 +27,7 @@ CTimePointDelegate::~CTimePointDelegate() = default;
 void CTimePointDelegate::setTime(const QTime &time)
 {
     if (!m_dtTime.date().isValid())
-        m_dtTime.setDate(QDate::currentDate());
+        m_dtTime.setDate(currentDate());
     m_dtTime.setTime(time);
 }
 
@@ -65,7 +66,7 @@ void CTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pMod
     if (!pEdit || !pModel)
         return;
     if (!m_dtTime.date().isValid())
-        m_dtTime.setDate(QDate::currentDate());
+        m_dtTime.setDate(currentDate());
     m_dtTime.setTime(pEdit->time());
     pModel->setData(index, pEdit->time().toString(QLatin1String(kTimeFormat)), Qt::EditRole);
 }

@@ -1,5 +1,7 @@
 #include "FormatKit/TimeFormat.h"
 
+#include <QElapsedTimer>
+
 namespace Wg {
 
 namespace {
@@ -29,6 +31,17 @@ qint64 qDateTimeToSecond(const QDateTime &dateTime)
 QDateTime dateTime()
 {
     return QDateTime::currentDateTime();
+}
+
+QDate currentDate()
+{
+    thread_local QDate s_date;
+    thread_local QElapsedTimer s_age;
+    if (!s_date.isValid() || !s_age.isValid() || s_age.elapsed() >= 1000) {
+        s_date = QDate::currentDate();
+        s_age.start();
+    }
+    return s_date;
 }
 
 QPair<QDateTime, QDateTime> curTimeRangeQDateTime(const QDateTime &start, const QDateTime &end)

@@ -24,6 +24,11 @@ qint64 qDateTimeToSecond(const QDateTime &dateTime);
 // The current local date-time.
 QDateTime dateTime();
 
+// Today's local date. Reading the local date asks the time-zone database, which
+// is slow enough to show when a table builds a thousand time rows, so the answer
+// is kept for up to a second (per thread).
+QDate currentDate();
+
 // The period of today that runs from the start's time of day to the end's.
 // The start is placed on today's date; the end follows it: on the same day, or
 // on the next when its time of day is earlier (a period across midnight), plus
