@@ -5,7 +5,6 @@
 #include <QDoubleValidator>
 #include <QFocusEvent>
 #include <QFontMetrics>
-#include <QHash>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,6 +19,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -29,6 +29,7 @@
 #include "FormatKit/NumberFormat.h"
 #include "ThemeStore/CStyleSheetCenter.h"
 #include "ThemeStore/CUiResource.h"
+#include "UiHelpers/CSimpleText.h"
 
 namespace Wg {
 
@@ -123,27 +124,6 @@ constexpr int kFramePadding = 2;
 constexpr qreal kFrameRadius = 2.0;
 constexpr qreal kInnerRadius = 1.5;
 
-// Width of a unit label's text in a font. Every edit of a form shows the same
-// few units in the same few fonts; shaping them again for each edit and each
-// font switch is what a bold-digits switch over thousands of cells would
-// spend its time on.
-int labelTextWidth(const QFont &font, const QString &qsText)
-{
-    using Key = QPair<QFont, QString>;
-    static QHash<Key, int> s_hashWidths;
-    const Key key(font, qsText);
-    auto it = s_hashWidths.constFind(key);
-    if (it != s_hashWidths.constEnd())
-        return it.value();
-    // Fonts come and go with scales and themes; a few hundred entries are
-    // more than any set of forms needs.
-    if (s_hashWidths.size() >= 512)
-        s_hashWidths.clear();
-    const int nWidth = QFontMetrics(font).horizontalAdvance(qsText);
-    s_hashWidths.insert(key, nWidth);
-    return nWidth;
-}
-
 // Fixed-point text of dValue with nDecimals, without a negative zero.
 QString fixedText(double dValue, int nDecimals)
 {
@@ -172,10 +152,12 @@ public:
     // Width that fits every label, so switching never moves the text.
     int preferredWidth() const
     {
+        // Text widths are cached per font: a bold-digits switch over thousands
+        // of cells would otherwise shape the same few units again each time.
         const QFont textFont = font();
         int nText = 0;
         for (const LabelData &label : m_pOwner->m_listLabels)
-            nText = std::max(nText, labelTextWidth(textFont, label.displayText()));
+            nText = std::max(nText, CSimpleText::textWidth(label.displayText(), textFont));
         return nText + 2 * padding() + arrowSpace() + 2;
     }
 
@@ -871,31 +853,48 @@ void CLineEdit::applyLook()
 void CLineEdit::applyPalette()
 {
     CUiResource *pRes = res();
-    auto color = [pRes](const char *szKey) { return *pRes->getColor(QLatin1String(szKey)); };
-    const QColor text = *pRes->getColor(m_qsColorKey.isEmpty() ? QStringLiteral("clr_lineedit_text")
-                                                               : m_qsColorKey);
-    const QColor textDisabled = color("clr_lineedit_text_disabled");
-    const QColor selectionBg = color("clr_lineedit_selection_bg");
-    const QColor selectionText = color("clr_lineedit_selection_text");
-    const QColor placeholder = color("clr_lineedit_placeholder");
-    // The frame and background are painted in paintEvent; the base the style
-    // fills under the text is the same colour (none for a flag edit).
-    const QColor base = m_bFlag ? QColor(Qt::transparent) : color("clr_lineedit_bg");
-    const QColor baseDisabled
-        = m_bFlag ? QColor(Qt::transparent) : color("clr_lineedit_bg_disabled");
-
-    QPalette pal = palette();
-    for (QPalette::ColorGroup group :
-         { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
-        const bool bDisabled = group == QPalette::Disabled;
-        pal.setColor(group, QPalette::Text, bDisabled ? textDisabled : text);
-        pal.setColor(group, QPalette::Base, bDisabled ? baseDisabled : base);
-        pal.setColor(group, QPalette::Highlight, selectionBg);
-        pal.setColor(group, QPalette::HighlightedText, selectionText);
-        pal.setColor(group, QPalette::PlaceholderText, placeholder);
+    // Text, disabled text, selection, selected text, placeholder, base and
+    // disabled base. The frame and background are painted in paintEvent; the
+    // base the style fills under the text is the same colour (none for a flag
+    // edit).
+    const std::array<QColor, 7> colors {
+        *pRes->getColor(m_qsColorKey.isEmpty() ? QStringLiteral("clr_lineedit_text")
+                                               : m_qsColorKey),
+        *pRes->getColor(QStringLiteral("clr_lineedit_text_disabled")),
+        *pRes->getColor(QStringLiteral("clr_lineedit_selection_bg")),
+        *pRes->getColor(QStringLiteral("clr_lineedit_selection_text")),
+        *pRes->getColor(QStringLiteral("clr_lineedit_placeholder")),
+        m_bFlag ? QColor(Qt::transparent) : *pRes->getColor(QStringLiteral("clr_lineedit_bg")),
+        m_bFlag ? QColor(Qt::transparent)
+                : *pRes->getColor(QStringLiteral("clr_lineedit_bg_disabled")),
+    };
+    // Edits made one after another start from the same palette and end with
+    // the same one: build it once and share it.
+    struct Built
+    {
+        QPalette from;
+        std::array<QColor, 7> colors;
+        QPalette result;
+    };
+    static Built s_last;
+    const QPalette current = palette();
+    if (!current.isCopyOf(s_last.from) || colors != s_last.colors) {
+        QPalette pal = current;
+        for (QPalette::ColorGroup group :
+             { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+            const bool bDisabled = group == QPalette::Disabled;
+            pal.setColor(group, QPalette::Text, colors[bDisabled ? 1 : 0]);
+            pal.setColor(group, QPalette::Base, colors[bDisabled ? 6 : 5]);
+            pal.setColor(group, QPalette::Highlight, colors[2]);
+            pal.setColor(group, QPalette::HighlightedText, colors[3]);
+            pal.setColor(group, QPalette::PlaceholderText, colors[4]);
+        }
+        s_last = { current, colors, pal };
     }
-    if (pal != palette() || pal.resolve() != palette().resolve())
-        setPalette(pal);
+    if (current.isCopyOf(s_last.result))
+        return;
+    if (s_last.result != current || s_last.result.resolve() != current.resolve())
+        setPalette(s_last.result);
 }
 
 QSize CLineEdit::sizeHint() const

@@ -459,25 +459,48 @@ void CUiResource::warnMissing(const QString &qsKey)
 
 void CUiResource::addHandler(CUiResourceChangeHandler *pHandler)
 {
-    if (pHandler
-        && std::find(m_vecHandlers.begin(), m_vecHandlers.end(), pHandler) == m_vecHandlers.end())
-        m_vecHandlers.push_back(pHandler);
+    if (!pHandler || m_hashHandlerSlots.contains(pHandler))
+        return;
+    m_hashHandlerSlots.insert(pHandler, static_cast<int>(m_vecHandlers.size()));
+    m_vecHandlers.push_back(pHandler);
 }
 
 void CUiResource::removeHandler(CUiResourceChangeHandler *pHandler)
 {
-    auto it = std::find(m_vecHandlers.begin(), m_vecHandlers.end(), pHandler);
-    if (it != m_vecHandlers.end())
-        m_vecHandlers.erase(it);
+    auto it = m_hashHandlerSlots.find(pHandler);
+    if (it == m_hashHandlerSlots.end())
+        return;
+    m_vecHandlers[static_cast<size_t>(it.value())] = nullptr;
+    m_hashHandlerSlots.erase(it);
+    compactHandlers();
+}
+
+void CUiResource::compactHandlers()
+{
+    // Once most slots are empty, in one pass; never while a notice walks them.
+    const size_t nSlots = m_vecHandlers.size();
+    if (m_nNotifying > 0 || nSlots < 64 || size_t(m_hashHandlerSlots.size()) * 2 > nSlots)
+        return;
+    size_t nLive = 0;
+    for (CUiResourceChangeHandler *pHandler : m_vecHandlers) {
+        if (!pHandler)
+            continue;
+        m_hashHandlerSlots[pHandler] = static_cast<int>(nLive);
+        m_vecHandlers[nLive++] = pHandler;
+    }
+    m_vecHandlers.resize(nLive);
 }
 
 void CUiResource::notify(Notice notice)
 {
-    // A handler may create or destroy other handlers while it reacts: walk a
-    // snapshot and skip any that left the live list meanwhile.
-    const std::vector<CUiResourceChangeHandler *> snapshot = m_vecHandlers;
-    for (CUiResourceChangeHandler *pHandler : snapshot) {
-        if (std::find(m_vecHandlers.begin(), m_vecHandlers.end(), pHandler) == m_vecHandlers.end())
+    // A handler may create or destroy other handlers while it reacts: those
+    // that registered before the notice get it unless they left meanwhile
+    // (their slot is empty then); those created during it do not.
+    ++m_nNotifying;
+    const size_t nCount = m_vecHandlers.size();
+    for (size_t i = 0; i < nCount; ++i) {
+        CUiResourceChangeHandler *pHandler = m_vecHandlers[i];
+        if (!pHandler)
             continue;
         switch (notice) {
         case Notice::Theme:
@@ -491,6 +514,8 @@ void CUiResource::notify(Notice notice)
             break;
         }
     }
+    --m_nNotifying;
+    compactHandlers();
     switch (notice) {
     case Notice::Theme:
         emit sigThemeChanged();

@@ -103,6 +103,7 @@ private:
     enum class Notice { Theme, Scale, FixFont };
 
     void notify(Notice notice);
+    void compactHandlers();
     void warnMissing(const QString &qsKey);
     int scaled(int nPixels) const;
     void rebuildFonts();
@@ -124,7 +125,12 @@ private:
     QColor m_neutralColor;
     QFont m_neutralFont;
 
+    // Live handlers in the order they registered; a removed handler leaves a
+    // null slot (reclaimed later), so that adding and removing stay O(1) with
+    // thousands of widgets alive.
     std::vector<CUiResourceChangeHandler *> m_vecHandlers;
+    QHash<CUiResourceChangeHandler *, int> m_hashHandlerSlots;
+    int m_nNotifying = 0;
 };
 
 } // namespace Wg

@@ -2,6 +2,8 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
+#include <QPair>
 #include <QPainter>
 #include <QStringList>
 
@@ -31,14 +33,41 @@ CSimpleText::CSimpleText(const QString &qsText, const QString &qsColorKey, const
 QSize CSimpleText::getSize(const QString &qsText, const QFont &font, int nLineHeight)
 {
     const QFontMetrics fm(font);
-    const QStringList lines = qsText.split(QLatin1Char('\n'));
     int nWidth = 0;
-    for (const QString &qsLine : lines)
-        nWidth = std::max(nWidth, fm.horizontalAdvance(qsLine));
-    const int nLines = static_cast<int>(lines.size());
+    int nLines = 1;
+    if (!qsText.contains(QLatin1Char('\n'))) {
+        nWidth = textWidth(qsText, font);
+    } else {
+        const QStringList lines = qsText.split(QLatin1Char('\n'));
+        for (const QString &qsLine : lines)
+            nWidth = std::max(nWidth, textWidth(qsLine, font));
+        nLines = static_cast<int>(lines.size());
+    }
     const int nHeight
         = nLineHeight > 0 ? nLines * nLineHeight : (nLines - 1) * fm.lineSpacing() + fm.height();
     return QSize(nWidth, nHeight);
+}
+
+int CSimpleText::textWidth(const QString &qsLine, const QFont &font)
+{
+    constexpr int kLongestKept = 64;
+    constexpr int kMostKept = 1024;
+    if (qsLine.isEmpty())
+        return 0;
+    if (qsLine.size() > kLongestKept)
+        return QFontMetrics(font).horizontalAdvance(qsLine);
+    using Key = QPair<QFont, QString>;
+    static QHash<Key, int> s_hashWidths;
+    const Key key(font, qsLine);
+    const auto it = s_hashWidths.constFind(key);
+    if (it != s_hashWidths.constEnd())
+        return it.value();
+    // Fonts come and go with scales and themes: start afresh now and then.
+    if (s_hashWidths.size() >= kMostKept)
+        s_hashWidths.clear();
+    const int nWidth = QFontMetrics(font).horizontalAdvance(qsLine);
+    s_hashWidths.insert(key, nWidth);
+    return nWidth;
 }
 
 QSize CSimpleText::getSize(const QString &qsText, const QString &qsFontKey)

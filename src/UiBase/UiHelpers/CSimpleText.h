@@ -45,6 +45,9 @@ public:
     // advance by the number of lines times the line spacing.
     static QSize getSize(const QString &qsText, const QString &qsFontKey);
     static QSize getSize(const QString &qsText, const QFont &font, int nLineHeight = 0);
+    // Advance of one line of text in a font. Short texts are remembered per
+    // font: forms measure the same few names and units over and over.
+    static int textWidth(const QString &qsLine, const QFont &font);
     // The text shortened with "…" to at most nWidth pixels in the key's font.
     static QString elidedText(const QString &qsText, const QString &qsFontKey, int nWidth,
                               Qt::TextElideMode mode = Qt::ElideRight);
