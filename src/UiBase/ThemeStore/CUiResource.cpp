@@ -167,14 +167,14 @@ bool CUiResource::loadThemeFile(const QString &qsPath, QString *pqsError)
     const QJsonObject fonts = root.value(QStringLiteral("fonts")).toObject();
     for (auto it = fonts.begin(); it != fonts.end(); ++it) {
         const QJsonObject o = it.value().toObject();
-        FontSpec spec;
-        spec.qsFamily = o.value(QStringLiteral("family")).toString();
-        spec.nPixelSize = o.value(QStringLiteral("size")).toInt(12);
-        spec.nWeight = parseWeight(o.value(QStringLiteral("weight")));
-        spec.bItalic = o.value(QStringLiteral("italic")).toBool(false);
-        if (spec.nPixelSize <= 0)
+        FontSpec fontDesc;
+        fontDesc.qsFamily = o.value(QStringLiteral("family")).toString();
+        fontDesc.nPixelSize = o.value(QStringLiteral("size")).toInt(12);
+        fontDesc.nWeight = parseWeight(o.value(QStringLiteral("weight")));
+        fontDesc.bItalic = o.value(QStringLiteral("italic")).toBool(false);
+        if (fontDesc.nPixelSize <= 0)
             return fail(QStringLiteral("font %1 has no valid size").arg(it.key()));
-        theme->fonts.insert(it.key(), spec);
+        theme->fonts.insert(it.key(), fontDesc);
     }
 
     const QJsonObject sizes = root.value(QStringLiteral("sizes")).toObject();
@@ -290,14 +290,14 @@ void CUiResource::rebuildFonts()
     m_neutralFont = QGuiApplication::instance() ? QGuiApplication::font() : QFont();
     m_neutralFont.setPixelSize(scaled(12));
     for (auto it = m_pTheme->fonts.constBegin(); it != m_pTheme->fonts.constEnd(); ++it) {
-        const FontSpec &spec = it.value();
+        const FontSpec &fontDesc = it.value();
         QFont font = m_neutralFont;
-        if (!spec.qsFamily.isEmpty())
-            font.setFamilies(spec.qsFamily.split(QLatin1Char(','), Qt::SkipEmptyParts));
+        if (!fontDesc.qsFamily.isEmpty())
+            font.setFamilies(fontDesc.qsFamily.split(QLatin1Char(','), Qt::SkipEmptyParts));
         const bool bFix = it.key().endsWith(kFixSuffix);
-        font.setPixelSize(std::max(1, bFix ? spec.nPixelSize : scaled(spec.nPixelSize)));
-        font.setWeight(spec.nWeight);
-        font.setItalic(spec.bItalic);
+        font.setPixelSize(std::max(1, bFix ? fontDesc.nPixelSize : scaled(fontDesc.nPixelSize)));
+        font.setWeight(fontDesc.nWeight);
+        font.setItalic(fontDesc.bItalic);
         m_hashResolvedFonts.insert(it.key(), font);
     }
     for (auto &slot : m_mapFontSlots)
