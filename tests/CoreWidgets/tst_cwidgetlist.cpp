@@ -187,28 +187,28 @@ void TestCWidgetList::geometry()
     list.setMargin(margins.left(), margins.top(), margins.right(), margins.bottom());
     list.setSpacing(nSpacing);
     QList<QWidget *> widgets;
-    for (const ItemSpec &spec : items) {
-        if (spec.kind == FixedSpace) {
-            list.addFixedSpace(spec.nStretch);
+    for (const ItemSpec &entry : items) {
+        if (entry.kind == FixedSpace) {
+            list.addFixedSpace(entry.nStretch);
             continue;
         }
-        if (spec.kind == StretchSpace) {
-            list.addStretchSpace(spec.nStretch);
+        if (entry.kind == StretchSpace) {
+            list.addStretchSpace(entry.nStretch);
             continue;
         }
         auto *pWidget = new QWidget(&list);
-        if (spec.bFixedSize)
-            pWidget->setFixedSize(spec.size);
+        if (entry.bFixedSize)
+            pWidget->setFixedSize(entry.size);
         else
-            pWidget->resize(spec.size);
-        if (spec.minSize.isValid())
-            pWidget->setMinimumSize(spec.minSize);
-        if (spec.maxSize.isValid())
-            pWidget->setMaximumSize(spec.maxSize);
-        if (spec.kind == Fixed)
-            list.addFixedWidget(pWidget, spec.nAnchor);
+            pWidget->resize(entry.size);
+        if (entry.minSize.isValid())
+            pWidget->setMinimumSize(entry.minSize);
+        if (entry.maxSize.isValid())
+            pWidget->setMaximumSize(entry.maxSize);
+        if (entry.kind == Fixed)
+            list.addFixedWidget(pWidget, entry.nAnchor);
         else
-            list.addStretchWidget(pWidget, spec.nStretch, spec.nAnchor);
+            list.addStretchWidget(pWidget, entry.nStretch, entry.nAnchor);
         widgets << pWidget;
     }
     QCOMPARE(list.count(), items.size());

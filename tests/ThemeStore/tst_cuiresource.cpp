@@ -126,10 +126,11 @@ void tst_CUiResource::builtinThemeMatchesItsFile()
         QCOMPARE(res()->getSize(it.key()), it.value().toInt());
     const QJsonObject fonts = json.value(QStringLiteral("fonts")).toObject();
     for (auto it = fonts.begin(); it != fonts.end(); ++it) {
-        const QJsonObject spec = it.value().toObject();
+        const QJsonObject entry = it.value().toObject();
         const QFont *pFont = res()->getFont(it.key());
-        QCOMPARE(pFont->pixelSize(), spec.value(QStringLiteral("size")).toInt());
-        const bool bBold = spec.value(QStringLiteral("weight")).toString() == QLatin1String("bold");
+        QCOMPARE(pFont->pixelSize(), entry.value(QStringLiteral("size")).toInt());
+        const bool bBold
+            = entry.value(QStringLiteral("weight")).toString() == QLatin1String("bold");
         QCOMPARE(pFont->weight() >= QFont::Bold, bBold);
     }
     const QJsonObject images = json.value(QStringLiteral("images")).toObject();
