@@ -6,42 +6,20 @@
 
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
-#include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CCheckBox.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CImage.h"
+#include "common/CActingRecorder.h"
 #include "common/TestCommon.h"
 
 using namespace Wg;
-using WgTest::CRecordingWidget;
+using WgTest::CActingRecorder;
 using WgTest::Record;
+using WgTest::res;
 
 namespace {
-
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
-class CActingRecorder : public CRecordingWidget
-{
-public:
-    std::function<void(int nEventID, int nParam2)> m_fnAct;
-
-protected:
-    bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
-                     void *pData) override
-    {
-        const bool bResult
-            = CRecordingWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
-        if (m_fnAct)
-            m_fnAct(nEventID, nParam2);
-        return bResult;
-    }
-};
 
 enum EInput { Input_Mouse, Input_Space, Input_Click };
 
@@ -99,11 +77,7 @@ CCheckBox *tst_CCheckBox::showBox(int nId, const QString &qsText)
 {
     CCheckBox *pBox = new CCheckBox(nId, qsText, m_pRecorder.get());
     pBox->move(10, 10);
-    m_pRecorder->show();
-    if (!QTest::qWaitForWindowExposed(m_pRecorder.get()))
-        return nullptr;
-    m_pRecorder->clear();
-    return pBox;
+    return m_pRecorder->showExposed() ? pBox : nullptr;
 }
 
 void tst_CCheckBox::userChange_sends67And68And77_data()

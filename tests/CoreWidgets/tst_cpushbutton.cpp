@@ -12,27 +12,22 @@
 #include <QPointer>
 #include <QtTest>
 
-#include <functional>
 #include <memory>
 
-#include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CMediumNormalButton.h"
 #include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CSmallNoNormalButton.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CImage.h"
+#include "common/CActingRecorder.h"
 #include "common/TestCommon.h"
 
 using namespace Wg;
-using WgTest::CRecordingWidget;
+using WgTest::CActingRecorder;
 using WgTest::Record;
+using WgTest::res;
 
 namespace {
-
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
 
 enum EKind { Kind_Image, Kind_JiuGong, Kind_Color, Kind_Small, Kind_Medium };
 
@@ -60,25 +55,6 @@ CPushButton *makeButton(EKind eKind, int nId, QWidget *pParent)
     pButton->setFocusPolicy(Qt::NoFocus);
     return pButton;
 }
-
-// A recorder that runs an action when a record of one id arrives.
-class CActingRecorder : public CRecordingWidget
-{
-public:
-    int m_nActOn = -1;
-    std::function<void()> m_fnAct;
-
-protected:
-    bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
-                     void *pData) override
-    {
-        const bool bResult
-            = CRecordingWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
-        if (nEventID == m_nActOn && m_fnAct)
-            m_fnAct();
-        return bResult;
-    }
-};
 
 QColor pixelAt(QWidget *pWidget, const QPoint &pos)
 {
@@ -151,11 +127,7 @@ CPushButton *tst_CPushButton::showButton(EKind eKind, int nId)
     CPushButton *pButton = makeButton(eKind, nId, m_pRecorder.get());
     pButton->setText(eKind == Kind_Image ? QString() : QStringLiteral("OK"));
     pButton->setGeometry(20, 20, 60, 24);
-    m_pRecorder->show();
-    if (!QTest::qWaitForWindowExposed(m_pRecorder.get()))
-        return nullptr;
-    m_pRecorder->clear();
-    return pButton;
+    return m_pRecorder->showExposed() ? pButton : nullptr;
 }
 
 void tst_CPushButton::click_sendsPressReleaseClick_data()
@@ -294,8 +266,7 @@ void tst_CPushButton::handlerDeletingButton_isSafe()
     CPushButton *pButton = showButton(Kind_Color, 1);
     QVERIFY(pButton);
     QPointer<CPushButton> guard(pButton);
-    m_pRecorder->m_nActOn = 4;
-    m_pRecorder->m_fnAct = [pButton] { delete pButton; };
+    m_pRecorder->actOn(4, [pButton] { delete pButton; });
     QTest::mousePress(pButton, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QTest::mouseRelease(pButton, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QVERIFY(guard.isNull());
@@ -397,8 +368,7 @@ void tst_CPushButton::popupMenu_opensUnderButtonAfterClickRecord()
     QCOMPARE(pButton->popupMenu(), &menu);
 
     bool bMenuShownAtClick = true;
-    m_pRecorder->m_nActOn = 5;
-    m_pRecorder->m_fnAct = [&] { bMenuShownAtClick = menu.isVisible(); };
+    m_pRecorder->actOn(5, [&] { bMenuShownAtClick = menu.isVisible(); });
     QTest::mouseClick(pButton, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
 
     QCOMPARE(m_pRecorder->count(5), 1);

@@ -10,31 +10,16 @@
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CSimpleText.h"
+#include "common/PaintChecks.h"
 #include "common/TestCommon.h"
 
 using namespace Wg;
+using WgTest::paintedRect;
+using WgTest::renderOf;
 
 namespace {
 
 const QString kLong = QStringLiteral("Stop price bound to the order price 1688.00");
-
-QRect paintedRect(const QImage &img)
-{
-    QRect box;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(img.pixel(x, y)))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-QImage renderOf(QWidget *pWidget)
-{
-    QImage img(pWidget->size(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    pWidget->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
-    return img;
-}
 
 } // namespace
 

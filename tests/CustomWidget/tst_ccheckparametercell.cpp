@@ -11,7 +11,6 @@
 #include <limits>
 #include <memory>
 
-#include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CCheckBox.h"
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CMessageTip.h"
@@ -20,11 +19,14 @@
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CDoubleValidator.h"
 #include "UiHelpers/CIntValidator.h"
+#include "common/CellFixture.h"
 #include "common/TestCommon.h"
 
 using Wg::CCheckParameterCell;
+using WgTest::clickCenter;
+using WgTest::res;
+using WgTest::tipText;
 
-Q_DECLARE_METATYPE(QAbstractItemDelegate::EndEditHint)
 Q_DECLARE_METATYPE(Qt::Key)
 
 namespace {
@@ -34,14 +36,9 @@ const int kCellId = 4;
 const QString kAtMost = QStringLiteral("≤");
 const QString kAtLeast = QStringLiteral("≥");
 
-Wg::CUiResource *res()
-{
-    return Wg::CSingletonT<Wg::CUiResource>::instance();
-}
-
 // A shown, active host with one check cell ("最新价 ≤ 10.05 元") and an edit
 // outside it, with spies on the cell's signals.
-struct CheckHost
+struct CheckHost : WgTest::CEditorHost
 {
     explicit CheckHost(bool bWithSign = true, bool bChecked = true)
     {
@@ -50,64 +47,21 @@ struct CheckHost
                                        bChecked, QStringLiteral("元"), 6, &host, bWithSign);
         cell->resize(320, cell->height());
         cell->move(10, 10);
-        other = new QLineEdit(&host);
-        other->move(10, 50);
-        host.show();
-        QApplication::setActiveWindow(&host);
-        if (!QTest::qWaitForWindowActive(&host))
-            qWarning("host window not active");
-        finished.reset(new QSignalSpy(cell, &CCheckParameterCell::sigEditingFinished));
-        commit.reset(new QSignalSpy(cell, &CCheckParameterCell::commitData));
-        close.reset(new QSignalSpy(cell, &CCheckParameterCell::closeEditor));
+        show(cell);
     }
 
     Wg::CLineEdit *edit() const { return cell->getEditor(); }
     Wg::CCheckBox *box() const { return cell->checkBox(); }
     QAbstractButton *sign() const { return cell->signButton(); }
 
-    // Puts the focus somewhere and forgets what that caused.
-    void focus(QWidget *pWidget)
-    {
-        pWidget->setFocus(Qt::OtherFocusReason);
-        clear();
-    }
-    void clear()
-    {
-        finished->clear();
-        commit->clear();
-        close->clear();
-        host.clear();
-    }
-
     // Types qsText over the value, then presses nKey in it.
     void type(const QString &qsText, Qt::Key nKey = Qt::Key_Return)
     {
-        edit()->setFocus(Qt::OtherFocusReason);
-        edit()->selectAll();
-        QTest::keyClick(edit(), Qt::Key_Delete);
-        QTest::keyClicks(edit(), qsText);
-        if (nKey != Qt::Key_unknown)
-            QTest::keyClick(edit(), nKey);
+        WgTest::typeOver(edit(), qsText, nKey);
     }
 
-    static void click(QWidget *pWidget)
-    {
-        QTest::mouseClick(pWidget, Qt::LeftButton, Qt::NoModifier, pWidget->rect().center());
-    }
-
-    WgTest::CRecordingWidget host;
     CCheckParameterCell *cell = nullptr;
-    QLineEdit *other = nullptr;
-    QScopedPointer<QSignalSpy> finished;
-    QScopedPointer<QSignalSpy> commit;
-    QScopedPointer<QSignalSpy> close;
 };
-
-QString tipText()
-{
-    Wg::CMessageTip *pTip = Wg::CMessageTip::currentTip();
-    return pTip ? pTip->text() : QString();
-}
 
 } // namespace
 
@@ -154,15 +108,12 @@ private slots:
 
 void tst_CCheckParameterCell::initTestCase()
 {
-    WgTest::resetTheme();
-    Wg::CMessageTip::setMinimumShowTime(0);
-    qRegisterMetaType<QAbstractItemDelegate::EndEditHint>();
+    WgTest::initCellTestCase();
 }
 
 void tst_CCheckParameterCell::cleanup()
 {
-    Wg::CMessageTip::hideTip();
-    WgTest::resetTheme();
+    WgTest::cleanupCellTest();
 }
 
 void tst_CCheckParameterCell::construction_layout_data()
@@ -212,9 +163,7 @@ void tst_CCheckParameterCell::construction_layout()
     } else {
         QVERIFY(!cell.signButton());
     }
-    QCOMPARE(cell.size(),
-             QSize(res()->getSize(QStringLiteral("siz_operation_cell_width")),
-                   res()->getSize(QStringLiteral("siz_operation_cell_height"))));
+    QCOMPARE(cell.size(), WgTest::themeCellSize());
     QCOMPARE(cell.margin(), QMargins(2, 0, 2, 0));
     QCOMPARE(cell.focusPolicy(), Qt::NoFocus);
 
@@ -278,19 +227,19 @@ void tst_CCheckParameterCell::signClick_flipsAndEndsEntry()
     CheckHost h;
     h.cell->setString(QStringLiteral("10.05"));
     h.focus(h.sign());
-    CheckHost::click(h.sign());
+    clickCenter(h.sign());
     QCOMPARE(h.cell->getBtnText(), kAtLeast);
     QCOMPARE(h.cell->extraString(), QStringLiteral("最新价 ≥ "));
-    QCOMPARE(h.finished->count(), 1);
-    QCOMPARE(h.finished->first().first().toString(), QStringLiteral("10.05"));
-    QCOMPARE(h.commit->count(), 1);
-    QCOMPARE(h.close->count(), 0);
+    QCOMPARE(h.spies->finished.count(), 1);
+    QCOMPARE(h.spies->finished.first().first().toString(), QStringLiteral("10.05"));
+    QCOMPARE(h.spies->commit.count(), 1);
+    QCOMPARE(h.spies->close.count(), 0);
     QCOMPARE(h.host.count(112), 1);
     QCOMPARE(h.host.count(5), 0);
 
-    CheckHost::click(h.sign());
+    clickCenter(h.sign());
     QCOMPARE(h.cell->getBtnText(), kAtMost);
-    QCOMPARE(h.finished->count(), 2);
+    QCOMPARE(h.spies->finished.count(), 2);
 }
 
 void tst_CCheckParameterCell::userUnchecks_withFocusElsewhere_endsEntryOnce()
@@ -303,17 +252,17 @@ void tst_CCheckParameterCell::userUnchecks_withFocusElsewhere_endsEntryOnce()
     QVERIFY(!h.edit()->isEnabled());
     QVERIFY(!h.sign()->isEnabled());
     QCOMPARE(h.cell->getBtnText(), kAtLeast);
-    QCOMPARE(h.finished->count(), 1);
-    QCOMPARE(h.commit->count(), 1);
-    QCOMPARE(h.close->count(), 1);
-    QCOMPARE(h.close->first().at(1).value<QAbstractItemDelegate::EndEditHint>(),
+    QCOMPARE(h.spies->finished.count(), 1);
+    QCOMPARE(h.spies->commit.count(), 1);
+    QCOMPARE(h.spies->close.count(), 1);
+    QCOMPARE(h.spies->close.first().at(1).value<QAbstractItemDelegate::EndEditHint>(),
              QAbstractItemDelegate::NoHint);
     QCOMPARE(h.host.count(112), 1);
 
     h.box()->click();
     QVERIFY(h.edit()->isEnabled());
     QVERIFY(h.sign()->isEnabled());
-    QCOMPARE(h.finished->count(), 2);
+    QCOMPARE(h.spies->finished.count(), 2);
 }
 
 void tst_CCheckParameterCell::clickOnBox_whileEditing_waitsForFocusToLeave()
@@ -322,18 +271,18 @@ void tst_CCheckParameterCell::clickOnBox_whileEditing_waitsForFocusToLeave()
     h.type(QStringLiteral("10.05"), Qt::Key_unknown);
     h.clear();
     // The click takes the focus to the box: the entry goes on.
-    CheckHost::click(h.box());
+    clickCenter(h.box());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h.box()));
     QVERIFY(!h.cell->checked());
     QVERIFY(!h.edit()->isEnabled());
-    QCOMPARE(h.finished->count(), 0);
+    QCOMPARE(h.spies->finished.count(), 0);
     QCOMPARE(h.host.count(112), 0);
 
     // Leaving the box for the outside ends it.
     QTest::keyClick(h.box(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h.other));
-    QCOMPARE(h.finished->count(), 1);
-    QCOMPARE(h.close->count(), 1);
+    QCOMPARE(h.spies->finished.count(), 1);
+    QCOMPARE(h.spies->close.count(), 1);
     QCOMPARE(h.cell->toString(), QStringLiteral("10.05"));
 }
 
@@ -348,7 +297,7 @@ void tst_CCheckParameterCell::setChecked_enablesWithoutEndingEntry()
     h.cell->setChecked(false);
     QVERIFY(!h.edit()->isEnabled());
     QVERIFY(!h.sign()->isEnabled());
-    QCOMPARE(h.finished->count(), 0);
+    QCOMPARE(h.spies->finished.count(), 0);
     QCOMPARE(h.host.count(112), 0);
 }
 
@@ -358,11 +307,11 @@ void tst_CCheckParameterCell::returnInValue_commitsWithoutClosing()
     h.focus(h.edit());
     QTest::keyClicks(h.edit(), QStringLiteral("10.05"));
     QTest::keyClick(h.edit(), Qt::Key_Return);
-    QCOMPARE(h.finished->count(), 1);
-    QCOMPARE(h.finished->first().first().toString(), QStringLiteral("10.05"));
-    QCOMPARE(h.commit->count(), 1);
-    QCOMPARE(h.commit->first().first().value<QWidget *>(), static_cast<QWidget *>(h.cell));
-    QCOMPARE(h.close->count(), 0);
+    QCOMPARE(h.spies->finished.count(), 1);
+    QCOMPARE(h.spies->finished.first().first().toString(), QStringLiteral("10.05"));
+    QCOMPARE(h.spies->commit.count(), 1);
+    QCOMPARE(h.spies->commit.first().first().value<QWidget *>(), static_cast<QWidget *>(h.cell));
+    QCOMPARE(h.spies->close.count(), 0);
     QCOMPARE(h.host.count(112), 1);
     const WgTest::Record rec = h.host.recordsOf(112).first();
     QCOMPARE(rec.nParam1, kCellId);
@@ -376,10 +325,10 @@ void tst_CCheckParameterCell::focusLeavingCell_endsEntryOnce()
     CheckHost h;
     h.type(QStringLiteral("9.99"), Qt::Key_unknown);
     h.clear();
-    CheckHost::click(h.other);
-    QCOMPARE(h.finished->count(), 1);
-    QCOMPARE(h.commit->count(), 1);
-    QCOMPARE(h.close->count(), 1);
+    clickCenter(h.other);
+    QCOMPARE(h.spies->finished.count(), 1);
+    QCOMPARE(h.spies->commit.count(), 1);
+    QCOMPARE(h.spies->close.count(), 1);
     QCOMPARE(h.host.count(112), 1);
 }
 
@@ -415,17 +364,17 @@ void tst_CCheckParameterCell::focusMovesInsideCell()
     h.focus(widget(from));
     QTest::keyClick(widget(from), key);
     QCOMPARE(QApplication::focusWidget(), widget(to));
-    QCOMPARE(h.finished->count(), finishes);
-    QCOMPARE(h.commit->count(), finishes);
+    QCOMPARE(h.spies->finished.count(), finishes);
+    QCOMPARE(h.spies->commit.count(), finishes);
     // The focus stays in the cell: the editor is never closed.
-    QCOMPARE(h.close->count(), 0);
+    QCOMPARE(h.spies->close.count(), 0);
 }
 
 void tst_CCheckParameterCell::childRecords_consumedOrPassedOn()
 {
     CheckHost h;
     h.focus(h.edit());
-    CheckHost::click(h.sign());
+    clickCenter(h.sign());
     h.box()->click();
     QTest::keyClick(h.box(), Qt::Key_Tab);
     // The records the cell acts on stop at it ...
@@ -443,7 +392,7 @@ void tst_CCheckParameterCell::finishedText_isPlainNumber()
     CheckHost h;
     h.type(QStringLiteral(" 1,000 "));
     QCOMPARE(h.edit()->text(), QStringLiteral("1000"));
-    QCOMPARE(h.finished->last().first().toString(), QStringLiteral("1000"));
+    QCOMPARE(h.spies->finished.last().first().toString(), QStringLiteral("1000"));
 }
 
 void tst_CCheckParameterCell::rangeMessage_data()
@@ -549,7 +498,7 @@ void tst_CCheckParameterCell::emptyValue_becomesBottomOnlyWhileChecked()
     Wg::CMessageTip::hideTip();
     QTest::keyClick(h.box(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h.other));
-    QCOMPARE(h.finished->count(), 1);
+    QCOMPARE(h.spies->finished.count(), 1);
     QCOMPARE(h.cell->toString(), QString());
     QVERIFY(!Wg::CMessageTip::currentTip());
 }
@@ -631,7 +580,7 @@ void tst_CCheckParameterCell::deletingCellInCommit_isSafe()
     connect(h.cell, &CCheckParameterCell::commitData, h.cell, [&h]() { delete h.cell; });
     QTest::keyClick(h.edit(), Qt::Key_Return);
     QVERIFY(!pCell);
-    QCOMPARE(h.finished->count(), 0);
+    QCOMPARE(h.spies->finished.count(), 0);
 }
 
 void tst_CCheckParameterCell::closingWindowDuringEntry_isSafe()

@@ -9,7 +9,6 @@
 #include <cfloat>
 #include <climits>
 
-#include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CCheckBox.h"
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CMessageTip.h"
@@ -19,24 +18,21 @@
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CDoubleValidator.h"
 #include "UiHelpers/CIntValidator.h"
+#include "common/CellFixture.h"
 #include "common/TestCommon.h"
 
 using Wg::CCheckParamUnitCell;
-
-Q_DECLARE_METATYPE(QAbstractItemDelegate::EndEditHint)
+using WgTest::clickCenter;
+using WgTest::res;
+using WgTest::tipText;
 
 namespace {
 
 const int kCellId = 6;
 
-Wg::CUiResource *res()
-{
-    return Wg::CSingletonT<Wg::CUiResource>::instance();
-}
-
 // A shown, active host with one cell (a stop distance in 元 or %) and an
 // edit outside it, with spies on the cell's signals.
-struct UnitHost
+struct UnitHost : WgTest::CEditorHost
 {
     explicit UnitHost(bool bCheckable = true)
     {
@@ -46,41 +42,15 @@ struct UnitHost
                                        -1.0, &host);
         cell->resize(320, cell->height());
         cell->move(10, 10);
-        other = new QLineEdit(&host);
-        other->move(10, 50);
-        host.show();
-        QApplication::setActiveWindow(&host);
-        if (!QTest::qWaitForWindowActive(&host))
-            qWarning("host window not active");
-        finished.reset(new QSignalSpy(cell, &CCheckParamUnitCell::sigEditingFinished));
-        commit.reset(new QSignalSpy(cell, &CCheckParamUnitCell::commitData));
-        close.reset(new QSignalSpy(cell, &CCheckParamUnitCell::closeEditor));
+        show(cell);
     }
 
     Wg::CParameterCell *inner() const { return cell->innerCell(); }
     Wg::CLineEdit *edit() const { return inner()->getEditor(); }
     Wg::CCheckBox *box() const { return cell->checkBox(); }
 
-    void focus(QWidget *pWidget)
-    {
-        pWidget->setFocus(Qt::OtherFocusReason);
-        clear();
-    }
-    void clear()
-    {
-        finished->clear();
-        commit->clear();
-        close->clear();
-        host.clear();
-    }
     // Types qsText over the value, leaving the focus in it.
-    void type(const QString &qsText)
-    {
-        edit()->setFocus(Qt::OtherFocusReason);
-        edit()->selectAll();
-        QTest::keyClick(edit(), Qt::Key_Delete);
-        QTest::keyClicks(edit(), qsText);
-    }
+    void type(const QString &qsText) { WgTest::typeOver(edit(), qsText, Qt::Key_unknown); }
     // Records of one id sent by the outer cell itself.
     int ownCount(int nEventID) const
     {
@@ -90,24 +60,8 @@ struct UnitHost
         return n;
     }
 
-    static void click(QWidget *pWidget)
-    {
-        QTest::mouseClick(pWidget, Qt::LeftButton, Qt::NoModifier, pWidget->rect().center());
-    }
-
-    WgTest::CRecordingWidget host;
     CCheckParamUnitCell *cell = nullptr;
-    QLineEdit *other = nullptr;
-    QScopedPointer<QSignalSpy> finished;
-    QScopedPointer<QSignalSpy> commit;
-    QScopedPointer<QSignalSpy> close;
 };
-
-QString tipText()
-{
-    Wg::CMessageTip *pTip = Wg::CMessageTip::currentTip();
-    return pTip ? pTip->text() : QString();
-}
 
 } // namespace
 
@@ -138,15 +92,12 @@ private slots:
 
 void tst_CCheckParamUnitCell::initTestCase()
 {
-    WgTest::resetTheme();
-    Wg::CMessageTip::setMinimumShowTime(0);
-    qRegisterMetaType<QAbstractItemDelegate::EndEditHint>();
+    WgTest::initCellTestCase();
 }
 
 void tst_CCheckParamUnitCell::cleanup()
 {
-    Wg::CMessageTip::hideTip();
-    WgTest::resetTheme();
+    WgTest::cleanupCellTest();
 }
 
 void tst_CCheckParamUnitCell::construction_layout()
@@ -178,9 +129,7 @@ void tst_CCheckParamUnitCell::construction_layout()
     const int nHeight = res()->getSize(QStringLiteral("siz_operation_editor_height"));
     QCOMPARE(cell.checkBox()->height(), nHeight);
     QCOMPARE(pInner->height(), nHeight);
-    QCOMPARE(cell.size(),
-             QSize(res()->getSize(QStringLiteral("siz_operation_cell_width")),
-                   res()->getSize(QStringLiteral("siz_operation_cell_height"))));
+    QCOMPARE(cell.size(), WgTest::themeCellSize());
     QCOMPARE(cell.margin(), QMargins(2, 0, 2, 0));
     QCOMPARE(cell.focusPolicy(), Qt::NoFocus);
 }
@@ -188,7 +137,7 @@ void tst_CCheckParamUnitCell::construction_layout()
 void tst_CCheckParamUnitCell::notCheckable_boxStaysOff()
 {
     UnitHost h(false);
-    UnitHost::click(h.box());
+    clickCenter(h.box());
     QVERIFY(!h.cell->checked());
     QCOMPARE(h.host.count(67), 0);
 }
@@ -203,7 +152,7 @@ void tst_CCheckParamUnitCell::setChecked_touchesOnlyTheBox()
     // The value stays editable either way.
     QVERIFY(h.edit()->isEnabled());
     QVERIFY(!h.edit()->isReadOnly());
-    QCOMPARE(h.finished->count(), 0);
+    QCOMPARE(h.spies->finished.count(), 0);
 }
 
 void tst_CCheckParamUnitCell::focusOnCell_goesToTheBox()
@@ -221,16 +170,16 @@ void tst_CCheckParamUnitCell::focusLeavingCell_innerCorrectsThenOuterCommits()
     h.type(QStringLiteral("500"));
     h.clear();
     Wg::CMessageTip::hideTip();
-    UnitHost::click(h.other);
+    clickCenter(h.other);
 
     QCOMPARE(h.cell->toInt(), 100);
     QCOMPARE(tipText(), QStringLiteral("请输入 1 到 100 之间的整数"));
-    QCOMPARE(h.finished->count(), 1);
-    QCOMPARE(h.finished->first().first().toString(), QStringLiteral("100"));
-    QCOMPARE(h.commit->count(), 1);
-    QCOMPARE(h.commit->first().first().value<QWidget *>(), static_cast<QWidget *>(h.cell));
-    QCOMPARE(h.close->count(), 1);
-    QCOMPARE(h.close->first().at(1).value<QAbstractItemDelegate::EndEditHint>(),
+    QCOMPARE(h.spies->finished.count(), 1);
+    QCOMPARE(h.spies->finished.first().first().toString(), QStringLiteral("100"));
+    QCOMPARE(h.spies->commit.count(), 1);
+    QCOMPARE(h.spies->commit.first().first().value<QWidget *>(), static_cast<QWidget *>(h.cell));
+    QCOMPARE(h.spies->close.count(), 1);
+    QCOMPARE(h.spies->close.first().at(1).value<QAbstractItemDelegate::EndEditHint>(),
              QAbstractItemDelegate::NoHint);
     // The inner cell's own report climbs past with its id 0, then the cell's.
     QCOMPARE(h.ownCount(112), 1);
@@ -245,18 +194,18 @@ void tst_CCheckParamUnitCell::focusMovesBetweenBoxAndValue_noCommit()
     h.type(QStringLiteral("12"));
     h.clear();
     h.box()->setFocus(Qt::BacktabFocusReason);
-    QCOMPARE(h.finished->count(), 0);
+    QCOMPARE(h.spies->finished.count(), 0);
     QTest::keyClick(h.box(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h.edit()));
-    QCOMPARE(h.finished->count(), 0);
+    QCOMPARE(h.spies->finished.count(), 0);
     QCOMPARE(h.ownCount(112), 0);
 
     // Leaving the box for the outside ends the entry.
     h.focus(h.box());
     QTest::keyClick(h.box(), Qt::Key_Backtab);
     QVERIFY(!h.cell->isAncestorOf(QApplication::focusWidget()));
-    QCOMPARE(h.finished->count(), 1);
-    QCOMPARE(h.close->count(), 1);
+    QCOMPARE(h.spies->finished.count(), 1);
+    QCOMPARE(h.spies->close.count(), 1);
 }
 
 void tst_CCheckParamUnitCell::boxToggle_endsEntry()
@@ -264,12 +213,12 @@ void tst_CCheckParamUnitCell::boxToggle_endsEntry()
     UnitHost h;
     h.inner()->setString(QStringLiteral("8"));
     h.focus(h.box());
-    UnitHost::click(h.box());
+    clickCenter(h.box());
     QVERIFY(h.cell->checked());
-    QCOMPARE(h.finished->count(), 1);
-    QCOMPARE(h.finished->first().first().toString(), QStringLiteral("8"));
-    QCOMPARE(h.commit->count(), 1);
-    QCOMPARE(h.close->count(), 0);
+    QCOMPARE(h.spies->finished.count(), 1);
+    QCOMPARE(h.spies->finished.first().first().toString(), QStringLiteral("8"));
+    QCOMPARE(h.spies->commit.count(), 1);
+    QCOMPARE(h.spies->close.count(), 0);
     QCOMPARE(h.ownCount(112), 1);
     QCOMPARE(h.host.count(67), 0);
 }
@@ -287,7 +236,7 @@ void tst_CCheckParamUnitCell::returnInValue_endsOnlyTheInnerEntry()
     QCOMPARE(h.host.recordsOf(235).size(), 1);
     QCOMPARE(h.host.recordsOf(235).first().nParam1, 0);
     // ... the cell itself waits for the focus to leave.
-    QCOMPARE(h.finished->count(), 0);
+    QCOMPARE(h.spies->finished.count(), 0);
     QCOMPARE(h.ownCount(112), 0);
 }
 
@@ -297,7 +246,7 @@ void tst_CCheckParamUnitCell::unitSwitch_passesSigUnitClickedOn()
     QSignalSpy units(h.cell, &CCheckParamUnitCell::sigUnitClicked);
     QAbstractButton *pButton = h.edit()->labelButton();
     QVERIFY(pButton && pButton->isVisible());
-    UnitHost::click(pButton);
+    clickCenter(pButton);
     QCOMPARE(h.cell->unit(), QStringLiteral("%"));
     QCOMPARE(units.count(), 1);
     QCOMPARE(units.first().first().toString(), QStringLiteral("%"));
@@ -351,7 +300,7 @@ void tst_CCheckParamUnitCell::tipsOff_innerCorrectsSilently()
     h.cell->setShowTip(false);
     h.type(QStringLiteral("500"));
     Wg::CMessageTip::hideTip();
-    UnitHost::click(h.other);
+    clickCenter(h.other);
     QCOMPARE(h.cell->toInt(), 100);
     QVERIFY(!Wg::CMessageTip::currentTip());
 }

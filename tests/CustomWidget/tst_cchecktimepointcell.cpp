@@ -4,15 +4,14 @@
 #include <QTest>
 #include <QTimeEdit>
 
-#include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CCheckBox.h"
 #include "CustomWidget/CCheckTimePointCell.h"
 #include "ThemeStore/CUiResource.h"
+#include "common/CellFixture.h"
 #include "common/TestCommon.h"
 
 using Wg::CCheckTimePointCell;
-
-Q_DECLARE_METATYPE(QAbstractItemDelegate::EndEditHint)
+using Spies = WgTest::CEditorSpies;
 
 namespace {
 
@@ -25,37 +24,14 @@ struct CellHost
         cell = new CCheckTimePointCell(nId, QStringLiteral("开始时间"), bChecked, &host);
         cell->move(10, 10);
         cell->setTime(QTime(9, 30, 0));
-        other = new QLineEdit(&host);
-        other->move(10, 50);
-        host.show();
-        QApplication::setActiveWindow(&host);
-        if (!QTest::qWaitForWindowActive(&host))
-            qWarning("host window not active");
+        other = WgTest::showWithOutsideEdit(&host);
     }
 
-    void clickBox()
-    {
-        Wg::CCheckBox *pBox = cell->checkBox();
-        QTest::mouseClick(pBox, Qt::LeftButton, Qt::NoModifier, pBox->rect().center());
-    }
+    void clickBox() { WgTest::clickCenter(cell->checkBox()); }
 
     WgTest::CRecordingWidget host;
     CCheckTimePointCell *cell = nullptr;
     QLineEdit *other = nullptr;
-};
-
-// Spies on the three editor signals of a cell.
-struct Spies
-{
-    explicit Spies(CCheckTimePointCell *pCell)
-        : commit(pCell, &CCheckTimePointCell::commitData)
-        , close(pCell, &CCheckTimePointCell::closeEditor)
-        , finished(pCell, &CCheckTimePointCell::sigEditingFinished)
-    {
-    }
-    QSignalSpy commit;
-    QSignalSpy close;
-    QSignalSpy finished;
 };
 
 } // namespace
@@ -88,8 +64,7 @@ private slots:
 
 void tst_CCheckTimePointCell::initTestCase()
 {
-    qRegisterMetaType<QAbstractItemDelegate::EndEditHint>();
-    WgTest::resetTheme();
+    WgTest::initCellTestCase();
 }
 
 void tst_CCheckTimePointCell::construction_data()
@@ -105,7 +80,7 @@ void tst_CCheckTimePointCell::construction()
     WgTest::CRecordingWidget host;
     CCheckTimePointCell cell(4, QStringLiteral("开始时间"), checked, &host);
     host.show();
-    Wg::CUiResource *pRes = Wg::CSingletonT<Wg::CUiResource>::instance();
+    Wg::CUiResource *pRes = WgTest::res();
 
     QCOMPARE(cell.id(), 4);
     QCOMPARE(cell.checked(), checked);
@@ -115,9 +90,7 @@ void tst_CCheckTimePointCell::construction()
     QCOMPARE(cell.checkBox()->focusPolicy(), Qt::StrongFocus);
     QCOMPARE(cell.timeEdit()->isEnabled(), checked);
     QCOMPARE(cell.focusPolicy(), Qt::NoFocus);
-    QCOMPARE(cell.size(),
-             QSize(pRes->getSize(QStringLiteral("siz_operation_cell_width")),
-                   pRes->getSize(QStringLiteral("siz_operation_cell_height"))));
+    QCOMPARE(cell.size(), WgTest::themeCellSize());
     const int nEditorHeight = pRes->getSize(QStringLiteral("siz_operation_editor_height"));
     QCOMPARE(cell.checkBox()->height(), nEditorHeight);
     QCOMPARE(cell.timeEdit()->height(), nEditorHeight);
@@ -323,7 +296,7 @@ void tst_CCheckTimePointCell::scaleChange_followsEditorHeight()
     // The owner gives the cell room; the cell does not resize itself.
     cell.resize(300, 60);
     host.show();
-    Wg::CUiResource *pRes = Wg::CSingletonT<Wg::CUiResource>::instance();
+    Wg::CUiResource *pRes = WgTest::res();
     pRes->setScale(1.5);
     const int nHeight = pRes->getSize(QStringLiteral("siz_operation_editor_height"));
     pRes->setScale(1.0);

@@ -10,7 +10,6 @@
 #include <limits>
 #include <memory>
 
-#include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CMessageTip.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
@@ -18,22 +17,20 @@
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CDoubleValidator.h"
 #include "UiHelpers/CIntValidator.h"
+#include "common/CellFixture.h"
 #include "common/TestCommon.h"
 
 using Wg::CRangeParameterCell;
+using WgTest::res;
+using WgTest::tipAnchor;
+using WgTest::tipText;
 
 Q_DECLARE_METATYPE(Qt::Key)
-Q_DECLARE_METATYPE(QAbstractItemDelegate::EndEditHint)
 
 namespace {
 
 const double kInf = std::numeric_limits<double>::infinity();
 const int kCellId = 9;
-
-Wg::CUiResource *res()
-{
-    return Wg::CSingletonT<Wg::CUiResource>::instance();
-}
 
 // A shown, active host window with one range cell and an edit outside it.
 struct RangeHost
@@ -45,12 +42,7 @@ struct RangeHost
         cell = new CRangeParameterCell(kCellId, QStringLiteral("价格区间"), qsUnit, nType, &host,
                                        QStringLiteral("-"));
         cell->move(10, 10);
-        other = new QLineEdit(&host);
-        other->move(10, 50);
-        host.show();
-        QApplication::setActiveWindow(&host);
-        if (!QTest::qWaitForWindowActive(&host))
-            qWarning("host window not active");
+        other = WgTest::showWithOutsideEdit(&host);
     }
 
     Wg::CLineEdit *edit(bool bFirst) const { return cell->getEditor(bFirst); }
@@ -58,13 +50,7 @@ struct RangeHost
     // Types qsText over the field's text, then presses nKey in it.
     void type(bool bFirst, const QString &qsText, Qt::Key nKey = Qt::Key_Return)
     {
-        Wg::CLineEdit *pEdit = edit(bFirst);
-        pEdit->setFocus(Qt::OtherFocusReason);
-        pEdit->selectAll();
-        QTest::keyClick(pEdit, Qt::Key_Delete);
-        QTest::keyClicks(pEdit, qsText);
-        if (nKey != Qt::Key_unknown)
-            QTest::keyClick(pEdit, nKey);
+        WgTest::typeOver(edit(bFirst), qsText, nKey);
     }
 
     // Moves the focus out of the cell with a click on the other edit.
@@ -74,18 +60,6 @@ struct RangeHost
     CRangeParameterCell *cell = nullptr;
     QLineEdit *other = nullptr;
 };
-
-QString tipText()
-{
-    Wg::CMessageTip *pTip = Wg::CMessageTip::currentTip();
-    return pTip ? pTip->text() : QString();
-}
-
-QWidget *tipAnchor()
-{
-    Wg::CMessageTip *pTip = Wg::CMessageTip::currentTip();
-    return pTip ? pTip->anchor() : nullptr;
-}
 
 const Wg::CIntValidator *intValidator(const CRangeParameterCell *pCell, bool bFirst)
 {
@@ -144,15 +118,12 @@ private slots:
 
 void tst_CRangeParameterCell::initTestCase()
 {
-    WgTest::resetTheme();
-    Wg::CMessageTip::setMinimumShowTime(0);
-    qRegisterMetaType<QAbstractItemDelegate::EndEditHint>();
+    WgTest::initCellTestCase();
 }
 
 void tst_CRangeParameterCell::cleanup()
 {
-    Wg::CMessageTip::hideTip();
-    WgTest::resetTheme();
+    WgTest::cleanupCellTest();
 }
 
 void tst_CRangeParameterCell::construction_layoutAndSizes_data()
@@ -183,9 +154,7 @@ void tst_CRangeParameterCell::construction_layoutAndSizes()
     if (!unit.isEmpty())
         QCOMPARE(qobject_cast<Wg::CSimpleTextWidget *>(cell.widgetAt(4))->getText(), unit);
 
-    QCOMPARE(cell.size(),
-             QSize(res()->getSize(QStringLiteral("siz_operation_cell_width")),
-                   res()->getSize(QStringLiteral("siz_operation_cell_height"))));
+    QCOMPARE(cell.size(), WgTest::themeCellSize());
     const int nEditorHeight = res()->getSize(QStringLiteral("siz_operation_editor_height"));
     QCOMPARE(cell.getEditor(true)->height(), nEditorHeight);
     QCOMPARE(cell.getEditor(false)->height(), nEditorHeight);
@@ -363,25 +332,23 @@ void tst_CRangeParameterCell::tickSetter_keepsRange()
 void tst_CRangeParameterCell::returnInAField_finishesThatField()
 {
     RangeHost h;
-    QSignalSpy finished(h.cell, &CRangeParameterCell::sigEditingFinished);
-    QSignalSpy commit(h.cell, &CRangeParameterCell::commitData);
-    QSignalSpy close(h.cell, &CRangeParameterCell::closeEditor);
+    WgTest::CEditorSpies spies(h.cell);
     h.host.clear();
 
     h.type(true, QStringLiteral("12"));
-    QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.at(0).at(0).toBool(), true);
-    QCOMPARE(finished.at(0).at(1).toString(), QStringLiteral("12"));
+    QCOMPARE(spies.finished.count(), 1);
+    QCOMPARE(spies.finished.at(0).at(0).toBool(), true);
+    QCOMPARE(spies.finished.at(0).at(1).toString(), QStringLiteral("12"));
     // Moving on to the second field ends the first once more, by focus loss.
     h.type(false, QStringLiteral("34"));
-    QCOMPARE(finished.count(), 3);
-    QCOMPARE(finished.at(1).at(0).toBool(), true);
-    QCOMPARE(finished.at(2).at(0).toBool(), false);
-    QCOMPARE(finished.at(2).at(1).toString(), QStringLiteral("34"));
+    QCOMPARE(spies.finished.count(), 3);
+    QCOMPARE(spies.finished.at(1).at(0).toBool(), true);
+    QCOMPARE(spies.finished.at(2).at(0).toBool(), false);
+    QCOMPARE(spies.finished.at(2).at(1).toString(), QStringLiteral("34"));
 
     // The focus stays in the cell: nothing is committed yet.
-    QCOMPARE(commit.count(), 0);
-    QCOMPARE(close.count(), 0);
+    QCOMPARE(spies.commit.count(), 0);
+    QCOMPARE(spies.close.count(), 0);
     QCOMPARE(h.host.count(112), 3);
     const WgTest::Record rec = h.host.recordsOf(112).first();
     QCOMPARE(rec.nParam1, kCellId);
@@ -410,18 +377,16 @@ void tst_CRangeParameterCell::focusLeavingCell_commitsAndClosesOnce()
 {
     RangeHost h;
     h.type(false, QStringLiteral("30"), Qt::Key_unknown);
-    QSignalSpy finished(h.cell, &CRangeParameterCell::sigEditingFinished);
-    QSignalSpy commit(h.cell, &CRangeParameterCell::commitData);
-    QSignalSpy close(h.cell, &CRangeParameterCell::closeEditor);
+    WgTest::CEditorSpies spies(h.cell);
     h.host.clear();
     h.clickOutside();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h.other));
-    QCOMPARE(finished.count(), 1);
-    QCOMPARE(finished.first().at(0).toBool(), false);
-    QCOMPARE(commit.count(), 1);
-    QCOMPARE(commit.first().first().value<QWidget *>(), static_cast<QWidget *>(h.cell));
-    QCOMPARE(close.count(), 1);
-    QCOMPARE(close.first().at(1).value<QAbstractItemDelegate::EndEditHint>(),
+    QCOMPARE(spies.finished.count(), 1);
+    QCOMPARE(spies.finished.first().at(0).toBool(), false);
+    QCOMPARE(spies.commit.count(), 1);
+    QCOMPARE(spies.commit.first().first().value<QWidget *>(), static_cast<QWidget *>(h.cell));
+    QCOMPARE(spies.close.count(), 1);
+    QCOMPARE(spies.close.first().at(1).value<QAbstractItemDelegate::EndEditHint>(),
              QAbstractItemDelegate::NoHint);
     QCOMPARE(h.host.count(112), 1);
 }

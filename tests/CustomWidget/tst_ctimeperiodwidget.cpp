@@ -6,7 +6,6 @@
 
 #include <climits>
 
-#include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CMessageTip.h"
 #include "CoreWidgets/CPushButton.h"
@@ -14,11 +13,10 @@
 #include "CustomWidget/CTimePeriodWidget.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CIntValidator.h"
+#include "common/CellFixture.h"
 #include "common/TestCommon.h"
 
 using Wg::CTimePeriodWidget;
-
-Q_DECLARE_METATYPE(QAbstractItemDelegate::EndEditHint)
 
 namespace {
 
@@ -41,19 +39,10 @@ struct PeriodHost
         host.resize(420, 90);
         widget = new CTimePeriodWidget(nId, &host);
         widget->setGeometry(10, 10, 300, 24);
-        other = new QLineEdit(&host);
-        other->move(10, 50);
-        host.show();
-        QApplication::setActiveWindow(&host);
-        if (!QTest::qWaitForWindowActive(&host))
-            qWarning("host window not active");
+        other = WgTest::showWithOutsideEdit(&host);
     }
 
-    void clickToggle()
-    {
-        Wg::CPushButton *pButton = widget->toggleButton();
-        QTest::mouseClick(pButton, Qt::LeftButton, Qt::NoModifier, pButton->rect().center());
-    }
+    void clickToggle() { WgTest::clickCenter(widget->toggleButton()); }
     void focus(QWidget *pWidget)
     {
         pWidget->setFocus(Qt::OtherFocusReason);
@@ -65,18 +54,14 @@ struct PeriodHost
     QLineEdit *other = nullptr;
 };
 
-struct Spies
+// The editor signals and the range type switch.
+struct Spies : WgTest::CEditorSpies
 {
     explicit Spies(CTimePeriodWidget *pWidget)
-        : commit(pWidget, &CTimePeriodWidget::commitData)
-        , close(pWidget, &CTimePeriodWidget::closeEditor)
-        , finished(pWidget, &CTimePeriodWidget::sigEditingFinished)
+        : CEditorSpies(pWidget)
         , type(pWidget, &CTimePeriodWidget::changeRangeType)
     {
     }
-    QSignalSpy commit;
-    QSignalSpy close;
-    QSignalSpy finished;
     QSignalSpy type;
 };
 
@@ -129,14 +114,12 @@ private slots:
 
 void tst_CTimePeriodWidget::initTestCase()
 {
-    qRegisterMetaType<QAbstractItemDelegate::EndEditHint>();
-    WgTest::resetTheme();
-    Wg::CMessageTip::setMinimumShowTime(0);
+    WgTest::initCellTestCase();
 }
 
 void tst_CTimePeriodWidget::cleanup()
 {
-    Wg::CMessageTip::hideTip();
+    WgTest::cleanupCellTest();
 }
 
 void tst_CTimePeriodWidget::construction_startsWithEmptySeconds()
@@ -440,7 +423,7 @@ void tst_CTimePeriodWidget::setFontKey_reachesEveryControl()
     CTimePeriodWidget widget(1, nullptr);
     const QString qsKey = QStringLiteral("fnt_default_normal_fix");
     widget.setFontKey(qsKey);
-    const QFont font = *Wg::CSingletonT<Wg::CUiResource>::instance()->getFont(qsKey);
+    const QFont font = *WgTest::res()->getFont(qsKey);
     QCOMPARE(widget.startEdit()->font(), font);
     QCOMPARE(widget.endEdit()->font(), font);
     QCOMPARE(widget.secondsEdit()->font(), font);

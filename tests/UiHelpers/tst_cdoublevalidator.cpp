@@ -9,6 +9,7 @@
 
 #include "UiHelpers/CDoubleValidator.h"
 #include "common/CLogCapture.h"
+#include "common/ValidatorChecks.h"
 
 using Wg::CDoubleValidator;
 
@@ -149,24 +150,17 @@ void TestCDoubleValidator::validate()
 
     CDoubleValidator validator;
     apply(validator, bottom, top, decimals, step, validateStep);
-    QString qsText = text;
-    int nPos = qsText.size();
-    QCOMPARE(validator.validate(qsText, nPos), expected);
-    QCOMPARE(qsText, text);
+    WgTest::checkValidate(validator, text, expected);
 }
 
 void TestCDoubleValidator::validateNeverEmits()
 {
     CDoubleValidator validator;
     apply(validator, 0.0, 100.0, 4, 0.01);
-    QSignalSpy spyRange(&validator, &CDoubleValidator::sigInvalidate);
-    QSignalSpy spyStep(&validator, &CDoubleValidator::sigInvalidMinStep);
-    for (QString qs : { "150", "-5", "1.005", "1000", "abc" }) {
-        int nPos = -1;
-        validator.validate(qs, nPos);
-    }
-    QCOMPARE(spyRange.count(), 0);
-    QCOMPARE(spyStep.count(), 0);
+    WgTest::CValidatorSpies<CDoubleValidator> spies(&validator);
+    WgTest::validateEach(validator, { "150", "-5", "1.005", "1000", "abc" });
+    QCOMPARE(spies.range.count(), 0);
+    QCOMPARE(spies.step.count(), 0);
 }
 
 void TestCDoubleValidator::fixup_data()
@@ -274,30 +268,9 @@ void TestCDoubleValidator::fixup()
 
     CDoubleValidator validator;
     apply(validator, bottom, top, decimals, step, validateStep);
-    QSignalSpy spyRange(&validator, &CDoubleValidator::sigInvalidate);
-    QSignalSpy spyStep(&validator, &CDoubleValidator::sigInvalidMinStep);
-
-    QString qsText = input;
-    validator.fixup(qsText);
-    QCOMPARE(qsText, output);
-    QCOMPARE(spyRange.count(), rangeSignals);
-    QCOMPARE(spyStep.count(), stepSignals);
-    if (rangeSignals > 0) {
-        QCOMPARE(spyRange.at(0).at(0).toDouble(), qMin(bottom, top));
-        QCOMPARE(spyRange.at(0).at(1).toDouble(), qMax(bottom, top));
-    }
-    if (stepSignals > 0)
-        QCOMPARE(spyStep.at(0).at(0).toDouble(), std::fabs(step));
-
     // A corrected value is final, except where the range holds no multiple.
-    QString qsAgain = qsText;
-    int nPos = -1;
-    if (rangeSignals + stepSignals > 0 && output != input) {
-        QCOMPARE(validator.validate(qsAgain, nPos), QValidator::Acceptable);
-        validator.fixup(qsAgain);
-        QCOMPARE(qsAgain, qsText);
-        QCOMPARE(spyRange.count() + spyStep.count(), rangeSignals + stepSignals);
-    }
+    WgTest::checkFixup(validator, input, output, rangeSignals, stepSignals, qMin(bottom, top),
+                       qMax(bottom, top), std::fabs(step), output != input);
 }
 
 void TestCDoubleValidator::fixupToLargestBound()
@@ -375,10 +348,7 @@ void TestCDoubleValidator::invertedRangeWarnsOnce()
 {
     WgTest::CLogCapture capture("HwStdFile");
     CDoubleValidator validator(10.0, 1.0, 2);
-    for (QString qs : { "5", "50", "0.5" }) {
-        int nPos = -1;
-        validator.validate(qs, nPos);
-    }
+    WgTest::validateEach(validator, { "5", "50", "0.5" });
     QCOMPARE(capture.count(QStringLiteral("above top"), 30000), 1);
 }
 
@@ -424,20 +394,7 @@ void TestCDoubleValidator::typingIntoLineEdit()
     QLineEdit edit;
     auto *pValidator = new CDoubleValidator(&edit);
     apply(*pValidator, 0.01, 100.0, 4, step);
-    edit.setValidator(pValidator);
-    QSignalSpy spyRange(pValidator, &CDoubleValidator::sigInvalidate);
-    QSignalSpy spyStep(pValidator, &CDoubleValidator::sigInvalidMinStep);
-    QSignalSpy spyFinished(&edit, &QLineEdit::editingFinished);
-
-    QTest::keyClicks(&edit, keys);
-    QCOMPARE(edit.text(), typed);
-    QCOMPARE(spyRange.count() + spyStep.count(), 0);
-
-    QTest::keyClick(&edit, Qt::Key_Return);
-    QCOMPARE(edit.text(), finished);
-    QCOMPARE(spyFinished.count(), 1);
-    QCOMPARE(spyRange.count(), rangeSignals);
-    QCOMPARE(spyStep.count(), stepSignals);
+    WgTest::checkTyping(edit, pValidator, keys, typed, finished, rangeSignals, stepSignals);
 }
 
 QTEST_MAIN(TestCDoubleValidator)

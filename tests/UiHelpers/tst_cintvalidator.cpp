@@ -6,6 +6,7 @@
 
 #include "UiHelpers/CIntValidator.h"
 #include "common/CLogCapture.h"
+#include "common/ValidatorChecks.h"
 
 using Wg::CIntValidator;
 
@@ -129,24 +130,17 @@ void TestCIntValidator::validate()
 
     CIntValidator validator;
     apply(validator, { bottom, top, step, validateStep });
-    QString qsText = text;
-    int nPos = qsText.size();
-    QCOMPARE(validator.validate(qsText, nPos), expected);
-    QCOMPARE(qsText, text);
+    WgTest::checkValidate(validator, text, expected);
 }
 
 void TestCIntValidator::validateNeverEmits()
 {
     CIntValidator validator(1, 100);
     validator.setMinStep(5);
-    QSignalSpy spyRange(&validator, &CIntValidator::sigInvalidate);
-    QSignalSpy spyStep(&validator, &CIntValidator::sigInvalidMinStep);
-    for (QString qs : { "150", "-5", "1000", "12", "abc" }) {
-        int nPos = -1;
-        validator.validate(qs, nPos);
-    }
-    QCOMPARE(spyRange.count(), 0);
-    QCOMPARE(spyStep.count(), 0);
+    WgTest::CValidatorSpies<CIntValidator> spies(&validator);
+    WgTest::validateEach(validator, { "150", "-5", "1000", "12", "abc" });
+    QCOMPARE(spies.range.count(), 0);
+    QCOMPARE(spies.step.count(), 0);
 }
 
 void TestCIntValidator::fixup_data()
@@ -226,31 +220,10 @@ void TestCIntValidator::fixup()
 
     CIntValidator validator;
     apply(validator, { bottom, top, step, true });
-    QSignalSpy spyRange(&validator, &CIntValidator::sigInvalidate);
-    QSignalSpy spyStep(&validator, &CIntValidator::sigInvalidMinStep);
-
-    QString qsText = input;
-    validator.fixup(qsText);
-    QCOMPARE(qsText, output);
-    QCOMPARE(spyRange.count(), rangeSignals);
-    QCOMPARE(spyStep.count(), stepSignals);
-    if (rangeSignals > 0) {
-        // The range is reported lower bound first, whichever way it was set.
-        QCOMPARE(spyRange.at(0).at(0).toInt(), qMin(bottom, top));
-        QCOMPARE(spyRange.at(0).at(1).toInt(), qMax(bottom, top));
-    }
-    if (stepSignals > 0)
-        QCOMPARE(spyStep.at(0).at(0).toInt(), qAbs(step));
-
-    // A corrected value is final: acceptable, and a second fixup leaves it alone.
-    QString qsAgain = qsText;
-    int nPos = -1;
-    if (rangeSignals + stepSignals > 0 && settles) {
-        QCOMPARE(validator.validate(qsAgain, nPos), QValidator::Acceptable);
-        validator.fixup(qsAgain);
-        QCOMPARE(qsAgain, qsText);
-        QCOMPARE(spyRange.count() + spyStep.count(), rangeSignals + stepSignals);
-    }
+    // The range is reported lower bound first, whichever way it was set, and
+    // a corrected value is final unless the range holds no multiple.
+    WgTest::checkFixup(validator, input, output, rangeSignals, stepSignals, qMin(bottom, top),
+                       qMax(bottom, top), qAbs(step), settles);
 }
 
 void TestCIntValidator::stepSettings()
@@ -282,10 +255,7 @@ void TestCIntValidator::invertedRangeWarnsOnce()
     CIntValidator validator;
     validator.setBottom(100);
     validator.setTop(1);
-    for (QString qs : { "5", "50", "500" }) {
-        int nPos = -1;
-        validator.validate(qs, nPos);
-    }
+    WgTest::validateEach(validator, { "5", "50", "500" });
     QCOMPARE(capture.count(QStringLiteral("above top"), 30000), 1);
 
     validator.setRange(1, 100);
@@ -336,21 +306,7 @@ void TestCIntValidator::typingIntoLineEdit()
     auto *pValidator = new CIntValidator(1, 100, &edit);
     if (step != CIntValidator::kNoStep)
         pValidator->setMinStep(step);
-    edit.setValidator(pValidator);
-    QSignalSpy spyRange(pValidator, &CIntValidator::sigInvalidate);
-    QSignalSpy spyStep(pValidator, &CIntValidator::sigInvalidMinStep);
-    QSignalSpy spyFinished(&edit, &QLineEdit::editingFinished);
-
-    QTest::keyClicks(&edit, keys);
-    QCOMPARE(edit.text(), typed);
-    QCOMPARE(spyRange.count() + spyStep.count(), 0);
-
-    // Return runs fixup on unacceptable text; the edit then finishes.
-    QTest::keyClick(&edit, Qt::Key_Return);
-    QCOMPARE(edit.text(), finished);
-    QCOMPARE(spyFinished.count(), 1);
-    QCOMPARE(spyRange.count(), rangeSignals);
-    QCOMPARE(spyStep.count(), stepSignals);
+    WgTest::checkTyping(edit, pValidator, keys, typed, finished, rangeSignals, stepSignals);
 }
 
 QTEST_MAIN(TestCIntValidator)

@@ -9,25 +9,17 @@
 #include "BaseUtils/CSingletonT.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CSimpleText.h"
+#include "common/PaintChecks.h"
 #include "common/TestCommon.h"
 
 using namespace Wg;
+using WgTest::paintedRect;
 
 namespace {
 
 const QString kFont = QStringLiteral("fnt_default_normal");
 const QString kColor = QStringLiteral("clr_text_default");
 const QString kLong = QStringLiteral("Limit order 600519 buy 100 shares at 1688.00");
-
-QRect paintedRect(const QImage &img)
-{
-    QRect box;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(img.pixel(x, y)))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
 
 QImage draw(const CSimpleText &text, const QSize &canvas, const QRect &rect, int nFlags)
 {

@@ -30,15 +30,20 @@ QList<Record> CRecordingWidget::recordsOf(int nEventID) const
 bool CRecordingWidget::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                                    void *pData)
 {
-    records.append({nEventID, nParam1, nParam2, qsText, pData});
+    records.append({ nEventID, nParam1, nParam2, qsText, pData });
     if (m_listConsume.contains(nEventID))
         return true;
     return Wg::CBaseWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
 }
 
+Wg::CUiResource *res()
+{
+    return Wg::CSingletonT<Wg::CUiResource>::instance();
+}
+
 void resetTheme(const QString &qsName)
 {
-    Wg::CUiResource *pRes = Wg::CSingletonT<Wg::CUiResource>::instance();
+    Wg::CUiResource *pRes = res();
     pRes->setFixFont(false);
     pRes->setScale(1.0);
     pRes->setConciseStyle(false);

@@ -8,6 +8,10 @@
 
 #include "CoreWidgets/CBaseWidget.h"
 
+namespace Wg {
+class CUiResource;
+}
+
 namespace WgTest {
 
 // One event record as it reached a recorder.
@@ -43,5 +47,8 @@ protected:
 
 // Loads the named built-in theme at scale 1.0 with fixed fonts off.
 void resetTheme(const QString &qsName = QStringLiteral("light"));
+
+// The theme store.
+Wg::CUiResource *res();
 
 } // namespace WgTest
