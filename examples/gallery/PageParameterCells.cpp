@@ -27,8 +27,8 @@ QGridLayout *cellGrid(QWidget *pBody)
     return pGrid;
 }
 
-void addCellRow(QGridLayout *pGrid, std::initializer_list<QWidget *> listWidgets,
-                const QString &qsNote)
+Wg::CSimpleTextWidget *addCellRow(QGridLayout *pGrid, std::initializer_list<QWidget *> listWidgets,
+                                  const QString &qsNote)
 {
     QWidget *pBody = pGrid->parentWidget();
     const int nRow = pGrid->rowCount() == 1 && !pGrid->itemAtPosition(0, 0) ? 0 : pGrid->rowCount();
@@ -37,7 +37,9 @@ void addCellRow(QGridLayout *pGrid, std::initializer_list<QWidget *> listWidgets
     for (QWidget *pWidget : listWidgets)
         pRow->addWidget(pWidget, 0, Qt::AlignVCenter);
     pGrid->addLayout(pRow, nRow, 0);
-    pGrid->addWidget(note(qsNote, pBody), nRow, 1);
+    Wg::CSimpleTextWidget *pNote = note(qsNote, pBody);
+    pGrid->addWidget(pNote, nRow, 1);
+    return pNote;
 }
 
 } // namespace ParameterCellsPage

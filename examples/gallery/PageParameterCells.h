@@ -37,9 +37,9 @@ enum EId {
 Wg::CSimpleTextWidget *note(const QString &qsText, QWidget *pParent);
 // A grid on a section body: widgets in column 0, notes in column 1.
 QGridLayout *cellGrid(QWidget *pBody);
-// Appends a row: the widgets left to right, then a note.
-void addCellRow(QGridLayout *pGrid, std::initializer_list<QWidget *> listWidgets,
-                const QString &qsNote);
+// Appends a row: the widgets left to right, then a note; returns the note.
+Wg::CSimpleTextWidget *addCellRow(QGridLayout *pGrid, std::initializer_list<QWidget *> listWidgets,
+                                  const QString &qsNote);
 
 void addOrderSections(CGalleryPage *pPage);
 void addKeyboardSections(CGalleryPage *pPage);

@@ -1,7 +1,6 @@
 #include "PageParameterCellsTime.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QTime>
 
 #include "BaseUtils/CSingletonT.h"
@@ -12,6 +11,7 @@
 #include "CustomWidget/CTimeEdit.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "CustomWidget/CTimePeriodWidget.h"
+#include "PageParameterCells.h"
 #include "ThemeStore/CUiResource.h"
 
 namespace ParameterCellsPage {
@@ -29,34 +29,6 @@ enum ETimeChoiceId {
 
 const int kCellWidth = 260;
 const char *const kFontKey = "fnt_default_normal";
-
-// The page's look: widgets in column 0, muted notes in column 1.
-Wg::CSimpleTextWidget *note(const QString &qsText, QWidget *pParent)
-{
-    auto *pNote = new Wg::CSimpleTextWidget(qsText, pParent);
-    pNote->setColorKey(QStringLiteral("clr_gallery_muted_text"));
-    return pNote;
-}
-
-QGridLayout *cellGrid(QWidget *pBody)
-{
-    auto *pGrid = new QGridLayout(pBody);
-    pGrid->setContentsMargins(0, 0, 0, 0);
-    pGrid->setHorizontalSpacing(20);
-    pGrid->setVerticalSpacing(10);
-    pGrid->setColumnStretch(1, 1);
-    return pGrid;
-}
-
-// Appends a row holding one widget and its note; returns the note.
-Wg::CSimpleTextWidget *addCellRow(QGridLayout *pGrid, QWidget *pWidget, const QString &qsNote)
-{
-    const int nRow = pGrid->count() == 0 ? 0 : pGrid->rowCount();
-    pGrid->addWidget(pWidget, nRow, 0, Qt::AlignLeft | Qt::AlignVCenter);
-    Wg::CSimpleTextWidget *pNote = note(qsNote, pGrid->parentWidget());
-    pGrid->addWidget(pNote, nRow, 1);
-    return pNote;
-}
 
 int cellHeight()
 {
@@ -113,8 +85,8 @@ void addTimeSection(QWidget *pBody)
         = new Wg::CCheckTimePointCell(Id_StartTime, QStringLiteral("开始时间"), true, pBody);
     pStart->setTime(QTime(9, 30, 0));
     pStart->setFixedSize(kCellWidth, cellHeight());
-    Wg::CSimpleTextWidget *pStartNote
-        = addCellRow(pGrid, pStart, QStringLiteral("check box on: the time counts from 09:30:00"));
+    Wg::CSimpleTextWidget *pStartNote = addCellRow(
+        pGrid, { pStart }, QStringLiteral("check box on: the time counts from 09:30:00"));
     QObject::connect(pStart, &Wg::CCheckTimePointCell::sigEditingFinished, pStartNote,
                      [pStart, pStartNote](const QString &qsTime) {
                          pStartNote->setText(timePointText(pStart, qsTime));
@@ -124,7 +96,7 @@ void addTimeSection(QWidget *pBody)
     pEnd->setTime(QTime(14, 57, 0));
     pEnd->setFixedSize(kCellWidth, cellHeight());
     Wg::CSimpleTextWidget *pEndNote = addCellRow(
-        pGrid, pEnd, QStringLiteral("off: the time edit is disabled until the box is checked"));
+        pGrid, { pEnd }, QStringLiteral("off: the time edit is disabled until the box is checked"));
     QObject::connect(pEnd, &Wg::CCheckTimePointCell::sigEditingFinished, pEndNote,
                      [pEnd, pEndNote](const QString &qsTime) {
                          pEndNote->setText(timePointText(pEnd, qsTime));
@@ -139,7 +111,7 @@ void addTimeSection(QWidget *pBody)
     pSession->setEndTime(QTime(11, 30, 0));
     pSession->setElapse(7200);
     pSession->setFixedSize(kCellWidth, cellHeight());
-    addCellRow(pGrid, pSession,
+    addCellRow(pGrid, { pSession },
                QStringLiteral("morning session 09:30:00 - 11:30:00; each finished time sends 95"));
 
     auto *pDuration = new Wg::CTimePeriodWidget(Id_Duration, pBody);
@@ -149,14 +121,14 @@ void addTimeSection(QWidget *pBody)
     pDuration->setStartTime(QTime(13, 0, 0));
     pDuration->setEndTime(QTime(15, 0, 0));
     pDuration->setFixedSize(kCellWidth, cellHeight());
-    addCellRow(pGrid, pDuration,
+    addCellRow(pGrid, { pDuration },
                QStringLiteral("elapsed seconds, 1 to 86400: 0 becomes 1 and 99999 becomes 86400 "
                               "with a tip"));
 
     auto *pPlain = new Wg::CTimeEdit(pBody);
     pPlain->setTime(QTime(15, 0, 0));
     pPlain->setFixedSize(kCellWidth, cellHeight());
-    addCellRow(pGrid, pPlain, QStringLiteral("CTimeEdit: a plain time edit, always hh:mm:ss"));
+    addCellRow(pGrid, { pPlain }, QStringLiteral("CTimeEdit: a plain time edit, always hh:mm:ss"));
 }
 
 void addChoiceSection(QWidget *pBody)
@@ -169,7 +141,7 @@ void addChoiceSection(QWidget *pBody)
     pCode->setPlaceholderText(QStringLiteral("代码或名称"));
     pCode->setFixedSize(kCellWidth, cellHeight());
     pCode->setCompleter(&s_completer);
-    addCellRow(pGrid, pCode,
+    addCellRow(pGrid, { pCode },
                QStringLiteral("type 60, 000 or 银行; Up / Down and Return or a click put in the "
                               "code"));
 
@@ -179,7 +151,7 @@ void addChoiceSection(QWidget *pBody)
                               QStringLiteral("FOK") });
     pTypes->setFixedWidth(kCellWidth);
     pTypes->setFixedHeight(cellHeight() + 2);
-    addCellRow(pGrid, pTypes,
+    addCellRow(pGrid, { pTypes },
                QStringLiteral("order types: every change of the checked set sends 271 with the "
                               "joined text"));
 }
