@@ -150,15 +150,29 @@ public:
     }
 
     // Width that fits every label, so switching never moves the text.
-    int preferredWidth() const
+    int preferredWidth() const { return labelsTextWidth() + 2 * padding() + arrowSpace() + 2; }
+
+    // Sizes of the theme at its scale, read again on theme and scale notices.
+    void readSizes()
     {
-        // Text widths are cached per font: a bold-digits switch over thousands
-        // of cells would otherwise shape the same few units again each time.
-        const QFont textFont = font();
-        int nText = 0;
-        for (const LabelData &label : m_pOwner->m_listLabels)
-            nText = std::max(nText, CSimpleText::textWidth(label.displayText(), textFont));
-        return nText + 2 * padding() + arrowSpace() + 2;
+        m_nPadding = res()->getSize(QStringLiteral("siz_lineedit_label_padding"));
+        m_nArrow = res()->getSize(QStringLiteral("siz_lineedit_label_arrow"));
+    }
+
+    // The cursor for a button that switches units or one that does not.
+    void showCursor(Qt::CursorShape shape)
+    {
+        if (shape == m_cursorShape && testAttribute(Qt::WA_SetCursor))
+            return;
+        m_cursorShape = shape;
+        setCursor(shape);
+    }
+
+    // The labels changed: their widths are measured again.
+    void forgetTextWidths()
+    {
+        for (CachedWidth &cached : m_cachedWidths)
+            cached.nWidth = -1;
     }
 
 protected:
@@ -204,7 +218,7 @@ protected:
         painter.setPen(textColor);
         painter.drawText(rcText, Qt::AlignCenter, qsText);
         if (nArrow > 0 && bSwitchable) {
-            const double dW = res()->getSize(QStringLiteral("siz_lineedit_label_arrow"));
+            const double dW = m_nArrow;
             const double dX = rc.right() - nPad - dW + 1;
             const double dY = rc.center().y() - dW / 4.0;
             QPainterPath path;
@@ -219,15 +233,44 @@ protected:
     }
 
 private:
-    static int padding() { return res()->getSize(QStringLiteral("siz_lineedit_label_padding")); }
+    // The widest label in the button's font. The last two fonts are
+    // remembered, the two a bold-digits switch alternates between; widths
+    // are cached per font beyond that as well, since thousands of cells
+    // show the same few units.
+    int labelsTextWidth() const
+    {
+        const QFont textFont = font();
+        for (const CachedWidth &cached : m_cachedWidths) {
+            if (cached.nWidth >= 0 && cached.font == textFont)
+                return cached.nWidth;
+        }
+        int nText = 0;
+        for (const LabelData &label : m_pOwner->m_listLabels)
+            nText = std::max(nText, CSimpleText::textWidth(label.displayText(), textFont));
+        m_cachedWidths[m_nNextCache] = { textFont, nText };
+        m_nNextCache = 1 - m_nNextCache;
+        return nText;
+    }
+
+    int padding() const { return m_nPadding; }
     int arrowSpace() const
     {
         if (m_pOwner->m_listLabels.size() < 2)
             return 0;
-        return res()->getSize(QStringLiteral("siz_lineedit_label_arrow")) + padding() / 2;
+        return m_nArrow + m_nPadding / 2;
     }
 
     CLineEdit *m_pOwner;
+    struct CachedWidth
+    {
+        QFont font;
+        int nWidth = -1;
+    };
+    mutable CachedWidth m_cachedWidths[2];
+    mutable int m_nNextCache = 0;
+    int m_nPadding = 0;
+    int m_nArrow = 0;
+    Qt::CursorShape m_cursorShape = Qt::BitmapCursor; // none set yet
 };
 
 CLineEdit::CLineEdit(int nId, QWidget *pParent, bool bFlag)
@@ -240,6 +283,7 @@ CLineEdit::CLineEdit(int nId, QWidget *pParent, bool bFlag)
 {
     setObjectName(QStringLiteral("lineedit"));
     m_pLabelButton = new CLineEditLabelButton(this);
+    m_pLabelButton->readSizes();
     m_pLabelButton->hide();
     connect(m_pLabelButton, &QAbstractButton::clicked, this, &CLineEdit::onLabelButtonClicked);
     connect(this, &QLineEdit::textEdited, this, &CLineEdit::onTextEdited);
@@ -404,7 +448,7 @@ void CLineEdit::setLabels(const QList<LabelData> &listLabels)
     m_nCurLabel = m_listLabels.isEmpty() ? -1 : 0;
     if (m_pLabelMenu)
         m_pLabelMenu->close();
-    updateLabelButton();
+    labelsChanged();
 }
 
 void CLineEdit::changeLabel(const QString &qsOldUnit, const QString &qsNewUnit, bool bDrawRect)
@@ -420,7 +464,7 @@ void CLineEdit::changeLabel(const QString &qsOldUnit, const QString &qsNewUnit, 
         return;
     }
     m_listLabels[nIndex] = LabelData(bDrawRect, QString(), qsNewUnit);
-    updateLabelButton();
+    labelsChanged();
 }
 
 void CLineEdit::changeAllLabel(const QString &qsUnit, bool bDrawRect)
@@ -442,7 +486,7 @@ void CLineEdit::changeAllLabel(const QString &qsUnit, bool bDrawRect)
     }
     m_listLabels = listNew;
     m_nCurLabel = std::max(0, indexOfUnit(bCurFixed ? qsCur : qsUnit));
-    updateLabelButton();
+    labelsChanged();
 }
 
 bool CLineEdit::setCurLabel(const QString &qsUnit)
@@ -541,13 +585,19 @@ void CLineEdit::chooseLabelByUser(const QString &qsUnit)
         deliverEvent(Event_LabelChanged, m_nId, 0, qsUnit, this);
 }
 
+void CLineEdit::labelsChanged()
+{
+    m_bLabelText = std::any_of(m_listLabels.cbegin(), m_listLabels.cend(),
+                               [](const LabelData &l) { return !l.displayText().isEmpty(); });
+    m_pLabelButton->forgetTextWidths();
+    updateLabelButton();
+}
+
 void CLineEdit::updateLabelButton()
 {
     // Runs on every font, size and state change: touch only what changed, so
     // that the edit and its button are not laid out and repainted for nothing.
-    const bool bShow = std::any_of(m_listLabels.cbegin(), m_listLabels.cend(),
-                                   [](const LabelData &l) { return !l.displayText().isEmpty(); });
-    if (!bShow) {
+    if (!m_bLabelText) {
         if (!m_pLabelButton->isHidden())
             m_pLabelButton->hide();
         if (textMargins() != QMargins())
@@ -561,10 +611,7 @@ void CLineEdit::updateLabelButton()
                          std::max(0, height() - 2 * nFrame));
     if (m_pLabelButton->geometry() != rcButton)
         m_pLabelButton->setGeometry(rcButton);
-    const Qt::CursorShape cursorShape = canSwitchLabel() ? Qt::PointingHandCursor : Qt::ArrowCursor;
-    if (!m_pLabelButton->testAttribute(Qt::WA_SetCursor)
-        || m_pLabelButton->cursor().shape() != cursorShape)
-        m_pLabelButton->setCursor(cursorShape);
+    m_pLabelButton->showCursor(canSwitchLabel() ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (m_pLabelButton->isHidden())
         m_pLabelButton->show();
     const QMargins margins(0, 0, nWidth, 0);
@@ -912,12 +959,23 @@ QSize CLineEdit::withoutStyleFrame(const QSize &size) const
     if (!hasOwnLook())
         return size;
     // What the style adds around a frameless edit's contents; the contents
-    // margins already hold the themed frame and padding.
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const QSize contents(100, 20);
-    const QSize extra
-        = style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this) - contents;
+    // margins already hold the themed frame and padding. The same for every
+    // edit of a plain style (not one of style sheets): asked once.
+    static QPointer<QStyle> s_pStyle;
+    static QSize s_extra;
+    QStyle *pStyle = style();
+    const bool bShared = !testAttribute(Qt::WA_StyleSheet);
+    QSize extra = s_extra;
+    if (!bShared || !s_pStyle || s_pStyle != pStyle) {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QSize contents(100, 20);
+        extra = pStyle->sizeFromContents(QStyle::CT_LineEdit, &option, contents, this) - contents;
+        if (bShared) {
+            s_pStyle = pStyle;
+            s_extra = extra;
+        }
+    }
     return QSize(std::max(0, size.width() - std::max(0, extra.width())),
                  std::max(0, size.height() - std::max(0, extra.height())));
 }
@@ -981,6 +1039,7 @@ void CLineEdit::setFixFont()
 
 void CLineEdit::themeChanged()
 {
+    m_pLabelButton->readSizes();
     applyLook();
     applyFonts();
     update();
@@ -990,6 +1049,7 @@ void CLineEdit::themeChanged()
 
 void CLineEdit::scaleChanged()
 {
+    m_pLabelButton->readSizes();
     applyFonts();
 }
 

@@ -212,6 +212,7 @@ private:
     void applyLook();
     void applyPalette();
     void applyFonts();
+    void labelsChanged();
     void updateLabelButton();
     int labelButtonInset() const;
     QSize withoutStyleFrame(const QSize &size) const;
@@ -231,6 +232,8 @@ private:
 
     QList<LabelData> m_listLabels;
     int m_nCurLabel = -1;
+    // Some label has text to show.
+    bool m_bLabelText = false;
     QStringList m_listFixedUnits;
     QMap<QString, QPair<bool, double>> m_mapSpin;
 

@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QEvent>
 #include <QPainter>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -10,24 +11,27 @@ namespace Wg {
 
 namespace {
 
+// Lists hold a handful of items: scratch arrays of a layout live on the stack.
+template<typename T> using Scratch = QVarLengthArray<T, 8>;
+
 // Integer shares of nTotal in proportion to the weights, summing to nTotal.
-std::vector<int> shares(const std::vector<int> &vecWeights, int nTotal)
+void shares(const Scratch<int> &vecWeights, int nTotal, Scratch<int> *pOut)
 {
-    std::vector<int> vecOut(vecWeights.size(), 0);
+    pOut->resize(vecWeights.size());
+    std::fill(pOut->begin(), pOut->end(), 0);
     qint64 nSum = 0;
     for (int n : vecWeights)
         nSum += n;
     if (nSum <= 0 || nTotal <= 0)
-        return vecOut;
+        return;
     qint64 nCum = 0;
     int nPrev = 0;
-    for (size_t i = 0; i < vecWeights.size(); ++i) {
+    for (int i = 0; i < vecWeights.size(); ++i) {
         nCum += vecWeights[i];
         const int nPos = static_cast<int>((nCum * nTotal + nSum / 2) / nSum);
-        vecOut[i] = nPos - nPrev;
+        (*pOut)[i] = nPos - nPrev;
         nPrev = nPos;
     }
-    return vecOut;
 }
 
 struct StretchSlot
@@ -41,29 +45,32 @@ struct StretchSlot
 
 // Shares nTotal among the slots by weight, honouring each slot's bounds: a
 // slot that would leave its bounds is pinned there and the rest re-shared.
-void distribute(std::vector<StretchSlot> &vecSlots, int nTotal)
+void distribute(Scratch<StretchSlot> &vecSlots, int nTotal)
 {
+    Scratch<int> vecOpen;
+    Scratch<int> vecWeights;
+    Scratch<int> vecShares;
     for (;;) {
-        std::vector<size_t> vecOpen;
+        vecOpen.clear();
         int nLeft = nTotal;
-        for (size_t i = 0; i < vecSlots.size(); ++i) {
+        for (int i = 0; i < vecSlots.size(); ++i) {
             if (vecSlots[i].bDone)
                 nLeft -= vecSlots[i].nResult;
             else
-                vecOpen.push_back(i);
+                vecOpen.append(i);
         }
-        if (vecOpen.empty())
+        if (vecOpen.isEmpty())
             return;
-        std::vector<int> vecWeights;
+        vecWeights.clear();
         bool bAnyWeight = false;
-        for (size_t i : vecOpen)
+        for (int i : vecOpen)
             bAnyWeight = bAnyWeight || vecSlots[i].nWeight > 0;
-        for (size_t i : vecOpen)
-            vecWeights.push_back(bAnyWeight ? std::max(0, vecSlots[i].nWeight) : 1);
-        const std::vector<int> vecShares = shares(vecWeights, std::max(0, nLeft));
+        for (int i : vecOpen)
+            vecWeights.append(bAnyWeight ? std::max(0, vecSlots[i].nWeight) : 1);
+        shares(vecWeights, std::max(0, nLeft), &vecShares);
 
         bool bPinned = false;
-        for (size_t k = 0; k < vecOpen.size(); ++k) {
+        for (int k = 0; k < vecOpen.size(); ++k) {
             StretchSlot &slot = vecSlots[vecOpen[k]];
             if (vecShares[k] < slot.nMin) {
                 slot.nResult = slot.nMin;
@@ -71,7 +78,7 @@ void distribute(std::vector<StretchSlot> &vecSlots, int nTotal)
             }
         }
         if (!bPinned) {
-            for (size_t k = 0; k < vecOpen.size(); ++k) {
+            for (int k = 0; k < vecOpen.size(); ++k) {
                 StretchSlot &slot = vecSlots[vecOpen[k]];
                 if (vecShares[k] > slot.nMax) {
                     slot.nResult = slot.nMax;
@@ -80,7 +87,7 @@ void distribute(std::vector<StretchSlot> &vecSlots, int nTotal)
             }
         }
         if (!bPinned) {
-            for (size_t k = 0; k < vecOpen.size(); ++k) {
+            for (int k = 0; k < vecOpen.size(); ++k) {
                 vecSlots[vecOpen[k]].nResult = vecShares[k];
                 vecSlots[vecOpen[k]].bDone = true;
             }
@@ -437,11 +444,11 @@ void CWidgetList::relayout()
     const int nAvailAcross = std::max(0, across(content.size()));
 
     // Lengths along the list: fixed items first, then the rest by stretch.
-    std::vector<CWidgetListItem *> vecRoom;
-    std::vector<int> vecLength;
-    std::vector<bool> vecSpacingBefore;
-    std::vector<StretchSlot> vecSlots;
-    std::vector<size_t> vecSlotOf;
+    Scratch<CWidgetListItem *> vecRoom;
+    Scratch<int> vecLength;
+    Scratch<bool> vecSpacingBefore;
+    Scratch<StretchSlot> vecSlots;
+    Scratch<int> vecSlotOf;
     int nUsed = 0;
     bool bWidgetBefore = false;
     for (const ItemPtr &pItem : m_vecItems) {
@@ -452,30 +459,30 @@ void CWidgetList::relayout()
             bWidgetBefore = true;
         if (bSpacing)
             nUsed += m_nSpacing;
-        vecRoom.push_back(pItem.get());
-        vecSpacingBefore.push_back(bSpacing);
+        vecRoom.append(pItem.get());
+        vecSpacingBefore.append(bSpacing);
         if (pItem->m_bFixed) {
             const int nLength = fixedLength(pItem.get());
-            vecLength.push_back(nLength);
+            vecLength.append(nLength);
             nUsed += nLength;
         } else {
-            vecLength.push_back(0);
+            vecLength.append(0);
             StretchSlot slot { pItem->m_nStretch, 0, QWIDGETSIZE_MAX };
             if (const QWidget *pWidget = pItem->widget()) {
                 slot.nMin = along(pWidget->minimumSize());
                 slot.nMax = std::max(slot.nMin, along(pWidget->maximumSize()));
             }
-            vecSlots.push_back(slot);
-            vecSlotOf.push_back(vecRoom.size() - 1);
+            vecSlots.append(slot);
+            vecSlotOf.append(vecRoom.size() - 1);
         }
     }
     distribute(vecSlots, nAvailAlong - nUsed);
-    for (size_t k = 0; k < vecSlots.size(); ++k)
+    for (int k = 0; k < vecSlots.size(); ++k)
         vecLength[vecSlotOf[k]] = vecSlots[k].nResult;
 
     int nPos = along(QSize(content.left(), content.top()));
     const int nCrossStart = across(QSize(content.left(), content.top()));
-    for (size_t i = 0; i < vecRoom.size(); ++i) {
+    for (int i = 0; i < vecRoom.size(); ++i) {
         CWidgetListItem *pItem = vecRoom[i];
         if (vecSpacingBefore[i])
             nPos += m_nSpacing;

@@ -844,10 +844,8 @@ void CParameterCell::setCellBoldFont(bool bBold)
 void CParameterCell::setBoldOnDigitCell(bool bBold)
 {
     m_bBoldFont = bBold;
-    const QSet<CParameterCell *> setCells
-        = CSingletonT<CParameterCellManager>::instance()->getCells();
-    for (CParameterCell *pCell : setCells)
-        pCell->setCellBoldFont(bBold);
+    CSingletonT<CParameterCellManager>::instance()->forEachCell(
+        [bBold](CParameterCell *pCell) { pCell->setCellBoldFont(bBold); });
 }
 
 void CParameterCell::setColorKey(QString qsKey)

@@ -5,10 +5,13 @@
 // CSingletonT<CParameterCellManager>::instance(); cells register themselves
 // from their constructor and leave in their destructor. GUI thread only.
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "BaseUtils/CSingletonT.h"
 
@@ -24,6 +27,10 @@ public:
     void removeCell(CParameterCell *pCell);
     // A copy, so callers may create or destroy cells while walking it.
     QSet<CParameterCell *> getCells() const;
+    // Calls fn for every cell registered when the walk starts, in the order
+    // they registered (the order their memory was taken in). Cells destroyed
+    // during the walk are skipped; cells created during it are not visited.
+    void forEachCell(const std::function<void(CParameterCell *)> &fn);
 
 private:
     friend class CSingletonT<CParameterCellManager>;
@@ -31,7 +38,13 @@ private:
     CParameterCellManager();
     ~CParameterCellManager() override;
 
-    QSet<CParameterCell *> m_setCells;
+    // Registration order with empty slots for cells that left (reclaimed
+    // now and then), and each live cell's slot.
+    std::vector<CParameterCell *> m_vecCells;
+    QHash<CParameterCell *, int> m_hashSlots;
+    int m_nWalking = 0;
+
+    void compact();
 };
 
 } // namespace Wg
