@@ -89,6 +89,7 @@ private slots:
     void outOfRange_clampedToNearerEnd_data();
     void outOfRange_clampedToNearerEnd();
     void emptyText_becomesBottomWithTip();
+    void emptyText_ofUnboundedDecimal_staysEmpty();
     void tipsOff_stillCorrectsSilently();
     void disabledEdit_showsNoTip();
     void customizedTip_showsWhateverShowTipSays();
@@ -307,6 +308,15 @@ void tst_CParameterCellValidation::emptyText_becomesBottomWithTip()
     d.cell->setDoubleValidator(QString(), 9.0, 11.0, 0.01);
     d.enter(QString());
     QCOMPARE(d.cell->toString(), QStringLiteral("9.00"));
+}
+
+void tst_CParameterCellValidation::emptyText_ofUnboundedDecimal_staysEmpty()
+{
+    CellHost d({ QStringLiteral("元") });
+    d.cell->setDoubleValidator(QString(), -kInf, kInf, 0.01);
+    d.enter(QString());
+    QCOMPARE(d.cell->toString(), QString());
+    QVERIFY(!d.cell->toString().contains(QLatin1String("inf")));
 }
 
 void tst_CParameterCellValidation::tipsOff_stillCorrectsSilently()

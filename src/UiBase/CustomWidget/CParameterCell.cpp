@@ -452,8 +452,10 @@ QString CParameterCell::validatedText(QString qsText, const QValidator *pValidat
         intTip = [this](int nMin, int nMax) { slotIntInvalidate(nMin, nMax); };
         doubleTip = [this](double dMin, double dMax) { slotDoubleInvalidate(dMin, dMax); };
     }
+    // An open end is never written into the cell: clearing an unbounded
+    // decimal field must not leave the text "-inf" in it.
     return CParamCellMessage::validatedText(qsText, pValidator, intTip, doubleTip,
-                                            CParamCellMessage::OpenEnd_Write);
+                                            CParamCellMessage::OpenEnd_Keep);
 }
 
 void CParameterCell::setShowTip(bool bShow)
@@ -826,9 +828,11 @@ void CParameterCell::setEditFontKey(const QString &qsKey)
         // follows the text font; a second key would cost the edit a second
         // font pass on every bold-digits switch.
         m_pEditor->setTextFontKey(qsKey);
-        // Only the edit field's length can change with its font; measuring
-        // it alone keeps a bold-digits switch over thousands of cells cheap.
-        updateWidgetLength(m_pEditor);
+        // Only the edit field's length can change with its font. It is
+        // measured when the cell next needs it, as a layout would: a
+        // bold-digits switch over thousands of cells then measures none
+        // twice, and none that nobody shows.
+        invalidateWidgetLength(m_pEditor);
     }
 }
 
