@@ -270,8 +270,9 @@ void CWidgetList::setWidgetVisible(QWidget *pWidget, bool bVisible)
     changed();
 }
 
-void CWidgetList::measure(CWidgetListItem *pItem) const
+void CWidgetList::measure(const CWidgetListItem *pItem) const
 {
+    pItem->m_bStale = false;
     QWidget *pWidget = pItem->widget();
     if (!pWidget)
         return;
@@ -283,9 +284,13 @@ void CWidgetList::measure(CWidgetListItem *pItem) const
     const bool bHeightSet = assigned.isValid() && current.height() != assigned.height();
     if (bWidthSet || bHeightSet)
         pItem->m_bFollowHint = false;
-    QSize hint = pWidget->sizeHint();
-    if (!hint.isValid())
-        hint = current;
+    // A widget that keeps its own size is not asked for its hint.
+    QSize hint = current;
+    if (pItem->m_bFollowHint) {
+        hint = pWidget->sizeHint();
+        if (!hint.isValid())
+            hint = current;
+    }
     QSize measured = pItem->m_measured;
     if (bWidthSet || !assigned.isValid())
         measured.setWidth(pItem->m_bFollowHint ? hint.width() : current.width());
@@ -312,6 +317,15 @@ void CWidgetList::updateWidgetLength(const QWidget *pWidget)
         return;
     measure(m_vecItems[static_cast<size_t>(nIndex)].get());
     changed();
+}
+
+void CWidgetList::invalidateWidgetLength(const QWidget *pWidget)
+{
+    const int nIndex = indexOf(pWidget);
+    if (nIndex < 0)
+        return;
+    m_vecItems[static_cast<size_t>(nIndex)]->m_bStale = true;
+    updateGeometry();
 }
 
 QWidget *CWidgetList::widgetAt(int nIndex) const
@@ -411,6 +425,7 @@ int CWidgetList::fixedLength(const CWidgetListItem *pItem) const
     const QSize maxSize = pWidget->maximumSize();
     if (isFixedAlong(pWidget, m_orientation))
         return along(minSize);
+    measureIfStale(pItem);
     return std::clamp(along(pItem->m_measured), along(minSize),
                       std::max(along(minSize), along(maxSize)));
 }
@@ -422,6 +437,7 @@ int CWidgetList::crossSize(const CWidgetListItem *pItem) const
         return 0;
     const int nMin = across(pWidget->minimumSize());
     const int nMax = std::max(nMin, across(pWidget->maximumSize()));
+    measureIfStale(pItem);
     return std::clamp(across(pItem->m_measured), nMin, nMax);
 }
 
@@ -435,7 +451,9 @@ void CWidgetList::relayout()
     // Size hints are re-read only on request: this runs on every change.
     for (const ItemPtr &pItem : m_vecItems) {
         const QWidget *pWidget = pItem->widget();
-        if (pWidget && pItem->m_assigned.isValid() && pWidget->size() != pItem->m_assigned)
+        if (pWidget
+            && (pItem->m_bStale
+                || (pItem->m_assigned.isValid() && pWidget->size() != pItem->m_assigned)))
             measure(pItem.get());
     }
 
@@ -536,6 +554,7 @@ QSize CWidgetList::sizeHint() const
             nAlong += fixedLength(pItem.get());
         } else if (const QWidget *pWidget = pItem->widget()) {
             const int nMin = along(pWidget->minimumSize());
+            measureIfStale(pItem.get());
             nAlong += std::clamp(along(pItem->m_measured), nMin,
                                  std::max(nMin, along(pWidget->maximumSize())));
         }

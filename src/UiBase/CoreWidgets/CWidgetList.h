@@ -66,9 +66,11 @@ private:
     int m_nAnchor = WidgetListAnchor_Center;
     bool m_bFlag = false;
     int m_nSpace = 0; // length of a fixed space
-    QSize m_measured; // the widget's own size as last measured
+    // Measurements are a cache the list refreshes whenever it reads them.
+    mutable QSize m_measured; // the widget's own size as last measured
     QSize m_assigned; // the size the last layout gave the widget
-    bool m_bFollowHint = false; // measured from the size hint, not a size the caller set
+    mutable bool m_bFollowHint = false; // measured from the size hint, not a size the caller set
+    mutable bool m_bStale = false; // to be measured again before its next use
     int m_nLaidOut = 0; // length given at the last layout
 };
 
@@ -113,6 +115,12 @@ public:
     // unsized children) and lays out again.
     void updateWidgetLength();
     void updateWidgetLength(const QWidget *pWidget);
+    // The widget's size hint may have changed: it is measured again when the
+    // list next needs it (its own size hints, an item's length, the next
+    // layout) rather than now. Layout follows as it would for any size-hint
+    // change of a child: at once for a visible list (through the posted
+    // layout request), on show, resize or reset() for a hidden one.
+    void invalidateWidgetLength(const QWidget *pWidget);
 
     int count() const { return static_cast<int>(m_vecItems.size()); }
     // Null for a space or an index out of range.
@@ -155,7 +163,12 @@ private:
                       bool bFlag);
     void insertItem(int nIndex, ItemPtr pItem);
     ItemPtr takeItem(int nIndex);
-    void measure(CWidgetListItem *pItem) const;
+    void measure(const CWidgetListItem *pItem) const;
+    void measureIfStale(const CWidgetListItem *pItem) const
+    {
+        if (pItem->m_bStale)
+            measure(pItem);
+    }
     void changed();
 
     bool takesRoom(const CWidgetListItem *pItem) const;
