@@ -2,9 +2,12 @@
 // their validators, switching bold digits on and off for all of them, and
 // destroying them; the baseline is 2,000 rows of a QLabel and a QLineEdit
 // with a QDoubleValidator in a QHBoxLayout, given the same bold and normal
-// fonts one edit at a time. Each timed phase ends by delivering the events
-// it posted (polish and layout requests), as the event loop would, so that
-// neither side leaves work behind for the next phase.
+// fonts one edit at a time. A cell's validator puts the unit's minimum, 100,
+// into its empty edit, so each baseline edit shows that value too: both
+// sides lay out and re-shape the same text on every font change. Each timed
+// phase ends by delivering the events it posted (polish and layout
+// requests), as the event loop would, so that neither side leaves work
+// behind for the next phase.
 
 #include <QApplication>
 #include <QDoubleValidator>
@@ -31,6 +34,8 @@ constexpr int kRepeat = 7;
 
 const QString kNormalKey = QStringLiteral("fnt_default_normal");
 const QString kBoldKey = QStringLiteral("fnt_default_bold");
+// What a new cell shows: the minimum of its first unit's validator.
+const QString kCellValue = QStringLiteral("100");
 
 struct Phases
 {
@@ -60,7 +65,8 @@ void runLibrary(Phases &phases)
     phases.destroy.push_back(WgBench::timeMs([&] { pParent.reset(); }));
 }
 
-void runBaseline(Phases &phases)
+// bWithValue false: edits left empty, to show what the value alone costs Qt.
+void runBaseline(Phases &phases, bool bWithValue = true)
 {
     std::unique_ptr<QWidget> pParent;
     QVector<QLineEdit *> vecEdits;
@@ -76,6 +82,8 @@ void runBaseline(Phases &phases)
             pLayout->addWidget(new QLabel(QStringLiteral("数量"), pRow));
             auto *pEdit = new QLineEdit(pRow);
             pEdit->setValidator(new QDoubleValidator(0.0, 1000000.0, 2, pEdit));
+            if (bWithValue)
+                pEdit->setText(kCellValue);
             pLayout->addWidget(pEdit, 1);
             vecEdits.append(pEdit);
         }
@@ -91,8 +99,9 @@ void runBaseline(Phases &phases)
     phases.destroy.push_back(WgBench::timeMs([&] { pParent.reset(); }));
 }
 
-// The edit field's own share: the cell's CLineEdit with its two unit labels,
-// and its text font key switched the way bold digits switch it.
+// The edit field's own share: the cell's CLineEdit with its two unit labels
+// and the cell's value, and its text font key switched the way bold digits
+// switch it.
 void runEditShare(Phases &phases)
 {
     std::unique_ptr<QWidget> pParent;
@@ -105,6 +114,7 @@ void runEditShare(Phases &phases)
         for (int i = 0; i < kCount; ++i) {
             auto *pEdit = new Wg::CLineEdit(i, pParent.get());
             pEdit->setLabels(listLabels);
+            pEdit->setText(kCellValue);
             vecEdits.append(pEdit);
         }
         QCoreApplication::sendPostedEvents();
@@ -145,18 +155,28 @@ int main(int argc, char **argv)
     bOk &= WgBench::report("parametercell_destroy_2000",
                            { WgBench::median(lib.destroy), WgBench::median(base.destroy) }, 3.0);
 
-    // --breakdown: how much of the library's time the edit field alone takes,
-    // against the same baseline (informational, not a target of its own).
+    // --breakdown (informational, no targets of its own): how much of the
+    // library's time the edit field alone takes, against the same baseline;
+    // and the cells against baseline edits left empty, whose font switches
+    // skip shaping the value.
     if (QCoreApplication::arguments().contains(QStringLiteral("--breakdown"))) {
-        Phases edit, base2;
+        Phases edit, base2, lib3, empty;
         for (int i = 0; i < kRepeat; ++i) {
             runEditShare(edit);
             runBaseline(base2);
+            runLibrary(lib3);
+            runBaseline(empty, false);
         }
         WgBench::report("parametercell_share_clineedit_create_2000",
                         { WgBench::median(edit.create), WgBench::median(base2.create) }, 3.0);
         WgBench::report("parametercell_share_clineedit_fontkey_2000",
                         { WgBench::median(edit.bold), WgBench::median(base2.bold) }, 2.0);
+        WgBench::report("parametercell_create_2000_vs_empty_edits",
+                        { WgBench::median(lib3.create), WgBench::median(empty.create) }, 3.0);
+        WgBench::report("parametercell_bold_toggle_2000_vs_empty_edits",
+                        { WgBench::median(lib3.bold), WgBench::median(empty.bold) }, 2.0);
+        WgBench::report("parametercell_destroy_2000_vs_empty_edits",
+                        { WgBench::median(lib3.destroy), WgBench::median(empty.destroy) }, 3.0);
     }
     return bOk ? 0 : 1;
 }
