@@ -94,6 +94,7 @@ private slots:
     void foreignWidgetsBecomeChildren();
     void clearDeletesWidgets();
     void updateWidgetLength();
+    void invalidateWidgetLength_measuresWhenNeeded();
     void sizeHints();
     void followsSizeHintOfUnsizedChild();
     void paintsNineGridBackground();
@@ -479,6 +480,44 @@ void TestCWidgetList::updateWidgetLength()
     list.resize(200, 40);
     list.reset();
     QCOMPARE(pA->height(), 30);
+}
+
+void TestCWidgetList::invalidateWidgetLength_measuresWhenNeeded()
+{
+    CWidgetList list(Qt::Horizontal);
+    list.resize(400, 30);
+    auto *pText = new CSimpleTextWidget(QStringLiteral("600519"), &list);
+    auto *pAfter = new QWidget(&list);
+    pAfter->resize(10, 10);
+    list.addFixedWidget(pText);
+    list.addFixedWidget(pAfter);
+    const int nShort = pText->sizeHint().width();
+    QCOMPARE(pAfter->x(), nShort);
+
+    // Not shown: the list's hint and the item's length follow at once, the
+    // children's places at the next layout.
+    pText->setText(QStringLiteral("600519 Kweichow Moutai"));
+    const int nLong = pText->sizeHint().width();
+    QVERIFY(nLong > nShort);
+    list.invalidateWidgetLength(pText);
+    QCOMPARE(list.getItem(0)->length(), nLong);
+    QCOMPARE(list.sizeHint().width(), nLong + 10);
+    list.reset();
+    QCOMPARE(pText->width(), nLong);
+    QCOMPARE(pAfter->x(), nLong);
+
+    pText->setText(QStringLiteral("600519"));
+    list.invalidateWidgetLength(pText);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QCOMPARE(pAfter->x(), nShort);
+
+    // Shown: laid out without a further call.
+    pText->setText(QStringLiteral("600519 Kweichow Moutai"));
+    list.invalidateWidgetLength(pText);
+    QTRY_COMPARE(pAfter->x(), nLong);
+    list.invalidateWidgetLength(nullptr);
+    list.invalidateWidgetLength(&list);
 }
 
 void TestCWidgetList::sizeHints()

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -66,6 +67,28 @@ void clickUnitButton(CParameterCell *pCell)
 
 } // namespace
 
+// Deletes a widget when the watched object's font changes.
+class CDeleteOnFontChange : public QObject
+{
+public:
+    CDeleteOnFontChange(QObject *pWatched, QWidget *pVictim)
+        : m_pVictim(pVictim)
+    {
+        pWatched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::FontChange)
+            delete m_pVictim;
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    QPointer<QWidget> m_pVictim;
+};
+
 class tst_CParameterCell : public QObject
 {
     Q_OBJECT
@@ -98,6 +121,8 @@ private slots:
     void keyboard_followsTheEditWhenTheWindowMoves();
 
     void boldDigits_onlyCellsWithBoldKey();
+    void boldDigits_skipCellsDestroyedOnTheWay();
+    void boldDigits_cellSizeHintFollows();
     void fixedFonts_switchTheStoredKeys();
     void changeAllLabel_keepsFixedCurrentUnit();
     void changeLabel_framesWhiteListedUnits();
@@ -573,6 +598,42 @@ void tst_CParameterCell::boldDigits_onlyCellsWithBoldKey()
     QVERIFY(withBold.getEditor()->font().bold());
     withoutBold.setCellBoldFont(true);
     QCOMPARE(withoutBold.getEditor()->textFontKey(), QStringLiteral("fnt_default_normal"));
+}
+
+void tst_CParameterCell::boldDigits_skipCellsDestroyedOnTheWay()
+{
+    // The first cell's font change destroys the second one before the walk
+    // reaches it; the walk goes on with the cells after it.
+    auto *pFirst = new CParameterCell(1, "a", QStringLiteral("元"), nullptr);
+    QPointer<CParameterCell> pSecond = new CParameterCell(2, "b", QStringLiteral("元"), nullptr);
+    auto *pThird = new CParameterCell(3, "c", QStringLiteral("元"), nullptr);
+    for (CParameterCell *pCell : { pFirst, pSecond.data(), pThird })
+        pCell->setEditFontKey(QStringLiteral("fnt_default_normal"),
+                              QStringLiteral("fnt_default_bold"));
+    CDeleteOnFontChange hook(pFirst->getEditor(), pSecond);
+
+    CParameterCell::setBoldOnDigitCell(true);
+    QVERIFY(pSecond.isNull());
+    QVERIFY(pFirst->getEditor()->font().bold());
+    QVERIFY(pThird->getEditor()->font().bold());
+    delete pFirst;
+    delete pThird;
+}
+
+void tst_CParameterCell::boldDigits_cellSizeHintFollows()
+{
+    // Bold digits are wider: a cell that is not shown asks for the room at
+    // once, as wide as its edit field grew.
+    CParameterCell cell(1, "a", QStringList { "股", "手" }, nullptr);
+    cell.setEditFontKey(QStringLiteral("fnt_default_normal"), QStringLiteral("fnt_default_bold"));
+    const int nCell = cell.sizeHint().width();
+    const int nEdit = cell.getEditor()->sizeHint().width();
+    CParameterCell::setBoldOnDigitCell(true);
+    const int nEditBold = cell.getEditor()->sizeHint().width();
+    QVERIFY(nEditBold > nEdit);
+    QCOMPARE(cell.sizeHint().width() - nCell, nEditBold - nEdit);
+    CParameterCell::setBoldOnDigitCell(false);
+    QCOMPARE(cell.sizeHint().width(), nCell);
 }
 
 void tst_CParameterCell::fixedFonts_switchTheStoredKeys()

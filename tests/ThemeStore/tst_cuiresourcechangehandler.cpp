@@ -58,6 +58,7 @@ private slots:
     void handlerDestroyedDuringNotice();
     void handlerDestroyingItselfDuringNotice();
     void handlerCreatedDuringNotice();
+    void manyHandlersComeAndGo();
     void widgetsAreHandlers();
     void handlerOutlivesTheStore();
 };
@@ -180,6 +181,49 @@ void tst_CUiResourceChangeHandler::handlerDestroyingItselfDuringNotice()
     QCOMPARE(journal,
              (QStringList { QStringLiteral("after:theme"), QStringLiteral("before:theme"),
                             QStringLiteral("self:theme") }));
+}
+
+void tst_CUiResourceChangeHandler::manyHandlersComeAndGo()
+{
+    // Forms create and destroy handlers by the thousand: the survivors are
+    // notified once each, in the order they registered, also when a handler
+    // destroys most of the others during the notice.
+    QStringList journal;
+    std::vector<std::unique_ptr<CJournalHandler>> handlers;
+    for (int i = 0; i < 300; ++i)
+        handlers.push_back(std::make_unique<CJournalHandler>(QString::number(i), &journal));
+    for (int i = 0; i < 300; i += 2)
+        handlers[static_cast<size_t>(i)].reset();
+    for (int i = 101; i < 201; i += 2)
+        handlers[static_cast<size_t>(i)].reset();
+    QStringList expected;
+    for (int i = 1; i < 300; i += 2) {
+        if (i < 101 || i >= 201)
+            expected << QString::number(i) + QStringLiteral(":theme");
+    }
+    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+    QCOMPARE(journal, expected);
+
+    // Handler 1 destroys every survivor after 9 but 299 while it is notified.
+    journal.clear();
+    handlers[1]->m_onTheme = [&] {
+        for (size_t i = 11; i < 299; i += 2)
+            handlers[i].reset();
+    };
+    QVERIFY(res()->loadTheme(QStringLiteral("light")));
+    QCOMPARE(journal,
+             (QStringList { QStringLiteral("1:theme"), QStringLiteral("3:theme"),
+                            QStringLiteral("5:theme"), QStringLiteral("7:theme"),
+                            QStringLiteral("9:theme"), QStringLiteral("299:theme") }));
+    handlers[1]->m_onTheme = nullptr;
+    journal.clear();
+    auto pNew = std::make_unique<CJournalHandler>(QStringLiteral("new"), &journal);
+    res()->setScale(1.25);
+    QCOMPARE(journal,
+             (QStringList { QStringLiteral("1:scale"), QStringLiteral("3:scale"),
+                            QStringLiteral("5:scale"), QStringLiteral("7:scale"),
+                            QStringLiteral("9:scale"), QStringLiteral("299:scale"),
+                            QStringLiteral("new:scale") }));
 }
 
 void tst_CUiResourceChangeHandler::handlerCreatedDuringNotice()

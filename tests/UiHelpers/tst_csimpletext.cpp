@@ -44,6 +44,8 @@ private slots:
     void sizeOfText();
     void sizeOfLines();
     void sizeFollowsScale();
+    void textWidth_eachFontItsOwn_data();
+    void textWidth_eachFontItsOwn();
     void lineHeight();
     void elidedText();
     void drawStaysInside();
@@ -84,6 +86,35 @@ void TestCSimpleText::sizeFollowsScale()
     QVERIFY2(at2.width() > at1.width() * 17 / 10,
              qPrintable(QStringLiteral("%1 -> %2").arg(at1.width()).arg(at2.width())));
     QVERIFY(at2.height() > at1.height());
+}
+
+void TestCSimpleText::textWidth_eachFontItsOwn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unit") << QStringLiteral("股");
+    QTest::newRow("digits") << QStringLiteral("1688.00");
+    QTest::newRow("long") << kLong + kLong;
+    QTest::newRow("empty") << QString();
+}
+
+void TestCSimpleText::textWidth_eachFontItsOwn()
+{
+    // Widths are remembered per font: asking in turn in fonts that differ
+    // only in weight or size must never answer another font's width.
+    QFETCH(QString, text);
+    CUiResource *pRes = CSingletonT<CUiResource>::instance();
+    QFont normal = *pRes->getFont(kFont);
+    QFont bold = normal;
+    bold.setBold(true);
+    QFont large = normal;
+    large.setPixelSize(normal.pixelSize() * 2);
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        for (const QFont &font : { normal, bold, large })
+            QCOMPARE(CSimpleText::textWidth(text, font),
+                     QFontMetrics(font).horizontalAdvance(text));
+    }
+    if (!text.isEmpty())
+        QVERIFY(CSimpleText::textWidth(text, large) > CSimpleText::textWidth(text, normal));
 }
 
 void TestCSimpleText::lineHeight()
