@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDoubleValidator>
+#include <QImage>
 #include <QIntValidator>
 #include <QMenu>
 #include <QSignalSpy>
@@ -86,6 +87,7 @@ private slots:
     void ignoreTabKey_keepsFocus();
 
     void theme_recoloursButKeepsOwnersSheet();
+    void look_amongOtherStyleSheets();
     void font_keyAndDirectFont();
 
 private:
@@ -713,6 +715,43 @@ void tst_CLineEdit::theme_recoloursButKeepsOwnersSheet()
     m_pOther->setStyleSheet(QString());
     QCOMPARE(faceOf(m_pOther), darkBg);
     QCOMPARE(borderOf(m_pOther), *res()->getColor(borderKey(m_pOther)));
+}
+
+void tst_CLineEdit::look_amongOtherStyleSheets()
+{
+    // An ancestor's style sheet, even one about other widgets, puts the edit
+    // among style sheets: it keeps its themed face and border, and its unit
+    // label keeps following its font.
+    auto faceOf = [](QWidget *pEdit) {
+        const QImage image = pEdit->grab().toImage();
+        return image.pixelColor(image.width() / 2, image.height() / 2);
+    };
+    auto borderOf = [](QWidget *pEdit) {
+        const QImage image = pEdit->grab().toImage();
+        return image.pixelColor(image.width() / 2, 0);
+    };
+    auto borderKey = [](QWidget *pEdit) {
+        return pEdit->hasFocus() ? "clr_lineedit_border_focus" : "clr_lineedit_border";
+    };
+    res()->loadTheme("dark");
+    m_pOther->setLabels(labelsOf({ "股", "手" }));
+    for (const QString &qsSheet : { QString("QLabel{color:red;}"), QString() }) {
+        m_pHost->setStyleSheet(qsSheet);
+        QCOMPARE(faceOf(m_pOther), *res()->getColor("clr_lineedit_bg"));
+        QCOMPARE(borderOf(m_pOther), *res()->getColor(borderKey(m_pOther)));
+        m_pOther->setTextFontKey("fnt_default_bold");
+        QCOMPARE(m_pOther->labelButton()->font(), m_pOther->font());
+        QVERIFY(m_pOther->labelButton()->font().bold());
+        m_pOther->setTextFontKey("fnt_default_normal");
+        QCOMPARE(m_pOther->labelButton()->font(), m_pOther->font());
+        QVERIFY(!m_pOther->labelButton()->font().bold());
+    }
+    // A font the owner sets directly reaches the label as well.
+    m_pHost->setStyleSheet("QLabel{color:red;}");
+    QFont font = m_pOther->font();
+    font.setPixelSize(21);
+    m_pOther->setFont(font);
+    QCOMPARE(m_pOther->labelButton()->font().pixelSize(), 21);
 }
 
 void tst_CLineEdit::font_keyAndDirectFont()

@@ -1,6 +1,7 @@
 #include "CoreWidgets/CLineEdit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QDoubleValidator>
 #include <QFocusEvent>
@@ -622,7 +623,7 @@ void CLineEdit::updateLabelButton()
 
 int CLineEdit::labelButtonInset() const
 {
-    if (hasOwnLook())
+    if (m_look == ELook::Painted)
         return m_bFlag ? 0 : kFrameWidth;
     QStyleOptionFrame option;
     initStyleOption(&option);
@@ -829,7 +830,7 @@ void CLineEdit::changeEvent(QEvent *pEvent)
             // A font set directly by the owner wins over the key.
             m_qsTextFontKey.clear();
         }
-        // Without a key of its own the button has inherited the new font.
+        syncLabelFont();
         updateLabelButton();
         break;
     case QEvent::EnabledChange:
@@ -839,9 +840,12 @@ void CLineEdit::changeEvent(QEvent *pEvent)
         updateLabelButton();
         break;
     case QEvent::StyleChange:
-        // The owner set or cleared a style sheet of its own.
-        if (!m_bApplyingLook)
+        // The owner set or cleared a style sheet of its own, or an ancestor
+        // did: the look and the way fonts reach the button may change.
+        if (!m_bApplyingLook) {
             applyLook();
+            syncLabelFont();
+        }
         updateLabelButton();
         break;
     default:
@@ -854,7 +858,7 @@ void CLineEdit::changeEvent(QEvent *pEvent)
 void CLineEdit::setColorKey(const QString &qsKey)
 {
     m_qsColorKey = qsKey;
-    applyPalette();
+    applyLook();
 }
 
 void CLineEdit::setTextFontKey(const QString &qsKey)
@@ -875,17 +879,83 @@ void CLineEdit::setLabelColor(const QString &qsKey)
     m_pLabelButton->update();
 }
 
+bool CLineEdit::underStyleSheets() const
+{
+    if (qApp && !qApp->styleSheet().isEmpty())
+        return true;
+    for (const QWidget *pWidget = parentWidget(); pWidget; pWidget = pWidget->parentWidget()) {
+        if (!pWidget->styleSheet().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+CLineEdit::ELook CLineEdit::currentLook() const
+{
+    const QString qsSheet = styleSheet();
+    if (!qsSheet.isEmpty() && qsSheet != m_qsOwnStyleSheet)
+        return ELook::OwnersSheet;
+    return underStyleSheets() ? ELook::OwnSheet : ELook::Painted;
+}
+
+QString CLineEdit::themedStyleSheet() const
+{
+    CUiResource *pRes = res();
+    auto c = [pRes](const QString &qsKey) { return pRes->getColorSheetByKey(qsKey); };
+    const QString qsText
+        = m_qsColorKey.isEmpty() ? QStringLiteral("clr_lineedit_text") : m_qsColorKey;
+    if (m_bFlag) {
+        return QStringLiteral("QLineEdit{background:transparent;border:none;color:%1;"
+                              "selection-background-color:%2;selection-color:%3;}"
+                              "QLineEdit:disabled{color:%4;}")
+            .arg(c(qsText), c(QStringLiteral("clr_lineedit_selection_bg")),
+                 c(QStringLiteral("clr_lineedit_selection_text")),
+                 c(QStringLiteral("clr_lineedit_text_disabled")));
+    }
+    return QStringLiteral("QLineEdit{background-color:%1;color:%2;border:1px solid %3;"
+                          "border-radius:2px;padding:0px 2px;"
+                          "selection-background-color:%4;selection-color:%5;}"
+                          "QLineEdit:focus{border-color:%6;}"
+                          "QLineEdit:disabled{background-color:%7;color:%8;}")
+        .arg(c(QStringLiteral("clr_lineedit_bg")), c(qsText),
+             c(QStringLiteral("clr_lineedit_border")),
+             c(QStringLiteral("clr_lineedit_selection_bg")),
+             c(QStringLiteral("clr_lineedit_selection_text")),
+             c(QStringLiteral("clr_lineedit_border_focus")),
+             c(QStringLiteral("clr_lineedit_bg_disabled")),
+             c(QStringLiteral("clr_lineedit_text_disabled")));
+}
+
 void CLineEdit::applyLook()
 {
-    // The themed frame is painted here rather than by a style sheet of each
-    // edit's own: a sheet per edit makes Qt parse it and build a style for
-    // every instance, which dominates creating forms of many cells.
+    // The themed frame is painted in paintEvent rather than by a style sheet
+    // of each edit's own: a sheet per edit makes Qt parse it and build a style
+    // for every instance, which dominates creating forms of many cells. Among
+    // other style sheets the edit is styled by a sheet anyway, and a painted
+    // face would lose against their rules: there it takes a sheet of its own.
     m_bApplyingLook = true;
-    const bool bOwnLook = hasOwnLook();
-    // An owner's style sheet gets the plain edit it was written for.
-    if (hasFrame() == bOwnLook)
-        setFrame(!bOwnLook);
-    const QMargins margins = bOwnLook && !m_bFlag
+    m_look = currentLook();
+    if (m_look == ELook::OwnSheet) {
+        const QString qsSheet = themedStyleSheet();
+        if (qsSheet != styleSheet()) {
+            m_qsOwnStyleSheet = qsSheet;
+            m_bApplyingFont = true; // re-polishing may touch the font
+            setStyleSheet(qsSheet);
+            m_bApplyingFont = false;
+        }
+    } else if (m_look == ELook::Painted && !m_qsOwnStyleSheet.isEmpty()) {
+        // Out of the style sheets' reach again.
+        m_qsOwnStyleSheet.clear();
+        m_bApplyingFont = true;
+        setStyleSheet(QString());
+        m_bApplyingFont = false;
+        m_look = currentLook();
+    }
+    // Sheets get the plain edit they are written for.
+    const bool bPainted = m_look == ELook::Painted;
+    if (hasFrame() == bPainted)
+        setFrame(!bPainted);
+    const QMargins margins = bPainted && !m_bFlag
         ? QMargins(kFrameWidth + kFramePadding, kFrameWidth, kFrameWidth + kFramePadding,
                    kFrameWidth)
         : QMargins();
@@ -956,7 +1026,7 @@ QSize CLineEdit::minimumSizeHint() const
 
 QSize CLineEdit::withoutStyleFrame(const QSize &size) const
 {
-    if (!hasOwnLook())
+    if (m_look != ELook::Painted)
         return size;
     // What the style adds around a frameless edit's contents; the contents
     // margins already hold the themed frame and padding. The same for every
@@ -982,7 +1052,7 @@ QSize CLineEdit::withoutStyleFrame(const QSize &size) const
 
 void CLineEdit::paintEvent(QPaintEvent *pEvent)
 {
-    if (!m_bFlag && hasOwnLook()) {
+    if (!m_bFlag && m_look == ELook::Painted) {
         CUiResource *pRes = res();
         const QColor background
             = *pRes->getColor(isEnabled() ? QStringLiteral("clr_lineedit_bg")
@@ -1014,17 +1084,31 @@ void CLineEdit::applyFonts()
         if (font() != textFont)
             setFont(textFont);
     }
-    // Without a key of its own the button inherits the edit's font, which
-    // saves it a font pass of its own on every switch.
+    syncLabelFont();
+    m_bApplyingFont = false;
+    updateLabelButton();
+}
+
+void CLineEdit::syncLabelFont()
+{
     if (!m_qsLabelFontKey.isEmpty()) {
-        const QFont &labelFont = *pRes->getFont(m_qsLabelFontKey);
+        const QFont &labelFont = *res()->getFont(m_qsLabelFontKey);
         if (!m_pLabelButton->testAttribute(Qt::WA_SetFont) || m_pLabelButton->font() != labelFont)
             m_pLabelButton->setFont(labelFont);
+        return;
+    }
+    // Without a key of its own the button follows the edit's font. Qt hands
+    // it down by itself, which saves the button a font pass of its own on
+    // every switch; among style sheets (the button shares the edit's style)
+    // a child follows their font rules instead and is given the font.
+    const bool bHandedDown = m_look == ELook::Painted
+        || QCoreApplication::testAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
+    if (!bHandedDown) {
+        if (!m_pLabelButton->testAttribute(Qt::WA_SetFont) || m_pLabelButton->font() != font())
+            m_pLabelButton->setFont(font());
     } else if (m_pLabelButton->testAttribute(Qt::WA_SetFont)) {
         m_pLabelButton->setFont(QFont());
     }
-    m_bApplyingFont = false;
-    updateLabelButton();
 }
 
 void CLineEdit::setFixFont()

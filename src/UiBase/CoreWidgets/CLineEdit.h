@@ -10,8 +10,10 @@
 // (the unit menu, a context menu) send neither 99 nor 102.
 // Flag: true gives the edit no frame and no background of its own, for
 // composites that paint their own face. The edit paints its themed frame and
-// background itself (hasFrame() is false); a style sheet set on the edit by
-// its owner replaces that look with the style's own.
+// background itself (hasFrame() is false then). Where style sheets are in
+// play (an ancestor's or the application's) it gives itself the same look as
+// a style sheet of its own instead, since a sheet would override a painted
+// face; a style sheet set on the edit by its owner replaces the look.
 // The mouse wheel steps the value only while the edit has the focus, so
 // scrolling a form never changes values by accident.
 
@@ -207,11 +209,16 @@ private:
     void showValue(const QString &qsValue);
     QString originalOf(const QString &qsText) const;
     bool looseGroups() const;
-    // True while no style sheet of the owner's replaces the themed look.
-    bool hasOwnLook() const { return styleSheet().isEmpty(); }
+    // How the themed look is given: painted by the edit, by a style sheet of
+    // its own (among other sheets), or not at all (the owner's sheet rules).
+    enum class ELook { Painted, OwnSheet, OwnersSheet };
+    ELook currentLook() const;
+    bool underStyleSheets() const;
+    QString themedStyleSheet() const;
     void applyLook();
     void applyPalette();
     void applyFonts();
+    void syncLabelFont();
     void labelsChanged();
     void updateLabelButton();
     int labelButtonInset() const;
@@ -227,6 +234,7 @@ private:
     bool m_bLabelBtnEnabled = true;
     bool m_bApplyingFont = false;
     bool m_bApplyingLook = false;
+    ELook m_look = ELook::Painted;
     bool m_bRevertingText = false;
     int m_nWheelRemainder = 0;
 
@@ -241,8 +249,9 @@ private:
     QString m_qsTextFontKey;
     QString m_qsLabelFontKey;
     QString m_qsLabelColorKey;
-    // The contents margins the themed look set (frame and padding).
+    // The contents margins the painted look set (frame and padding).
     QMargins m_ownMargins;
+    QString m_qsOwnStyleSheet;
     QString m_qsLastIntText;
 
     CLineEditLabelButton *m_pLabelButton = nullptr;
