@@ -21,7 +21,7 @@
 
 #include "BaseUtils/CSingletonT.h"
 #include "BenchCommon.h"
-#include "CustomWidget/CMultiParamsTable.h"
+#include "ParamTables/CMultiParamsTable.h"
 #include "ThemeStore/CUiResource.h"
 
 namespace {

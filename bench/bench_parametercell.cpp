@@ -24,7 +24,7 @@
 #include "BaseUtils/CSingletonT.h"
 #include "BenchCommon.h"
 #include "CoreWidgets/CLineEdit.h"
-#include "CustomWidget/CParameterCell.h"
+#include "ParamCells/CParameterCell.h"
 #include "ThemeStore/CUiResource.h"
 
 namespace {

@@ -32,3 +32,24 @@ function(wg_add_test name)
             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
+
+# wg_add_subsystem(<name> [DEPS ...])
+# One library target per folder of src/UiBase/CustomWidget (sources picked up
+# recursively, so Delegates/ and other sub-folders need no edit), aliased as
+# Wg::<name>. Hosts include "<name>/CClass.h" (for example
+# "ParamCells/CParameterCell.h"). A folder not created yet still gets an empty
+# target, so the layering below can be written once.
+function(wg_add_subsystem name)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    set(dir ${PROJECT_SOURCE_DIR}/src/UiBase/CustomWidget/${name})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.h ${dir}/*.cpp)
+    wg_add_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+    if(TARGET Wg${name})
+        get_target_property(type Wg${name} TYPE)
+        if(type STREQUAL "INTERFACE_LIBRARY")
+            target_include_directories(Wg${name} INTERFACE ${PROJECT_SOURCE_DIR}/src/UiBase/CustomWidget)
+        else()
+            target_include_directories(Wg${name} PUBLIC ${PROJECT_SOURCE_DIR}/src/UiBase/CustomWidget)
+        endif()
+    endif()
+endfunction()

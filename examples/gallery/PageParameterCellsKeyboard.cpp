@@ -6,8 +6,8 @@
 #include "BaseUtils/EFormatNumberFlag.h"
 #include "CGalleryPage.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
-#include "CustomWidget/CConstKeyboard.h"
-#include "CustomWidget/CParameterCell.h"
+#include "ParamCells/CConstKeyboard.h"
+#include "ParamCells/CParameterCell.h"
 #include "PageParameterCells.h"
 
 namespace ParameterCellsPage {

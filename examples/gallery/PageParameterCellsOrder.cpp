@@ -9,9 +9,9 @@
 
 #include "CGalleryPage.h"
 #include "CoreWidgets/CCheckBox.h"
-#include "CustomWidget/CMasterParameterCell.h"
-#include "CustomWidget/CParameterCell.h"
-#include "CustomWidget/CSlaveParameterCell.h"
+#include "ParamCells/CMasterParameterCell.h"
+#include "ParamCells/CParameterCell.h"
+#include "ParamCells/CSlaveParameterCell.h"
 #include "PageParameterCells.h"
 
 namespace ParameterCellsPage {

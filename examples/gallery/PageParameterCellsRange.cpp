@@ -3,9 +3,9 @@
 #include <QGridLayout>
 
 #include "CGalleryPage.h"
-#include "CustomWidget/CCheckParamUnitCell.h"
-#include "CustomWidget/CCheckParameterCell.h"
-#include "CustomWidget/CRangeParameterCell.h"
+#include "ParamCells/CCheckParamUnitCell.h"
+#include "ParamCells/CCheckParameterCell.h"
+#include "ParamCells/CRangeParameterCell.h"
 #include "PageParameterCells.h"
 
 namespace ParameterCellsPage {

@@ -5,12 +5,12 @@
 
 #include "BaseUtils/CSingletonT.h"
 #include "CGalleryPage.h"
-#include "CustomWidget/CCheckTimePointCell.h"
-#include "CustomWidget/CCompleteLineEdit.h"
-#include "CustomWidget/CMultipleCombox.h"
-#include "CustomWidget/CTimeEdit.h"
+#include "ParamCells/CCheckTimePointCell.h"
+#include "ParamCells/CCompleteLineEdit.h"
+#include "ParamCells/CMultipleCombox.h"
+#include "ParamCells/CTimeEdit.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
-#include "CustomWidget/CTimePeriodWidget.h"
+#include "ParamCells/CTimePeriodWidget.h"
 #include "PageParameterCells.h"
 #include "ThemeStore/CUiResource.h"
 

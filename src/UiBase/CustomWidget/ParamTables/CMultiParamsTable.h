@@ -1,0 +1,348 @@
+#pragma once
+
+// A two-column table whose rows are the parameters of an order or a strategy:
+// the name on the left, the value as text on the right, edited in place by a
+// delegate of the row's own kind that opens the matching input cell. Owners
+// add rows with the add operations and afterwards read and write values by
+// their own item ids; what the user does arrives as event records (71, 85, 91,
+// 95, 112, 113, forwarded text-button clicks 5 and 10, 118 after a filter).
+// Three id sets decide which rows show: the filterable set, the visible set
+// chosen from it, and a blacklist of ids the filter pop-up never offers.
+// Each row's delegate is put on the view (setItemDelegateForRow) when the row
+// is first edited: Qt's per-row registration costs time in proportion to the
+// rows already registered, which would make filling a large table quadratic.
+// itemDelegateForRow() and itemDelegate(index) of the table answer with the
+// row's delegate at any time; rows paint with a plain QItemDelegate, as every
+// row delegate does.
+// Records that the table's own editors deliver as they finish (112 of the
+// input cells, 95 of the time-period widget) stop at the table, which sends
+// its own record for each edit instead, so an owner sees one record per edit.
+
+#include <QBrush>
+#include <QColor>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QPoint>
+#include <QPointer>
+#include <QSet>
+#include <QStandardItemModel>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+#include "ParamTables/Delegates/CCheckCellDelegate.h"
+#include "ParamTables/Delegates/CCheckParamUnitCellDelegate.h"
+#include "CoreWidgets/CEventTableView.h"
+#include "ParamTables/CMultiParamsTableItem.h"
+#include "ParamTables/Delegates/CParamCellDelegate.h"
+#include "ParamCells/CParamCellUnitInfo.h"
+#include "ParamTables/Delegates/CRangeCellDelegate.h"
+#include "ParamCells/CTimePeriodWidget.h"
+#include "ThemeStore/CUiResourceChangeHandler.h"
+
+class QContextMenuEvent;
+class QFont;
+class QStandardItem;
+
+namespace Wg {
+
+class CMultiParamFilterWidget;
+
+// The table's item model: the name column always has the title colour as its
+// background, whatever the items hold.
+class CStandardItemModel : public QStandardItemModel
+{
+    Q_OBJECT
+public:
+    explicit CStandardItemModel(QObject *pParent = nullptr);
+    CStandardItemModel(int nRows, int nColumns, QObject *pParent = nullptr);
+    ~CStandardItemModel() override;
+
+    QVariant data(const QModelIndex &index, int nRole = Qt::DisplayRole) const override;
+
+private:
+    // Owned by the theme store and updated there in place.
+    const QColor *m_pTitleColor;
+};
+
+class CMultiParamsTable : public CEventWidgetT<QTableView>, public CUiResourceChangeHandler
+{
+    Q_OBJECT
+public:
+    // Records the table delivers (param1 = item id unless noted).
+    enum EEventId {
+        Event_ComboIndexChanged = 71, // param2 index, text entry, data the entry's QVariant
+        Event_SpinValueChanged = 85, // param2 the new value
+        Event_ComboEditFinished = 91, // param1 0
+        Event_TimeEditingFinished = 95,
+        Event_EditingFinished = 112, // param2 0; -1 with the text for line-edit rows
+        Event_UnitClicked = 113, // text the unit
+        Event_FilterApplied = 118, // param1 1 when the pop-up exists and is hidden
+    };
+    // Model columns.
+    enum EColumn {
+        Column_Name = 0,
+        Column_Value = 1,
+    };
+
+    // bFontScale true: the plain theme keys; false: their "_fix" twins.
+    CMultiParamsTable(QWidget *pParent, bool bFontScale);
+    ~CMultiParamsTable() override;
+
+    // --- Adding rows: each appends one row and returns its model row -------------
+    int addParamCell(int nId, QString qsName, int nDataType, double dMin, double dMax, double dStep,
+                     QString qsUnit, double dValue, int nPrecision);
+    // dPrecision -1 keeps the delegate's default (4 decimals).
+    int addParamUnitCell(int nId, QString qsName, QList<CParamCellUnitInfo> listUnits,
+                         double dValue, double dPrecision);
+    int addCheckCell(int nId, QString qsName, QString qsCheckText, bool bChecked, int nDataType,
+                     double dMin, double dMax, double dStep, QString qsUnit, double dValue,
+                     bool bTrigger);
+    int addCheckParamUnitCell(int nId, QString qsName, QString qsCheckText, bool bChecked,
+                              QList<CParamCellUnitInfo> listUnits, double dValue,
+                              double dPrecision);
+    // Bounds: lower-end minimum and maximum, upper-end minimum and maximum.
+    int addRangeCell(int nId, QString qsName, int nDataType, double dLowerMin, double dLowerMax,
+                     double dUpperMin, double dUpperMax, double dTick, QString qsUnit,
+                     double dValue, int nPrecision, QString qsSeparator, bool bCanChangeUnit);
+    // nIndex -1: no entry shown.
+    int addComboBox(int nId, QString qsName, const QStringList &listTexts,
+                    const QVector<QVariant> &vecData, int nIndex, bool bReportEditFinish,
+                    Qt::Alignment nameAlignment, Qt::Alignment valueAlignment);
+    int addLineEdit(int nId, QString qsName, QString qsRegExp, bool bUseRegExp, QString qsValue);
+    int addSpinBox(int nId, QString qsName, int nMin, int nMax, int nValue);
+    int addTextButtonCell(int nId, QString qsName, QString qsText);
+    int addTimePoint(int nId, QString qsName, const QTime &time);
+    int addTimePeriod(int nId, QString qsName, const QTime &start, const QTime &end);
+    int addCheckTimePoint(int nId, QString qsName, QString qsCheckText, bool bChecked,
+                          const QTime &time);
+
+    // --- Table ---------------------------------------------------------------------
+    // Empties the rows, the id map and the three sets; delegates made so far
+    // stay alive as the table's children.
+    void clear();
+    // The number of mapped item ids.
+    int rowCount() const;
+    // The delegate of the id's row; null for an unmapped id.
+    CMultiParamsTableItem *getItem(int nId) const;
+    // The row's delegate, also before the view has been given it.
+    QAbstractItemDelegate *itemDelegateForRow(int nRow) const;
+    using QTableView::itemDelegate;
+    QAbstractItemDelegate *itemDelegate(const QModelIndex &index) const;
+    // QAbstractItemView::edit(index) stays callable beside the override below.
+    using QTableView::edit;
+    // Sum of the heights of all model rows.
+    int realHeight() const;
+    // Row fonts and heights follow at once; editors keep the setting they had.
+    void setFontScale(bool bFontScale);
+    bool isFontScale() const { return m_bFontScale; }
+    void setExpand(bool bExpand) { m_bExpand = bExpand; }
+    bool isExpand() const { return m_bExpand; }
+    void setCustomWidgetVisible(bool bVisible) { m_bCustomWidgetVisible = bVisible; }
+    bool isCustomWidgetVisible() const { return m_bCustomWidgetVisible; }
+    // The value cells only; the table itself stays enabled.
+    void setEnabled(bool bEnabled);
+    // Both cells of every row.
+    void setAllItemEnable(bool bEnabled);
+
+    // --- Id sets and showing rows ---------------------------------------------------
+    void addAllItemSet(int nId);
+    void removeAllItemSet(int nId);
+    void setAllItemSet(QSet<int> setIds);
+    QSet<int> getAllItemIds() const { return m_setAllItems; }
+    // Empties the filterable set.
+    void clearHiddenIdSet();
+    // Only ids of the filterable set are taken.
+    void addVisibleItemSet(int nId);
+    void removeVisbleItemSet(int nId);
+    // An empty set changes nothing; otherwise filterable rows show exactly
+    // when they are in the set.
+    void setVisibleItemSet(QSet<int> setIds);
+    QSet<int> getVisibleItemIdSet() const { return m_setVisibleItems; }
+    void clearVisibleItem();
+    void setItemFilterBlacklist(int nId, bool bAdd);
+    void clearFilterBlacklist();
+    QSet<int> filterBlacklist() const { return m_setFilterBlacklist; }
+    // A row outside a non-empty visible set stays hidden unless the table is
+    // expanded.
+    void setItemHidden(int nId, bool bHidden);
+    void showAllItems();
+
+    // Broadcasts a unit change to every range row that may change its unit.
+    void updateUnitForCode(QString qsUnit, int nUnit);
+    // Ticks, in the open filter pop-up, the names of the shown filterable rows.
+    void setMultiFilterWidgetParam();
+    // The pop-up opened last, or null.
+    CMultiParamFilterWidget *filterWidget() const;
+
+    // --- Reading values by item id (neutral values for ids the table lacks) ---------
+    int itemInt(int nId) const;
+    double itemDouble(int nId) const;
+    // The value text of a time-point row as it stands.
+    QString itemText(int nId) const;
+    QPair<int, int> itemRangeInt(int nId) const;
+    QPair<double, double> itemRangeDouble(int nId) const;
+    QString itemUnit(int nId) const;
+    // (DBL_MAX, DBL_MAX) unless the row is a parameter row.
+    QPair<double, double> cellRange(int nId) const;
+    // (false, DBL_MAX) unless the row is a check row.
+    QPair<bool, double> itemCheckDouble(int nId) const;
+    QString getTriggerType(int nId) const;
+    double itemRangeTick(int nId) const;
+    QString itemRangeUnit(int nId) const;
+    QVariant itemData(int nId) const;
+    QStringList getQStringList(int nId) const;
+    // (false, -1) unless the row is a check-time-point row.
+    QPair<bool, int> itemCheckTimeStamp(int nId) const;
+    int timeElapse(int nId) const;
+    QPair<int, int> timeRange(int nId) const;
+    EWgTimeRangeType itemTimeRangeType(int nId) const;
+    int itemHeight(int nId) const;
+    QPoint itemPosition(int nId) const;
+
+    // --- Writing values by item id (ids the table lacks are ignored) ----------------
+    void setItemName(int nId, QString qsName);
+    void setItemText(int nId, QString qsText);
+    // Clamped into the current unit's range on parameter rows.
+    void setItemInt(int nId, int nValue);
+    void setItemDouble(int nId, double dValue);
+    void setRangeInt(int nId, int nLower, int nUpper);
+    void setRangeDouble(int nId, double dLower, double dUpper);
+    void setItemRangeTick(int nId, double dTick);
+    void setItemRangeUnit(int nId, QString qsUnit);
+    void setItemTick(int nId, QString qsUnit, double dTick);
+    // Writes the text as the whole value; the delegate keeps its unit.
+    void setItemUnit(int nId, QString qsText);
+    void setItemUnit(int nId, QString qsUnit, double dMin, double dMax, double dTick, bool bClear);
+    void resetCellRange(int nId, double dMin, double dMax);
+    void setCheckDouble(int nId, bool bChecked, double dValue, bool bTrigger);
+    void setTriggerType(int nId, QString qsType);
+    void setCheckTimePoint(int nId, bool bChecked, QString qsTime);
+    void resetComboData(int nId, const QStringList &listTexts, const QVector<QVariant> &vecData,
+                        int nIndex);
+    void setComboData(int nId, QVariant data);
+    void setPriceType(int nId, const QStringList &listTexts, const QVector<QVariant> &vecData);
+    void setTextButtonText(int nId, QString qsText);
+    void setTimePoint(int nId, QTime time);
+    void setTimeElapse(int nId, int nSeconds, bool bApply);
+    void setTimePeriod(int nId, int nStart, int nEnd, bool bApply);
+    void setItemColor(int nId, QColor color);
+    void setItemEditable(int nId, bool bEditable);
+    void setItemSelectable(int nId, bool bSelectable);
+    void setItemEnabled(int nId, bool bEnabled);
+
+    void themeChanged() override;
+    void scaleChanged() override;
+    // Fonts follow the fixed-font switch as they follow the scale.
+    void setFixFont() override;
+
+signals:
+    void sigUnitChanging(QString qsUnit, int nUnit);
+
+protected:
+    void createUi();
+    void resetStyleSheet();
+    // Value-cell background of every mapped row: the key's colour while the
+    // cell is enabled, "clr_disable_color" otherwise.
+    void setItemBackgroundColor(QString qsKey);
+    void contextMenuEvent(QContextMenuEvent *pEvent) override;
+    void customCallBack(int nColumn, int nMode, QSet<QString> setSelection);
+    // Typing does not move the current row.
+    void keyboardSearch(const QString &qsSearch) override;
+    bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                     void *pData) override;
+    // Rows appended at the end move no open editor: the editors' geometries
+    // are left alone, which keeps filling a table with open editors linear.
+    void rowsInserted(const QModelIndex &parent, int nStart, int nEnd) override;
+    // Puts the row's delegate on the view before the row's editor opens.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *pEvent) override;
+    // While an editor closes, the focus it holds goes back to the table. Qt
+    // does so only when the editor widget itself has the focus; the cells are
+    // composite and hold it in a child, and hiding them would pass it on with
+    // a Tab through the view, which moves the current cell even while the
+    // view is changing it (a use of freed memory inside Qt).
+    bool focusNextPrevChild(bool bNext) override;
+    // Gives the view the row's delegate unless it has one for the row already.
+    void installRowDelegate(int nRow);
+
+    // The model row of an id, or -1 when the id is unmapped or its row is gone.
+    int rowOf(int nId) const;
+    // The value cell's display text of a row.
+    QString valueText(int nRow) const;
+    void writeValue(int nRow, const QVariant &value);
+    // Writes the row's open editor into the model, so the record of an
+    // editor that commits only after it reports (a line edit, a time edit
+    // commit on the next turn of the event loop) never precedes its value.
+    void commitOpenEditor(int nId);
+    // Offers the record to the table's own handler, then to the owner.
+    void sendRecord(int nEventID, int nParam1, int nParam2, const QString &qsText, void *pData);
+    QStandardItemModel *itemModel() const { return m_pModel; }
+
+protected slots:
+    void closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint) override;
+    void slotSpinBoxValueChanged(int nId, int nValue);
+    void slotComboBoxCurrentIndexChanged(int nId, int nIndex, QString qsText, QVariant data);
+    void slotParamCellEditingFinished(int nId);
+    void slotParamCellUnitClicked(int nId, QString qsUnit);
+    void slotTimePeriodEditingFinished(int nId);
+    void slotUnitChanged(int nID, double d1, double d2);
+    void slotTextButtonCellClicked(int nEventID, int nSenderID, void *pParam, int nCellId);
+    void slotLineEditingFinished(int nId, const QString &qsText);
+    void slotComboBoxEditFinish();
+
+private:
+    // Steps shared by every add: the row, its two cells, fonts, height,
+    // delegate and id mapping.
+    int appendRow(int nId, const QString &qsName, const QVariant &value,
+                  CMultiParamsTableItem *pItem, const QString &qsNameFontKey,
+                  const QString &qsValueFontKey, int nHeight,
+                  Qt::Alignment nameAlignment = Qt::AlignRight | Qt::AlignVCenter,
+                  Qt::Alignment valueAlignment = Qt::AlignRight | Qt::AlignVCenter);
+    QStandardItem *newCell(bool bName, const QString &qsFontKey, Qt::Alignment alignment);
+    QString normalFontKey() const;
+    QString parameterFontKey() const;
+    int themeRowHeight() const;
+    // The delegate of a model row, as a parameter-table item.
+    CMultiParamsTableItem *rowItem(int nRow) const;
+    template<typename T> T *rowDelegate(int nId, int *pRow = nullptr) const;
+    // The smallest id mapped to each model row (0 for none).
+    QVector<int> idsByRow() const;
+    void applyValueBackgrounds();
+    // Value-cell background of every mapped row by its enabled state.
+    void setValueBackgrounds(const QBrush &enabled, const QBrush &disabled);
+
+    CStandardItemModel *m_pModel = nullptr;
+    QMap<int, int> m_mapIdToRow;
+    QSet<int> m_setAllItems;
+    QSet<int> m_setVisibleItems;
+    QSet<int> m_setFilterBlacklist;
+    bool m_bExpand = false;
+    bool m_bFontScale;
+    bool m_bCustomWidgetVisible = true;
+    QPointer<CMultiParamFilterWidget> m_pFilterWidget;
+    // Set while the table offers a record of its own to its own handler.
+    bool m_bOwnRecord = false;
+    // Editors being closed, counted through nested closes.
+    int m_nClosingEditors = 0;
+    // The delegate of every model row, by row. The delegates are the table's
+    // children and live as long as it does.
+    QVector<CMultiParamsTableItem *> m_vecRowItems;
+    // Styled cells that new cells are copied from; rebuilt after theme and
+    // scale changes.
+    struct CellPrototype
+    {
+        bool bName;
+        const QFont *pFont;
+        Qt::Alignment alignment;
+        std::unique_ptr<QStandardItem> pItem;
+    };
+    std::vector<CellPrototype> m_vecPrototypes;
+};
+
+} // namespace Wg

@@ -1,0 +1,103 @@
+#include "ParamTables/Delegates/CCheckTimePointDelegate.h"
+
+#include <QAbstractItemModel>
+#include <QModelIndex>
+
+#include "ParamCells/CCheckTimePointCell.h"
+#include "FormatKit/TimeFormat.h"
+
+namespace Wg {
+
+namespace {
+const char *const kTimeFormat = "hh:mm:ss";
+const QString kOffText = QStringLiteral("不启用");
+} // namespace
+
+CCheckTimePointDelegate::CCheckTimePointDelegate(QObject *pParent, int nId, QString qsCheckText,
+                                                 bool bChecked, QTime time)
+    : CMultiParamsTableItem(pParent, nId)
+    , m_dtTime(currentDate(), time)
+    , m_qsCheckText(qsCheckText)
+    , m_bChecked(bChecked)
+{
+}
+
+CCheckTimePointDelegate::~CCheckTimePointDelegate() = default;
+
+QWidget *CCheckTimePointDelegate::createEditor(QWidget *pParent, const QStyleOptionViewItem &,
+                                               const QModelIndex &) const
+{
+    auto *pCell = new CCheckTimePointCell(getId(), m_qsCheckText, m_bChecked, pParent);
+    pCell->setTime(m_dtTime.time());
+    connect(pCell, &CCheckTimePointCell::closeEditor, this, &CCheckTimePointDelegate::closeEditor);
+    connect(pCell, &CCheckTimePointCell::commitData, this, &CCheckTimePointDelegate::commitData);
+    connect(pCell, &CCheckTimePointCell::sigEditingFinished, this,
+            &CCheckTimePointDelegate::slotEditingFinished);
+    return pCell;
+}
+
+void CCheckTimePointDelegate::setEditorData(QWidget *pEditor, const QModelIndex &index) const
+{
+    auto *pCell = qobject_cast<CCheckTimePointCell *>(pEditor);
+    if (!pCell)
+        return;
+    const QString qsText = index.data(Qt::DisplayRole).toString();
+    if (qsText == kOffText) {
+        pCell->setChecked(false);
+        return;
+    }
+    // The table's time writer sets the text only; the user must edit what
+    // the cell shows, not an older stored time.
+    const QTime shown = QTime::fromString(qsText, QLatin1String(kTimeFormat));
+    pCell->setTime(shown.isValid() ? shown : m_dtTime.time());
+}
+
+void CCheckTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pModel,
+                                           const QModelIndex &index) const
+{
+    auto *pCell = qobject_cast<CCheckTimePointCell *>(pEditor);
+    if (!pCell || !pModel)
+        return;
+    m_bChecked = pCell->checked();
+    QString qsText = pCell->toString();
+    QTime time = pCell->getTime();
+    if (!m_bChecked) {
+        qsText = kOffText;
+        time = QTime(0, 0, 0, 0);
+    }
+    if (!m_dtTime.date().isValid())
+        m_dtTime.setDate(currentDate());
+    m_dtTime.setTime(time);
+    pModel->setData(index, qsText, Qt::EditRole);
+}
+
+QString CCheckTimePointDelegate::fromInt(int nSeconds)
+{
+    m_dtTime = secondToQDateTime(nSeconds);
+    return m_dtTime.toString(QLatin1String(kTimeFormat));
+}
+
+int CCheckTimePointDelegate::toInt(QString qsText) const
+{
+    if (!m_bChecked)
+        return -1;
+    // A text that is no time gives -1 and leaves the stored time alone
+    // (QDateTime would take it as midnight).
+    const QTime time = QTime::fromString(qsText, Qt::TextDate);
+    if (!time.isValid())
+        return -1;
+    m_dtTime = QDateTime(currentDate(), time);
+    return static_cast<int>(qBound<qint64>(kNoTime, qDateTimeToSecond(m_dtTime), INT_MAX));
+}
+
+QString CCheckTimePointDelegate::toString(QString qsText)
+{
+    return m_bChecked ? qsText : kOffText;
+}
+
+void CCheckTimePointDelegate::slotEditingFinished(QString)
+{
+    emit editingFinished(getId());
+}
+
+} // namespace Wg

@@ -1,0 +1,86 @@
+#include "ParamTables/Delegates/CTimePointDelegate.h"
+
+#include <QAbstractItemModel>
+#include <QModelIndex>
+#include <QTimeEdit>
+
+#include "BaseUtils/CSingletonT.h"
+#include "ThemeStore/CUiResource.h"
+#include "FormatKit/TimeFormat.h"
+
+namespace Wg {
+
+namespace {
+const char *const kTimeFormat = "hh:mm:ss";
+// Set on an editor between a reported end of editing and its next change.
+const char *const kReportedProperty = "wg_edit_end_reported";
+} // namespace
+
+CTimePointDelegate::CTimePointDelegate(QObject *pParent, int nId, const QTime &time)
+    : CMultiParamsTableItem(pParent, nId)
+    , m_dtTime(currentDate(), time)
+{
+}
+
+CTimePointDelegate::~CTimePointDelegate() = default;
+
+void CTimePointDelegate::setTime(const QTime &time)
+{
+    if (!m_dtTime.date().isValid())
+        m_dtTime.setDate(currentDate());
+    m_dtTime.setTime(time);
+}
+
+QWidget *CTimePointDelegate::createEditor(QWidget *pParent, const QStyleOptionViewItem &,
+                                          const QModelIndex &) const
+{
+    auto *pEdit = new QTimeEdit(pParent);
+    pEdit->setFont(*CSingletonT<CUiResource>::instance()->getFont(
+        m_bFontScale ? QStringLiteral("fnt_default_normal")
+                     : QStringLiteral("fnt_default_normal_fix")));
+    pEdit->setDisplayFormat(QLatin1String(kTimeFormat));
+    pEdit->setTime(m_dtTime.time());
+    connect(pEdit, &QTimeEdit::editingFinished, this, &CTimePointDelegate::slotEditingFinished);
+    // Any change makes the next end of editing a new one.
+    connect(pEdit, &QTimeEdit::timeChanged, pEdit,
+            [pEdit]() { pEdit->setProperty(kReportedProperty, false); });
+    return pEdit;
+}
+
+void CTimePointDelegate::setEditorData(QWidget *pEditor, const QModelIndex &index) const
+{
+    auto *pEdit = qobject_cast<QTimeEdit *>(pEditor);
+    if (!pEdit)
+        return;
+    // The owner may have written the cell without the stored time (a plain
+    // text write); the user must edit what the cell shows.
+    const QTime shown
+        = QTime::fromString(index.data(Qt::DisplayRole).toString(), QLatin1String(kTimeFormat));
+    pEdit->setTime(shown.isValid() ? shown : m_dtTime.time());
+}
+
+void CTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pModel,
+                                      const QModelIndex &index) const
+{
+    auto *pEdit = qobject_cast<QTimeEdit *>(pEditor);
+    if (!pEdit || !pModel)
+        return;
+    if (!m_dtTime.date().isValid())
+        m_dtTime.setDate(currentDate());
+    m_dtTime.setTime(pEdit->time());
+    pModel->setData(index, pEdit->time().toString(QLatin1String(kTimeFormat)), Qt::EditRole);
+}
+
+void CTimePointDelegate::slotEditingFinished()
+{
+    // Qt 5 repeats editingFinished on the focus loss after Enter (the editor
+    // closing); report an unchanged time only once.
+    if (QObject *pEditor = sender()) {
+        if (pEditor->property(kReportedProperty).toBool())
+            return;
+        pEditor->setProperty(kReportedProperty, true);
+    }
+    emit editingFinished(getId());
+}
+
+} // namespace Wg
