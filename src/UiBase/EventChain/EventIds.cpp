@@ -1,0 +1,96 @@
+#include "EventChain/EventIds.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace Wg {
+namespace EventIds {
+
+namespace {
+
+// Each subsystem keeps its own block; add entries inside your block only.
+const EventIdInfo kEntries[] = {
+    // -- CoreWidgets --
+    { 0, "CEventTableView", "Event_FocusIn", "the table view took the focus" },
+    { 1, "CPushButton", "Event_Pressed", "param1 button id, param2 cursor x" },
+    { 3, "CPushButton", "Event_Moved", "moved while pressed; param2 x, text y" },
+    { 4, "CPushButton", "Event_Released", "param1 button id" },
+    { 5, "CPushButton", "Event_Clicked", "param1 button id, param2 checked state" },
+    { 7, "CPushButton", "Event_DragEnd", "end of a drag, param2 3" },
+    { 10, "CSimpleTextWidget", "EventClicked", "param1 widget id" },
+    { 17, "CScrollBar", "kEventValueChanged", "param2 the new value" },
+    { 67, "CCheckBox", "Event_Toggled", "user toggled; param2 new state 0/1" },
+    { 68, "CCheckBox", "Event_StateChanged", "state changed by anyone; param2 state" },
+    { 70, "CCheckBox", "Event_FocusOut", "the box lost the focus" },
+    { 77, "CCheckBox", "Event_UserChanged", "the user changed the box" },
+    { 92, "CRadioButton", "Event_CheckedChanged", "param1 button id, param2 state" },
+    { 93, "CRadioButton", "Event_CheckedChangedLate", "as 92, sent right after it" },
+    { 98, "CLineEdit", "Event_TextEdited", "user changed the text" },
+    { 99, "CLineEdit", "Event_EditingFinished", "Return, Enter or focus loss" },
+    { 102, "CLineEdit", "Event_FocusOut", "the edit lost the focus" },
+    { 113, "CLineEdit", "Event_LabelChanged", "user changed the unit; text the unit" },
+    // -- ParamCells --
+    { 95, "CTimePeriodWidget", "Event_ValueCommitted", "period committed" },
+    { 96, "CTimePeriodWidget", "Event_TypeChanged", "period kind switched" },
+    { 112, "CParameterCell", "Event_ValueCommitted", "value committed; param1 cell id" },
+    { 116, "CParameterCell", "Event_TextEdited", "user typed in the edit" },
+    { 117, "CParameterCell", "Event_UnitChanged", "unit changed; text the unit" },
+    { 120, "CParameterCell", "Event_RawText", "raw text at the end of editing" },
+    { 235, "CParameterCell", "Event_MoveFocus", "move to the next/previous cell" },
+    { 271, "CMultipleCombox", "Event_SelectionChanged", "checked entries; text joined" },
+    // -- ParamTables --
+    { 58, "CMultiParamsWithDeleteTable", "Event_EntryRemoved", "an entry was deleted" },
+    { 71, "CMultiParamsTable", "Event_CheckChanged", "a row's check box changed" },
+    { 85, "CMultiParamsTable", "Event_ComboChanged", "a combo row changed" },
+    { 91, "CMultiParamsTable", "Event_TextButtonClicked", "a text button row clicked" },
+    { 95, "CMultiParamsTable", "Event_PeriodCommitted", "a period row committed" },
+    { 112, "CMultiParamsTable", "Event_EditingFinished", "param1 item id of the row" },
+    { 113, "CMultiParamsTable", "Event_UnitClicked", "a row's unit changed; text unit" },
+    { 118, "CMultiParamsTable", "Event_FilterApplied", "row filter applied" },
+    { 239, "CMultiParamsTable", "Event_FilterRequested", "row filter pop-up asked for" },
+    // -- TreeTables --
+    // -- TimeLine --
+    // -- Navigation --
+    // -- Windows --
+    // -- Buttons --
+    // -- Web --
+};
+
+QList<EventIdInfo> buildSorted()
+{
+    QList<EventIdInfo> list(std::begin(kEntries), std::end(kEntries));
+    std::stable_sort(list.begin(), list.end(), [](const EventIdInfo &a, const EventIdInfo &b) {
+        return a.nEventID < b.nEventID;
+    });
+    return list;
+}
+
+} // namespace
+
+const QList<EventIdInfo> &all()
+{
+    static const QList<EventIdInfo> s_list = buildSorted();
+    return s_list;
+}
+
+QList<EventIdInfo> entriesOf(int nEventID)
+{
+    QList<EventIdInfo> list;
+    for (const EventIdInfo &info : all())
+        if (info.nEventID == nEventID)
+            list << info;
+    return list;
+}
+
+QString nameOf(int nEventID)
+{
+    QStringList names;
+    for (const EventIdInfo &info : entriesOf(nEventID))
+        names << QStringLiteral("%1::%2").arg(QLatin1String(info.pszSender),
+                                              QLatin1String(info.pszName));
+    return names.join(QStringLiteral(" / "));
+}
+
+} // namespace EventIds
+} // namespace Wg
