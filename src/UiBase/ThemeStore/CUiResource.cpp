@@ -116,19 +116,31 @@ bool CUiResource::loadTheme(const QString &qsName)
 
 bool CUiResource::loadThemeFile(const QString &qsPath, QString *pqsError)
 {
-    auto fail = [&](const QString &qsWhy) {
-        WG_LOG_ERROR(this, "cannot load theme %1%: %2%; keeping \"%3%\"", qsPath, qsWhy,
-                     m_qsThemeName);
-        if (pqsError)
-            *pqsError = qsWhy;
-        return false;
-    };
-
     QFile file(qsPath);
     if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()));
+        return refuseTheme(
+            qsPath, QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()),
+            pqsError);
+    const QFileInfo info(qsPath);
+    return loadThemeJson(file.readAll(), info.absolutePath(), info.dir().dirName(), qsPath,
+                         pqsError);
+}
+
+bool CUiResource::loadThemeData(const QByteArray &baJson, const QString &qsBaseDir,
+                                QString *pqsError)
+{
+    return loadThemeJson(baJson, QFileInfo(qsBaseDir).absoluteFilePath(), QString(),
+                         QStringLiteral("(data)"), pqsError);
+}
+
+bool CUiResource::loadThemeJson(const QByteArray &baJson, const QString &qsBaseDir,
+                                const QString &qsDefaultName, const QString &qsOrigin,
+                                QString *pqsError)
+{
+    auto fail = [&](const QString &qsWhy) { return refuseTheme(qsOrigin, qsWhy, pqsError); };
+
     QJsonParseError err;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &err);
+    const QJsonDocument doc = QJsonDocument::fromJson(baJson, &err);
     if (err.error != QJsonParseError::NoError)
         return fail(QStringLiteral("malformed JSON at offset %1: %2")
                         .arg(err.offset)
@@ -153,8 +165,8 @@ bool CUiResource::loadThemeFile(const QString &qsPath, QString *pqsError)
         return fail(QStringLiteral("it has none of the sections colors, fonts, sizes, images"));
 
     auto theme = std::make_unique<Theme>();
-    theme->qsName = root.value(QStringLiteral("name")).toString(QFileInfo(qsPath).dir().dirName());
-    theme->qsBaseDir = QFileInfo(qsPath).absolutePath();
+    theme->qsName = root.value(QStringLiteral("name")).toString(qsDefaultName);
+    theme->qsBaseDir = qsBaseDir;
 
     const QJsonObject colors = root.value(QStringLiteral("colors")).toObject();
     for (auto it = colors.begin(); it != colors.end(); ++it) {
@@ -221,6 +233,15 @@ bool CUiResource::loadThemeFile(const QString &qsPath, QString *pqsError)
     rebuildFonts();
     notify(Notice::Theme);
     return true;
+}
+
+bool CUiResource::refuseTheme(const QString &qsOrigin, const QString &qsWhy, QString *pqsError)
+{
+    WG_LOG_ERROR(this, "cannot load theme %1%: %2%; keeping \"%3%\"", qsOrigin, qsWhy,
+                 m_qsThemeName);
+    if (pqsError)
+        *pqsError = qsWhy;
+    return false;
 }
 
 QString CUiResource::themeName() const

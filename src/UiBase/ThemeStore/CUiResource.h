@@ -43,6 +43,10 @@ public:
     // Loads a theme file from disk (or any Qt resource path). A missing or
     // malformed file is reported in the log and leaves the current theme.
     bool loadThemeFile(const QString &qsPath, QString *pqsError = nullptr);
+    // Loads a theme from JSON text; image paths are read relative to qsBaseDir.
+    // Refused as loadThemeFile refuses a malformed file.
+    bool loadThemeData(const QByteArray &baJson, const QString &qsBaseDir,
+                       QString *pqsError = nullptr);
     QString themeName() const;
 
     // Display scale: 1.0 = 100 %. Values outside [0.5, 4.0] are clamped.
@@ -102,6 +106,9 @@ private:
     struct FontSpec;
     enum class Notice { Theme, Scale, FixFont };
 
+    bool loadThemeJson(const QByteArray &baJson, const QString &qsBaseDir,
+                       const QString &qsDefaultName, const QString &qsOrigin, QString *pqsError);
+    bool refuseTheme(const QString &qsOrigin, const QString &qsWhy, QString *pqsError);
     void notify(Notice notice);
     void compactHandlers();
     void warnMissing(const QString &qsKey);
