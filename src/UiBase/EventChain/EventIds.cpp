@@ -31,14 +31,17 @@ const EventIdInfo kEntries[] = {
     { 102, "CLineEdit", "Event_FocusOut", "the edit lost the focus" },
     { 113, "CLineEdit", "Event_LabelChanged", "user changed the unit; text the unit" },
     // -- ParamCells --
-    { 95, "CTimePeriodWidget", "Event_ValueCommitted", "period committed" },
-    { 96, "CTimePeriodWidget", "Event_TypeChanged", "period kind switched" },
+    { 95, "CTimePeriodWidget", "Event_EditingFinished", "period entry finished; param1 widget id" },
+    { 96, "CTimePeriodWidget", "Event_RangeTypeSwitched", "user switched seconds/period" },
+    { 112, "CCheckParamUnitCell", "Event_ValueCommitted", "value committed; param1 cell id" },
+    { 112, "CCheckParameterCell", "Event_ValueCommitted", "value committed; param1 cell id" },
     { 112, "CParameterCell", "Event_ValueCommitted", "value committed; param1 cell id" },
+    { 112, "CRangeParameterCell", "Event_ValueCommitted", "a field committed; param1 cell id" },
     { 116, "CParameterCell", "Event_TextEdited", "user typed in the edit" },
-    { 117, "CParameterCell", "Event_UnitChanged", "unit changed; text the unit" },
-    { 120, "CParameterCell", "Event_RawText", "raw text at the end of editing" },
-    { 235, "CParameterCell", "Event_MoveFocus", "move to the next/previous cell" },
-    { 271, "CMultipleCombox", "Event_SelectionChanged", "checked entries; text joined" },
+    { 117, "CParameterCell", "Event_UnitChanged", "user switched the unit; unit() tells it" },
+    { 120, "CParameterCell", "Event_RawText", "end of editing; text the unformatted entry" },
+    { 235, "CParameterCell", "Event_Navigate", "move on; param2 1 next, 0 previous; data cell" },
+    { 271, "CMultipleCombox", "Event_CheckedChanged", "checked entries changed; text joined" },
     // -- ParamTables --
     { 58, "CMultiParamsWithDeleteTable", "Event_EntryRemoved", "an entry was deleted" },
     { 71, "CMultiParamsTable", "Event_CheckChanged", "a row's check box changed" },
@@ -54,6 +57,7 @@ const EventIdInfo kEntries[] = {
     // -- Navigation --
     // -- Windows --
     // -- Buttons --
+    { 94, "CRadioButtonGroup", "Event_CheckedChanged", "user checked another; param1 id, param2 group" },
     // -- Web --
 };
 
