@@ -20,10 +20,6 @@ namespace Wg {
 
 namespace {
 
-// Records of the cell's children (all with id 0).
-constexpr int kEventBoxToggled = 67;
-constexpr int kEventBoxFocusOut = 70;
-
 constexpr int kAnchor = WidgetListAnchor_Center;
 constexpr int kGap = 5;
 
@@ -248,10 +244,10 @@ bool CCheckParamUnitCell::handleEvent(int nEventID, int nParam1, int nParam2, co
                                       void *pData)
 {
     switch (nEventID) {
-    case kEventBoxToggled:
+    case CCheckBox::Event_Toggled:
     case CLineEdit::Event_EditingFinished:
     case CLineEdit::Event_FocusOut:
-    case kEventBoxFocusOut:
+    case CCheckBox::Event_FocusOut:
         break;
     default:
         return CWidgetList::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
@@ -260,7 +256,7 @@ bool CCheckParamUnitCell::handleEvent(int nEventID, int nParam1, int nParam2, co
         return true;
     const QWidget *pFocus = QApplication::focusWidget();
     switch (nEventID) {
-    case kEventBoxToggled:
+    case CCheckBox::Event_Toggled:
     case CLineEdit::Event_EditingFinished:
         onEditingFinished();
         break;
@@ -268,7 +264,7 @@ bool CCheckParamUnitCell::handleEvent(int nEventID, int nParam1, int nParam2, co
         if (!pFocus || pFocus != m_pCheckBox)
             onEditingFinished();
         break;
-    case kEventBoxFocusOut:
+    case CCheckBox::Event_FocusOut:
         // The inner cell passes its focus on to its edit field, so the focus
         // reaching the inner cell lands on a descendant of it.
         if (!focusInInnerCell(pFocus))

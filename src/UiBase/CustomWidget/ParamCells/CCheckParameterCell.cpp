@@ -10,6 +10,7 @@
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CCheckBox.h"
 #include "CoreWidgets/CLineEdit.h"
+#include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "CoreWidgets/CSmallNoNormalButton.h"
 #include "ParamCells/CParamCellMessage.h"
@@ -21,12 +22,6 @@
 namespace Wg {
 
 namespace {
-
-// Records of the cell's children (all with id 0).
-constexpr int kEventSignClicked = 5;
-constexpr int kEventSignFocus = 8;
-constexpr int kEventBoxToggled = 67;
-constexpr int kEventBoxFocusOut = 70;
 
 constexpr int kAnchor = WidgetListAnchor_Center;
 constexpr int kGap = 5;
@@ -321,12 +316,12 @@ bool CCheckParameterCell::handleEvent(int nEventID, int nParam1, int nParam2, co
                                       void *pData)
 {
     switch (nEventID) {
-    case kEventSignClicked:
-    case kEventBoxToggled:
+    case CPushButton::Event_Clicked:
+    case CCheckBox::Event_Toggled:
     case CLineEdit::Event_EditingFinished:
     case CLineEdit::Event_FocusOut:
-    case kEventBoxFocusOut:
-    case kEventSignFocus:
+    case CCheckBox::Event_FocusOut:
+    case CPushButton::Event_Focus:
         break;
     default:
         return CWidgetList::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
@@ -336,13 +331,13 @@ bool CCheckParameterCell::handleEvent(int nEventID, int nParam1, int nParam2, co
 
     QWidget *pFocus = QApplication::focusWidget();
     switch (nEventID) {
-    case kEventSignClicked:
+    case CPushButton::Event_Clicked:
         if (!m_pSignButton)
             return CWidgetList::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
         setBtnText(m_pSignButton->text() == kSignAtMost ? kSignAtLeast : kSignAtMost);
         onEditingFinished();
         break;
-    case kEventBoxToggled:
+    case CCheckBox::Event_Toggled:
         enableValue(nParam2 != 0);
         if (!isFocusInCell(pFocus))
             onEditingFinished();
@@ -358,11 +353,11 @@ bool CCheckParameterCell::handleEvent(int nEventID, int nParam1, int nParam2, co
         if (!pFocus || pFocus != m_pCheckBox)
             onEditingFinished();
         break;
-    case kEventBoxFocusOut:
+    case CCheckBox::Event_FocusOut:
         if (!pFocus || pFocus != m_pEdit)
             onEditingFinished();
         break;
-    case kEventSignFocus:
+    case CPushButton::Event_Focus:
         if (!m_pSignButton)
             return CWidgetList::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
         if (pFocus != m_pSignButton)

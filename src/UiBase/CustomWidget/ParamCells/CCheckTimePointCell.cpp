@@ -142,14 +142,14 @@ bool CCheckTimePointCell::handleEvent(int nEventID, int nParam1, int nParam2, co
                                       void *pData)
 {
     switch (nEventID) {
-    case Event_CheckToggled:
+    case CCheckBox::Event_Toggled:
         if (nParam1 == kCheckBoxId) {
             if (m_pTimeEdit)
                 m_pTimeEdit->setEnabled(nParam2 != 0);
             onEditingFinished();
         }
         return true;
-    case Event_CheckFocusOut:
+    case CCheckBox::Event_FocusOut:
         if (nParam1 == kCheckBoxId && !(m_pCheckBox && m_pCheckBox->hasFocus()))
             onEditingFinished();
         return true;

@@ -24,11 +24,6 @@ class CCheckTimePointCell : public CWidgetList
 {
     Q_OBJECT
 public:
-    // Records of the cell's check box that the cell handles.
-    enum EEventId {
-        Event_CheckToggled = 67,
-        Event_CheckFocusOut = 70,
-    };
     // Id of the check box, param1 of its records.
     static const int kCheckBoxId = 0;
 

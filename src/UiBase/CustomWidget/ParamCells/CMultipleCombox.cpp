@@ -182,7 +182,7 @@ void CMultipleCombox::textChanged(const QString &)
 bool CMultipleCombox::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                                   void *pData)
 {
-    if (nEventID == Event_CheckBoxChanged) {
+    if (nEventID == CCheckBox::Event_UserChanged) {
         stateChanged();
         return true;
     }

@@ -25,7 +25,6 @@ class CMultipleCombox : public CBaseWidget
     Q_OBJECT
 public:
     enum EEventId {
-        Event_CheckBoxChanged = 77, // from a check box of the list
         Event_CheckedChanged = 271,
     };
     static const int kEditId = 1;

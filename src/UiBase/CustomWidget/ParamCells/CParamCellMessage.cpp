@@ -9,6 +9,7 @@
 
 #include "CoreWidgets/CMessageTip.h"
 #include "FormatKit/NumberFormat.h"
+#include "ParamCells/CParamCellUnitInfo.h"
 #include "UiHelpers/CDoubleValidator.h"
 #include "UiHelpers/CIntValidator.h"
 
@@ -46,7 +47,7 @@ QString CParamCellMessage::doubleRange(const char *pContext, double dMin, double
         nDecimals = decimalsOfStep(pDouble->minStep());
     const QString qsInvalid = translated(pContext, "非法值");
     const QString qsMin = formatDoubleNumber(dMin, nDecimals, {}, false, qsInvalid);
-    if (isNoUpperLimit(dMax))
+    if (!CParamCellUnitInfo::isDoubleUpperLimit(dMax))
         return translated(pContext, "请输入不小于 ") + qsMin + translated(pContext, " 的浮点数");
     const QString qsMax = formatDoubleNumber(dMax, nDecimals, {}, false, qsInvalid);
     return translated(pContext, "请输入 ") + qsMin + translated(pContext, " 到 ") + qsMax
@@ -67,7 +68,7 @@ QString CParamCellMessage::doubleStep(const char *pContext, double dStep)
 int CParamCellMessage::decimalsOfStep(double dStep)
 {
     dStep = std::fabs(dStep);
-    if (!std::isfinite(dStep) || dStep == 0.0 || isNoUpperLimit(dStep))
+    if (!CParamCellUnitInfo::isDoubleStep(dStep))
         return 2;
     const double dTolerance = dStep <= 1e-5 ? 1e-6 : 1e-5;
     // The first power of ten that makes the step a whole number, compared with
@@ -84,16 +85,6 @@ int CParamCellMessage::decimalsOfStep(double dStep)
     return qMin(n, 11);
 }
 
-bool CParamCellMessage::isNoUpperLimit(double dMax)
-{
-    return std::fabs(dMax - DBL_MAX) < 1e-5;
-}
-
-bool CParamCellMessage::isNoDoubleStep(double dStep)
-{
-    return dStep == DBL_MAX || (std::isinf(dStep) && dStep > 0);
-}
-
 void CParamCellMessage::showTip(QWidget *pAnchor, const QString &qsText)
 {
     CMessageTip::showTip(pAnchor, kTipPlacement, qsText, kTipStyle, kTipTime);
@@ -104,7 +95,7 @@ CIntValidator *CParamCellMessage::newIntValidator(QObject *pParent, int nMin, in
     auto *pValidator = new CIntValidator(pParent);
     pValidator->setBottom(nMin);
     pValidator->setTop(nMax);
-    if (nStep != INT_MAX)
+    if (CParamCellUnitInfo::isIntStep(nStep))
         pValidator->setMinStep(nStep);
     return pValidator;
 }
@@ -117,7 +108,7 @@ CDoubleValidator *CParamCellMessage::newDoubleValidator(QObject *pParent, double
         pValidator->setDecimals(nDecimals);
     pValidator->setBottom(dMin);
     pValidator->setTop(dMax);
-    if (!isNoDoubleStep(dStep))
+    if (CParamCellUnitInfo::isDoubleStep(dStep))
         pValidator->setMinStep(dStep);
     return pValidator;
 }

@@ -39,19 +39,15 @@ public:
     // 0.5 -> 1, 5 -> 0, at most 11; 2 for a value that is no step (0, the
     // largest double, infinity, NaN).
     static int decimalsOfStep(double dStep);
-    // A decimal top within 1e-5 of the largest double: no upper limit.
-    static bool isNoUpperLimit(double dMax);
-    // The largest double or +infinity: no step.
-    static bool isNoDoubleStep(double dStep);
 
     // The passing bubble at an edit field; callers decide whether tips are on.
     static void showTip(QWidget *pAnchor, const QString &qsText);
 
     // --- Validators ----------------------------------------------------------
-    // Owned by pParent; no min step for INT_MAX.
+    // Owned by pParent; a min step only for a step CParamCellUnitInfo counts.
     static CIntValidator *newIntValidator(QObject *pParent, int nMin, int nMax, int nStep);
-    // Owned by pParent; no min step for isNoDoubleStep; decimals left as they
-    // are for a negative count.
+    // Owned by pParent; a min step only for a step CParamCellUnitInfo counts;
+    // decimals left as they are for a negative count.
     static CDoubleValidator *newDoubleValidator(QObject *pParent, double dMin, double dMax,
                                                 double dStep, int nDecimals = -1);
     // A decimal validator with a new step on the range of pCurrent when that

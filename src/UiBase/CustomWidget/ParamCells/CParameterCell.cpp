@@ -31,9 +31,6 @@ namespace {
 
 // Debug log category of the cells' validator diagnostics.
 constexpr int kLogCategory = 44;
-// Records of the cell's children.
-constexpr int kEventButtonClicked = 5;
-constexpr int kEventCheckBoxState = 68;
 
 constexpr int kAnchorDefault = 1;
 // Gap between the name, the edit field and the lock button.
@@ -383,7 +380,8 @@ void CParameterCell::resetValidatorByUnit(bool bFixup)
 
     bool bChanged = false;
     if (info.m_nType == QVariant::Int) {
-        auto *pValidator = new CIntValidator(m_pEditor);
+        CIntValidator *pValidator = CParamCellMessage::newIntValidator(
+            m_pEditor, info.minInt(), info.maxInt(), info.stepInt());
         if (bLog)
             wgDebugLog(kLogCategory,
                        "Parameter cell %p resetValidatorByUnit 11 : int_validator=%p, min=%d, "
@@ -394,11 +392,7 @@ void CParameterCell::resetValidatorByUnit(bool bFixup)
                 &CParameterCell::slotIntInvalidate);
         connect(pValidator, &CIntValidator::sigInvalidMinStep, this,
                 &CParameterCell::slotIntInvalidMinStep);
-        pValidator->setBottom(info.minInt());
-        pValidator->setTop(info.maxInt());
         pValidator->setValidateStepEnabled(m_pEditor->isValidateStepEnabled());
-        if (info.stepInt() != INT_MAX)
-            pValidator->setMinStep(info.stepInt());
         m_pEditor->setValidator(nullptr);
         if (bFixup) {
             const QString qsOld = m_pEditor->getOriginalText();
@@ -408,9 +402,9 @@ void CParameterCell::resetValidatorByUnit(bool bFixup)
         }
         installValidator(pValidator);
     } else if (info.m_nType == QVariant::Double) {
-        auto *pValidator = new CDoubleValidator(m_pEditor);
-        const int nDecimals = static_cast<int>(m_dPrecision);
-        pValidator->setDecimals(nDecimals);
+        CDoubleValidator *pValidator = CParamCellMessage::newDoubleValidator(
+            m_pEditor, info.minDouble(), info.maxDouble(), info.stepDouble(),
+            static_cast<int>(m_dPrecision));
         if (bLog)
             wgDebugLog(kLogCategory,
                        "Parameter cell %p resetValidatorByUnit 12 : double_validator=%p, min=%.2f, "
@@ -421,13 +415,7 @@ void CParameterCell::resetValidatorByUnit(bool bFixup)
                 &CParameterCell::slotDoubleInvalidate);
         connect(pValidator, &CDoubleValidator::sigInvalidMinStep, this,
                 &CParameterCell::slotDoubleInvalidMinStep);
-        pValidator->setDecimals(nDecimals);
-        pValidator->setBottom(info.minDouble());
-        pValidator->setTop(info.maxDouble());
         pValidator->setValidateStepEnabled(m_pEditor->isValidateStepEnabled());
-        const double dStep = info.stepDouble();
-        if (dStep != DBL_MAX && !std::isinf(dStep))
-            pValidator->setMinStep(dStep);
         installValidator(pValidator);
         if (bFixup) {
             const QString qsOld = m_pEditor->getOriginalText();
@@ -637,11 +625,11 @@ bool CParameterCell::handleEvent(int nEventID, int nParam1, int nParam2, const Q
                                  void *pData)
 {
     switch (nEventID) {
-    case kEventButtonClicked:
+    case CPushButton::Event_Clicked:
         if (m_pLockBtn)
             toggleLabelLock();
         return true;
-    case kEventCheckBoxState:
+    case CCheckBox::Event_StateChanged:
         if (m_pKbCheckBox && CConstKeyboard::m_pKbCheckStatus)
             *CConstKeyboard::m_pKbCheckStatus = m_pKbCheckBox->isChecked() ? 1 : 0;
         return true;

@@ -8,11 +8,14 @@
 
 #include <cfloat>
 #include <climits>
+#include <cmath>
 
 #include "BaseUtils/CSingletonT.h"
+#include "BaseUtils/WgLog.h"
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "ParamCells/CParamCellMessage.h"
+#include "ParamCells/CParamCellUnitInfo.h"
 #include "FormatKit/NumberFormat.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CDoubleValidator.h"
@@ -34,15 +37,11 @@ CUiResource *res()
     return CSingletonT<CUiResource>::instance();
 }
 
-bool isNoIntStep(int nStep)
-{
-    return nStep == INT_MAX;
-}
-
 // A remembered step means nothing when it is any of the "no step" values.
 bool isNoStoredStep(double dStep)
 {
-    return dStep == double(INT_MAX) || CParamCellMessage::isNoDoubleStep(dStep);
+    return dStep == double(CParamCellUnitInfo::kNoIntStep)
+        || !CParamCellUnitInfo::isDoubleStep(dStep);
 }
 
 } // namespace
@@ -171,7 +170,11 @@ QString CRangeParameterCell::unit(bool bFirst) const
 
 QValidator *CRangeParameterCell::newIntValidator(bool bFirst, int nMin, int nMax, double dStep)
 {
-    const int nStep = isNoStoredStep(dStep) ? INT_MAX : static_cast<int>(dStep);
+    // storeStep() keeps steps an integer field cannot take out; the bound is
+    // only a guard for the fields' own setters.
+    const int nStep = isNoStoredStep(dStep)
+        ? INT_MAX
+        : static_cast<int>(qBound(double(INT_MIN + 1), dStep, double(INT_MAX)));
     CIntValidator *pValidator
         = CParamCellMessage::newIntValidator(field(bFirst), nMin, nMax, nStep);
     if (bFirst) {
@@ -233,14 +236,15 @@ void CRangeParameterCell::setIntValidator(bool bFirst, int nMin, int nMax, int n
         m_dSecondMin = nMin;
     }
     installValidator(bFirst,
-                     newIntValidator(bFirst, nMin, nMax, isNoIntStep(nStep) ? DBL_MAX : nStep));
+                     newIntValidator(bFirst, nMin, nMax,
+                                     CParamCellUnitInfo::isIntStep(nStep) ? nStep : DBL_MAX));
 }
 
 void CRangeParameterCell::setDoubleValidator(bool bFirst, double dMin, double dMax, double dStep)
 {
     if (!field(bFirst))
         return;
-    m_dStep = dStep;
+    storeStep(dStep);
     if (!bFirst) {
         m_bSecondHasMin = true;
         m_dSecondMin = dMin;
@@ -263,13 +267,25 @@ void CRangeParameterCell::setDoubleValidatorTick(bool bFirst, double dStep)
 {
     if (!field(bFirst))
         return;
-    m_dStep = dStep;
+    storeStep(dStep);
     tickValidator(bFirst, dStep);
 }
 
 void CRangeParameterCell::setSoftKeyboardMinStep(bool bFirst, double dStep)
 {
     tickValidator(bFirst, dStep);
+}
+
+void CRangeParameterCell::storeStep(double dStep)
+{
+    // An integer range cannot step by more than an int holds: such a step is
+    // refused, once, rather than cast out of range.
+    if (m_nType == RangeType_Int && !isNoStoredStep(dStep) && std::fabs(dStep) >= double(INT_MAX)) {
+        WG_LOG_WARN(this, "range cell %1%: step %2% does not fit an integer range; no step is used",
+                    m_nId, dStep);
+        dStep = DBL_MAX;
+    }
+    m_dStep = dStep;
 }
 
 void CRangeParameterCell::setPrecision(double dPrecision)

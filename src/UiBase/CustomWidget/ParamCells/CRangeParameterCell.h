@@ -126,6 +126,7 @@ private:
     void installValidator(bool bFirst, QValidator *pValidator);
     void tickValidator(bool bFirst, double dStep);
     // The second field's validator after the first value became dValue.
+    void storeStep(double dStep);
     void raiseSecondBottom(double dValue);
     // Validation, fix-up and clamping of a finished field.
     void correctFinishedText(bool bFirst);

@@ -18,11 +18,6 @@ namespace Wg {
 
 namespace {
 
-// Records of the widget's children.
-constexpr int kEventButtonClicked = 5;
-constexpr int kEventTextEdited = 98;
-constexpr int kEventEditFocusOut = 102;
-
 constexpr int kChildId = 0;
 constexpr int kSecondsLabelPadding = 4;
 
@@ -289,7 +284,7 @@ bool CTimePeriodWidget::handleEvent(int nEventID, int nParam1, int nParam2, cons
                                     void *pData)
 {
     switch (nEventID) {
-    case kEventButtonClicked:
+    case CPushButton::Event_Clicked:
         if (pData != m_pToggleButton || !m_pToggleButton)
             break;
         m_eRangeType
@@ -304,11 +299,11 @@ bool CTimePeriodWidget::handleEvent(int nEventID, int nParam1, int nParam2, cons
                 deliverEvent(Event_RangeTypeSwitched, m_nId, 0, QString(), nullptr);
         }
         return true;
-    case kEventTextEdited:
+    case CLineEdit::Event_TextEdited:
         // The seconds edit's typing stays inside the widget. The chain walks
         // on past a handler that returns false, so it is consumed here.
         return true;
-    case kEventEditFocusOut:
+    case CLineEdit::Event_FocusOut:
         // An edit whose text the validator cannot accept (left empty) gets no
         // editingFinished() from Qt; finish here so the editor still closes.
         if (pData == m_pSecondsEdit && m_pSecondsEdit && !m_pSecondsEdit->hasAcceptableInput()) {
