@@ -1,0 +1,57 @@
+#include "CoreWidgets/CBaseTableLook.h"
+
+#include "BaseUtils/CSingletonT.h"
+#include "ThemeStore/CUiResource.h"
+#include "UiHelpers/CJiuGongImage.h"
+
+namespace Wg {
+
+namespace {
+
+QColor colorOf(const QString &qsKey)
+{
+    if (qsKey.isEmpty())
+        return QColor();
+    return *CSingletonT<CUiResource>::instance()->getColor(qsKey);
+}
+
+QFont fontOf(const QString &qsKey)
+{
+    return *CSingletonT<CUiResource>::instance()->getFont(qsKey);
+}
+
+} // namespace
+
+CBaseTableLook::CBaseTableLook() = default;
+CBaseTableLook::~CBaseTableLook() = default;
+
+void CBaseTableLook::resolve()
+{
+    background = colorOf(qsBackground);
+    numberBackground = colorOf(qsNumberBackground);
+    alternateBackground = colorOf(qsAlternateBackground);
+    line = colorOf(qsLine);
+    sortLine = colorOf(qsSortLine);
+    sortNoActiveLine = colorOf(qsSortNoActiveLine);
+    headerLine = colorOf(qsHeaderLine);
+    headerText = colorOf(qsHeaderText);
+    itemText = colorOf(qsItemText);
+    numberText = colorOf(qsNumberText);
+    selected = colorOf(qsSelected);
+    selectedNoFocus = colorOf(qsSelectedNoFocus);
+    numberSelected = colorOf(qsNumberSelected);
+    numberSelectedNoFocus = colorOf(qsNumberSelectedNoFocus);
+    selectedText = colorOf(qsSelectedText);
+    statBorder = colorOf(qsStatBorder);
+    statBackground = colorOf(qsStatBackground);
+    statTitleBackground = colorOf(qsStatTitleBackground);
+    statText = colorOf(qsStatText);
+    for (int i = 0; i < 4; ++i)
+        headerFace[i] = colorOf(headerColor.key(i));
+    headerFont = fontOf(qsHeaderFont);
+    itemFont = fontOf(qsItemFont);
+    numberFont = fontOf(qsNumberFont);
+    statFont = fontOf(qsStatFont);
+}
+
+} // namespace Wg
