@@ -75,6 +75,12 @@ const EventIdInfo kEntries[] = {
     { 223, "CExpandTree", "Event_NodePicked", "pick to the owner; param1 tree id, data node" },
     { 224, "CTreeNode", "Event_DescendantSelected", "a descendant became selected" },
     // -- Windows --
+    { 174, "CExpandHeaderWidget", "Event_LockChanged", "side panel lock toggled; param2 1 lock" },
+    { 174, "CNavigationBarControl", "Event_LockChanged", "bar button: lock the panel, param2 1" },
+    { 176, "CExpandHeaderWidget", "Event_DoubleClicked", "side panel header double-clicked" },
+    { 251, "CWidgetSplitter", "Event_Dragged", "splitter dragged; param2 the distance" },
+    { 252, "CWidgetSplitter", "Event_FirstSide", "open (param2 1) or close the first pane" },
+    { 253, "CWidgetSplitter", "Event_SecondSide", "open (param2 1) or close the second pane" },
     // -- Buttons --
     { 94, "CRadioButtonGroup", "Event_CheckedChanged", "user checked another; param1 id, param2 group" },
     // -- Web --
