@@ -22,6 +22,8 @@ private slots:
     void curTimeRange();
     void curTimeRangeIntKeepsLength_data();
     void curTimeRangeIntKeepsLength();
+    void curTimeRangeFarApart_data();
+    void curTimeRangeFarApart();
 };
 
 void tst_TimeFormat::roundTrip_data()
@@ -168,6 +170,31 @@ void tst_TimeFormat::curTimeRangeIntKeepsLength()
         QSKIP("the date changed while the test ran");
     QCOMPARE(range.first, Wg::qDateTimeToSecond(now));
     QCOMPARE(range.second - range.first, qint64(nLength));
+}
+
+void tst_TimeFormat::curTimeRangeFarApart_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<QDateTime>("end");
+    const QTime t(9, 30);
+    QTest::newRow("year 1 to 9999")
+        << QDateTime(QDate(1, 1, 1), t) << QDateTime(QDate(9999, 12, 31), t);
+    QTest::newRow("a million years")
+        << QDateTime(QDate(-500000, 1, 1), t) << QDateTime(QDate(500000, 1, 1), t);
+    QTest::newRow("now to 9999") << Wg::dateTime() << QDateTime(QDate(9999, 12, 31), QTime(23, 59));
+}
+
+void tst_TimeFormat::curTimeRangeFarApart()
+{
+    // The end stays valid, after the start, and countable in seconds.
+    QFETCH(QDateTime, start);
+    QFETCH(QDateTime, end);
+    const QPair<QDateTime, QDateTime> range = Wg::curTimeRangeQDateTime(start, end);
+    QVERIFY(range.second.isValid());
+    QVERIFY(range.first <= range.second);
+    const QPair<qint64, qint64> seconds = Wg::curTimeRangeInt(start, end);
+    QVERIFY(seconds.first != Wg::kNoTime && seconds.second != Wg::kNoTime);
+    QVERIFY(seconds.first <= seconds.second);
 }
 
 QTEST_APPLESS_MAIN(tst_TimeFormat)

@@ -7,6 +7,8 @@
 
 #include "ThemeStore/CUiResource.h"
 #include "ThemeStore/CUiResourceChangeHandler.h"
+#include "BaseUtils/WgLog.h"
+#include "common/CLogCapture.h"
 #include "common/TestCommon.h"
 
 using Wg::CUiResource;
@@ -264,14 +266,25 @@ void tst_CUiResourceChangeHandler::widgetsAreHandlers()
 
 void tst_CUiResourceChangeHandler::handlerOutlivesTheStore()
 {
+    // Release is refused while a handler lives: it would keep pointers into
+    // a destroyed store. The handler goes on receiving its store's notices.
     QStringList journal;
+    CUiResource *pBefore = res();
     auto pHandler = std::make_unique<CJournalHandler>(QStringLiteral("h"), &journal);
-    Wg::CSingletonT<CUiResource>::release();
-    // Unsubscribing from a store that is gone must not bring one back or crash.
-    pHandler.reset();
-    QCOMPARE(Wg::CSingletonT<CUiResource>::existing(), static_cast<CUiResource *>(nullptr));
+    {
+        WgTest::CLogCapture log(Wg::kStdLoggerName);
+        QVERIFY(!Wg::CSingletonT<CUiResource>::release());
+        QCOMPARE(log.count(QStringLiteral("not released"), log4cxx::Level::WARN_INT), 1);
+    }
+    QCOMPARE(Wg::CSingletonT<CUiResource>::existing(), pBefore);
     QVERIFY(res()->loadTheme(QStringLiteral("dark")));
-    QVERIFY(journal.isEmpty());
+    QCOMPARE(journal, QStringList { QStringLiteral("h:theme") });
+
+    // Once the last handler is gone the store goes, and a new one comes on use.
+    pHandler.reset();
+    QVERIFY(Wg::CSingletonT<CUiResource>::release());
+    QCOMPARE(Wg::CSingletonT<CUiResource>::existing(), static_cast<CUiResource *>(nullptr));
+    QCOMPARE(res()->themeName(), QStringLiteral("light"));
 }
 
 QTEST_MAIN(tst_CUiResourceChangeHandler)

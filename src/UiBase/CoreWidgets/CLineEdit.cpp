@@ -13,7 +13,6 @@
 #include <QPainterPath>
 #include <QPalette>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -28,6 +27,7 @@
 #include "BaseUtils/EFormatNumberFlag.h"
 #include "BaseUtils/WgLog.h"
 #include "FormatKit/NumberFormat.h"
+#include "FormatKit/NumberText.h"
 #include "ThemeStore/CStyleSheetCenter.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CSimpleText.h"
@@ -47,75 +47,31 @@ std::string logText(const QString &qsText)
     return qsText.toStdString();
 }
 
-// A number as the edit may show it: optional sign, integer digits (plain or
-// grouped by ',' in threes), optional point and decimals, surrounding spaces.
-struct NumberText
+// A number as the edit may show it: FormatKit's number text, surrounding
+// blanks allowed, with digits. bLooseGroups: commas anywhere among the digits
+// are grouping separators (an edit that groups its numbers, where the user
+// may have typed into a grouped text); otherwise only well-formed groups of
+// three count.
+struct ShownNumber : NumberText
 {
     bool bValid = false;
-    bool bNegative = false;
-    QString qsInt;
-    bool bPoint = false;
-    QString qsFrac;
-
-    QString plain() const
-    {
-        QString qs = bNegative ? QStringLiteral("-") : QString();
-        qs += qsInt;
-        if (bPoint)
-            qs += QLatin1Char('.') + qsFrac;
-        return qs;
-    }
-    bool isZero() const
-    {
-        auto allZero = [](const QString &qs) {
-            return std::all_of(qs.begin(), qs.end(), [](QChar c) { return c == QLatin1Char('0'); });
-        };
-        return allZero(qsInt) && allZero(qsFrac);
-    }
 };
 
-// bLooseGroups: commas anywhere among the digits are grouping separators (an
-// edit that groups its numbers, where the user may have typed into a grouped
-// text); otherwise only well-formed groups of three count.
-NumberText parseNumberText(const QString &qsText, bool bLooseGroups = false)
+ShownNumber parseNumberText(const QString &qsText, bool bLooseGroups = false)
 {
-    static const QRegularExpression s_re(
-        QStringLiteral("^\\s*([+-]?)(\\d{1,3}(?:,\\d{3})+|\\d*)(?:(\\.)(\\d*))?\\s*$"));
-    static const QRegularExpression s_reLoose(
-        QStringLiteral("^\\s*([+-]?)(\\d[\\d,]*|)(?:(\\.)(\\d*))?\\s*$"));
-    NumberText number;
-    const QRegularExpressionMatch match = (bLooseGroups ? s_reLoose : s_re).match(qsText);
-    if (!match.hasMatch())
-        return number;
-    number.qsInt = match.captured(2);
-    number.qsInt.remove(QLatin1Char(','));
-    number.bPoint = !match.captured(3).isEmpty();
-    number.qsFrac = match.captured(4);
-    if (number.qsInt.isEmpty() && number.qsFrac.isEmpty())
-        return number; // a lone sign or point is no number yet
-    number.bNegative = match.captured(1) == QLatin1String("-");
-    number.bValid = true;
+    ShownNumber number;
+    if (!scanNumberText(qsText.trimmed(), number) || !number.hasDigits())
+        return ShownNumber(); // a lone sign or point is no number yet
+    number.bValid = bLooseGroups ? !number.bLeadingSeparator : number.wellGrouped();
     return number;
-}
-
-QString groupDigits(const QString &qsDigits)
-{
-    QString qs;
-    const int nSize = qsDigits.size();
-    for (int i = 0; i < nSize; ++i) {
-        if (i > 0 && (nSize - i) % 3 == 0)
-            qs += QLatin1Char(',');
-        qs += qsDigits.at(i);
-    }
-    return qs;
 }
 
 // What an integer-only edit lets the user type: digits, a leading sign and
 // the grouping separators of a number shown with the number flag.
 bool isIntLike(const QString &qsText)
 {
-    static const QRegularExpression s_re(QStringLiteral("^\\s*[+-]?[\\d,]*\\s*$"));
-    return s_re.match(qsText).hasMatch();
+    NumberText number;
+    return scanNumberText(qsText.trimmed(), number, NumberScan_Integer);
 }
 
 // The themed frame: a 1 px border with rounded corners, 2 px of padding at the
@@ -346,7 +302,7 @@ void CLineEdit::setDouble(double dValue)
     }
     QString qsText = fixedText(dValue, 0);
     const QString qsShortest = QString::number(dValue, 'f', QLocale::FloatingPointShortest);
-    const NumberText number = parseNumberText(qsShortest);
+    const ShownNumber number = parseNumberText(qsShortest);
     int nDecimals = number.bValid ? number.qsFrac.size() : 0;
     if (auto *pValidator = qobject_cast<const QDoubleValidator *>(validator()))
         nDecimals = std::min(nDecimals, std::max(0, pValidator->decimals()));
@@ -370,8 +326,8 @@ QString CLineEdit::getOriginalText() const
 
 QString CLineEdit::originalOf(const QString &qsText) const
 {
-    const NumberText number = parseNumberText(qsText, looseGroups());
-    return number.bValid ? number.plain() : qsText;
+    const ShownNumber number = parseNumberText(qsText, looseGroups());
+    return number.bValid ? number.joined() : qsText;
 }
 
 bool CLineEdit::looseGroups() const
@@ -392,7 +348,7 @@ void CLineEdit::setNumberFlag(int nFlag)
 
 QString CLineEdit::getNumberFlagText(const QString &qsText) const
 {
-    NumberText number = parseNumberText(qsText, looseGroups());
+    ShownNumber number = parseNumberText(qsText, looseGroups());
     if (!number.bValid)
         return qsText;
     const FormatNumberFlags flags(m_nNumberFlag);
@@ -409,7 +365,7 @@ QString CLineEdit::getNumberFlagText(const QString &qsText) const
         qs += QLatin1Char('-');
     else if (flags.testFlag(FormatNumber_Sign) && !number.isZero())
         qs += QLatin1Char('+');
-    qs += flags.testFlag(FormatNumber_Group) ? groupDigits(number.qsInt) : number.qsInt;
+    qs += flags.testFlag(FormatNumber_Group) ? groupThousands(number.qsInt) : number.qsInt;
     if (number.bPoint)
         qs += QLatin1Char('.') + number.qsFrac;
     return qs;
@@ -672,10 +628,10 @@ bool CLineEdit::stepBy(int nSteps)
     double dStep = spin.second;
     if (m_bIntOnly)
         dStep = std::max(1.0, std::round(dStep));
-    const NumberText number = parseNumberText(text(), looseGroups());
+    const ShownNumber number = parseNumberText(text(), looseGroups());
     if (!number.bValid && !text().trimmed().isEmpty())
         return false; // never overwrite text that is no number
-    const double dValue = number.bValid ? number.plain().toDouble() : 0.0;
+    const double dValue = number.bValid ? number.joined().toDouble() : 0.0;
     double dNext = dValue + nSteps * dStep;
     int nDecimals = m_bIntOnly ? 0 : std::max(tickDecimals(dStep), int(number.qsFrac.size()));
     if (auto *pInt = qobject_cast<const QIntValidator *>(validator())) {
@@ -691,7 +647,7 @@ bool CLineEdit::stepBy(int nSteps)
     if (!std::isfinite(dNext))
         return false;
     const QString qsNext = fixedText(dNext, nDecimals);
-    if (qsNext == number.plain())
+    if (qsNext == number.joined())
         return false;
     showValue(qsNext);
     QPointer<CLineEdit> pSelf(this);

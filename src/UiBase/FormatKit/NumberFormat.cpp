@@ -1,13 +1,13 @@
 #include "FormatKit/NumberFormat.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "BaseUtils/NarrowFormat.h"
+#include "FormatKit/NumberText.h"
 
 namespace Wg {
 
@@ -47,19 +47,6 @@ bool incrementDigits(QString &qsDigits)
         qsDigits[i] = QLatin1Char('0');
     }
     return true;
-}
-
-QString groupThousands(const QString &qsInt)
-{
-    QString qs;
-    qs.reserve(qsInt.size() + qsInt.size() / 3);
-    const int n = qsInt.size();
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            qs += QLatin1Char(',');
-        qs += qsInt[i];
-    }
-    return qs;
 }
 
 } // namespace
@@ -156,9 +143,8 @@ QString formatNumberString(const QString &qsText)
             continue;
         qs += c;
     }
-    static const QRegularExpression s_number(
-        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
-    if (s_number.match(qs).hasMatch())
+    NumberText number;
+    if (scanNumberText(qs, number, NumberScan_Exponent) && number.hasDigits())
         return qs;
     return qsText.trimmed();
 }

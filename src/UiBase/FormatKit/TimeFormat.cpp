@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace Wg {
 
 namespace {
@@ -53,8 +55,13 @@ QPair<QDateTime, QDateTime> curTimeRangeQDateTime(const QDateTime &start, const 
     QDateTime second(today, endTime, Qt::LocalTime);
     if (second < first)
         second = second.addDays(1);
-    if (start.isValid() && end.isValid() && end > start)
-        second = second.addDays(start.secsTo(end) / kSecondsPerDay);
+    if (start.isValid() && end.isValid() && end > start) {
+        // In 64 bits, and no further than the last second the library counts,
+        // so that ends far apart still give a valid end after the start.
+        const qint64 nDays = start.secsTo(end) / kSecondsPerDay;
+        const qint64 nRoom = (kLastSecond - second.toSecsSinceEpoch()) / kSecondsPerDay;
+        second = second.addDays(std::clamp<qint64>(nDays, 0, std::max<qint64>(0, nRoom)));
+    }
     return qMakePair(first, second);
 }
 

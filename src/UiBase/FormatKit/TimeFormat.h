@@ -32,8 +32,9 @@ QDate currentDate();
 // The period of today that runs from the start's time of day to the end's.
 // The start is placed on today's date; the end follows it: on the same day, or
 // on the next when its time of day is earlier (a period across midnight), plus
-// the whole days by which a valid end lies after a valid start. An invalid
-// argument counts as midnight.
+// the whole days by which a valid end lies after a valid start, at most up to
+// 9999-12-31 (ends further apart are cut there, never invalid or before the
+// start). An invalid argument counts as midnight.
 QPair<QDateTime, QDateTime> curTimeRangeQDateTime(const QDateTime &start, const QDateTime &end);
 
 // curTimeRangeQDateTime in seconds (qDateTimeToSecond of both ends).

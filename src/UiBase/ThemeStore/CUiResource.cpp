@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,6 +30,13 @@ namespace {
 const QString kFixSuffix = QStringLiteral("_fix");
 const double kMinScale = 0.5;
 const double kMaxScale = 4.0;
+// Bounds of the numbers a theme file may give; beyond them a value is a typo
+// (or an attack) and is clamped, so that no later arithmetic overflows.
+const int kMaxFontPixelSize = 1000;
+const int kMaxThemeSize = 100000;
+// Largest side of an image the store renders; an SVG may claim any natural
+// size, and rasterising it unchecked could ask for gigabytes.
+const int kMaxImageSide = 4096;
 } // namespace
 
 struct CUiResource::FontSpec
@@ -62,12 +70,28 @@ bool parseColor(const QString &qsText, QColor *pColor)
     return true;
 }
 
+// A JSON number as an int within [nMin, nMax]; non-numbers and non-finite
+// numbers give nDefault. *pbClamped tells whether a number had to be moved.
+int jsonInt(const QJsonValue &value, int nDefault, int nMin, int nMax, bool *pbClamped = nullptr)
+{
+    if (pbClamped)
+        *pbClamped = false;
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        return nDefault;
+    // Clamped as a double first: converting an out-of-range double is undefined.
+    const double d = std::round(value.toDouble());
+    const double dClamped = std::clamp(d, double(nMin), double(nMax));
+    if (pbClamped)
+        *pbClamped = dClamped != d;
+    return static_cast<int>(dClamped);
+}
+
 // A weight by name or number: 100..900 are CSS weights (as designers write
 // them), smaller numbers Qt's own 0..99 scale.
 int parseWeight(const QJsonValue &value)
 {
     if (value.isDouble()) {
-        const int n = value.toInt();
+        const int n = jsonInt(value, QFont::Normal, 0, 1000);
         if (n < 100)
             return std::clamp(n, 0, 99);
         static const int s_cssToQt[]
@@ -85,6 +109,34 @@ int parseWeight(const QJsonValue &value)
     if (qs == QLatin1String("light"))
         return QFont::Light;
     return QFont::Normal;
+}
+
+// Theme texts end up inside style sheets (font-family:"...", url("...")); a
+// quote, brace, semicolon, backslash, parenthesis or control character could
+// close the declaration and add rules of its own, so such names are refused.
+bool isSheetSafe(const QString &qsText)
+{
+    static const QString s_forbidden = QStringLiteral("\"'\\;{}()");
+    return std::none_of(qsText.begin(), qsText.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control || c.isSurrogate() || s_forbidden.contains(c);
+    });
+}
+
+// A text quoted for a style sheet: backslashes and quotes escaped.
+QString sheetString(QString qsText)
+{
+    qsText.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    qsText.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + qsText + QLatin1Char('"');
+}
+
+// The size to rasterise at, fitted within kMaxImageSide keeping the aspect.
+QSize cappedImageSize(QSize size)
+{
+    size = size.expandedTo(QSize(1, 1));
+    if (size.width() > kMaxImageSide || size.height() > kMaxImageSide)
+        size.scale(kMaxImageSide, kMaxImageSide, Qt::KeepAspectRatio);
+    return size.expandedTo(QSize(1, 1));
 }
 
 } // namespace
@@ -118,9 +170,9 @@ bool CUiResource::loadThemeFile(const QString &qsPath, QString *pqsError)
 {
     QFile file(qsPath);
     if (!file.open(QIODevice::ReadOnly))
-        return refuseTheme(
-            qsPath, QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()),
-            pqsError);
+        return refuseTheme(qsPath,
+                           QStringLiteral("the file cannot be opened (%1)").arg(file.errorString()),
+                           pqsError);
     const QFileInfo info(qsPath);
     return loadThemeJson(file.readAll(), info.absolutePath(), info.dir().dirName(), qsPath,
                          pqsError);
@@ -181,7 +233,19 @@ bool CUiResource::loadThemeJson(const QByteArray &baJson, const QString &qsBaseD
         const QJsonObject o = it.value().toObject();
         FontSpec fontDesc;
         fontDesc.qsFamily = o.value(QStringLiteral("family")).toString();
-        fontDesc.nPixelSize = o.value(QStringLiteral("size")).toInt(12);
+        if (!isSheetSafe(fontDesc.qsFamily)) {
+            WG_LOG_WARN(this,
+                        "theme %1%: font %2% names a family with characters a style "
+                        "sheet cannot hold; using the default family",
+                        qsOrigin, it.key());
+            fontDesc.qsFamily.clear();
+        }
+        bool bClamped = false;
+        fontDesc.nPixelSize
+            = jsonInt(o.value(QStringLiteral("size")), 12, 0, kMaxFontPixelSize, &bClamped);
+        if (bClamped && fontDesc.nPixelSize > 0)
+            WG_LOG_WARN(this, "theme %1%: font %2% size clamped to %3% px", qsOrigin, it.key(),
+                        fontDesc.nPixelSize);
         fontDesc.nWeight = parseWeight(o.value(QStringLiteral("weight")));
         fontDesc.bItalic = o.value(QStringLiteral("italic")).toBool(false);
         if (fontDesc.nPixelSize <= 0)
@@ -191,9 +255,14 @@ bool CUiResource::loadThemeJson(const QByteArray &baJson, const QString &qsBaseD
 
     const QJsonObject sizes = root.value(QStringLiteral("sizes")).toObject();
     for (auto it = sizes.begin(); it != sizes.end(); ++it) {
-        if (!it.value().isDouble())
+        if (!it.value().isDouble() || !std::isfinite(it.value().toDouble()))
             return fail(QStringLiteral("size %1 is not a number").arg(it.key()));
-        theme->sizes.insert(it.key(), it.value().toInt());
+        bool bClamped = false;
+        theme->sizes.insert(it.key(),
+                            jsonInt(it.value(), 0, -kMaxThemeSize, kMaxThemeSize, &bClamped));
+        if (bClamped)
+            WG_LOG_WARN(this, "theme %1%: size %2% clamped to +-%3%", qsOrigin, it.key(),
+                        kMaxThemeSize);
     }
 
     const QJsonObject images = root.value(QStringLiteral("images")).toObject();
@@ -203,11 +272,19 @@ bool CUiResource::loadThemeJson(const QByteArray &baJson, const QString &qsBaseD
             const QJsonObject o = it.value().toObject();
             qsFile = o.value(QStringLiteral("file")).toString();
             const QJsonArray m = o.value(QStringLiteral("margins")).toArray();
+            auto inset = [&m](int i) { return jsonInt(m[i], 0, 0, kMaxImageSide); };
             if (m.size() == 4)
-                theme->imageMargins.insert(
-                    it.key(), QMargins(m[0].toInt(), m[1].toInt(), m[2].toInt(), m[3].toInt()));
+                theme->imageMargins.insert(it.key(),
+                                           QMargins(inset(0), inset(1), inset(2), inset(3)));
         } else {
             qsFile = it.value().toString();
+        }
+        if (!isSheetSafe(qsFile)) {
+            WG_LOG_WARN(this,
+                        "theme %1%: image %2% has a file name with characters a style "
+                        "sheet cannot hold; left out",
+                        theme->qsName, it.key());
+            continue;
         }
         const QString qsFull = QDir(theme->qsBaseDir).filePath(qsFile);
         if (qsFile.isEmpty() || !QFileInfo::exists(qsFull)) {
@@ -370,8 +447,15 @@ QString CUiResource::getColorSheetByKey(const QString &qsKey)
 QString CUiResource::getFontSheet(const QFont *pFont) const
 {
     const QFont font = pFont ? *pFont : m_neutralFont;
-    QString qs = QStringLiteral("font-family:\"%1\"; font-size:%2px; font-weight:%3;")
-                     .arg(font.family())
+    // Every family the font falls back through, each quoted.
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families << font.family();
+    QStringList quoted;
+    for (const QString &qsFamily : qAsConst(families))
+        quoted << sheetString(qsFamily);
+    QString qs = QStringLiteral("font-family:%1; font-size:%2px; font-weight:%3;")
+                     .arg(quoted.join(QLatin1String(", ")))
                      .arg(font.pixelSize() > 0 ? font.pixelSize() : 12)
                      .arg(font.weight() >= QFont::Bold ? QStringLiteral("bold")
                                                        : QStringLiteral("normal"));
@@ -385,7 +469,7 @@ QString CUiResource::getImageSheet(const QString &qsKey)
     const QString qsPath = getImagePath(qsKey);
     if (qsPath.isEmpty())
         return QString();
-    return QStringLiteral("image: url(%1);").arg(qsPath);
+    return QStringLiteral("image: url(%1);").arg(sheetString(qsPath));
 }
 
 const QIcon *CUiResource::getIcon(const QString &qsKey)
@@ -408,23 +492,37 @@ QPixmap CUiResource::getPixmap(const QString &qsKey, const QSize &size)
         QSvgRenderer renderer(qsPath);
         if (!renderer.isValid())
             return QPixmap();
-        QSize target = size.isValid() && !size.isEmpty() ? size : renderer.defaultSize() * m_dScale;
-        target = target.expandedTo(QSize(1, 1));
+        const QSize wanted
+            = size.isValid() && !size.isEmpty() ? size : renderer.defaultSize() * m_dScale;
+        const QSize target = cappedImageSize(wanted);
+        if (target != wanted.expandedTo(QSize(1, 1)))
+            warnImageCapped(qsKey, wanted);
         QPixmap pixmap(target);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         renderer.render(&painter);
         return pixmap;
     }
-    QPixmap pixmap(qsPath);
-    if (pixmap.isNull())
-        return pixmap;
-    if (size.isValid() && !size.isEmpty())
-        return pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    if (!qFuzzyCompare(m_dScale, 1.0))
-        return pixmap.scaled(pixmap.size() * m_dScale, Qt::IgnoreAspectRatio,
-                             Qt::SmoothTransformation);
-    return pixmap;
+    // Raster files are read at the size they will be drawn, never larger than
+    // the cap, whatever their header claims.
+    QImageReader reader(qsPath);
+    const QSize natural = reader.size();
+    const QSize wanted = size.isValid() && !size.isEmpty()
+        ? size
+        : (natural.isValid() ? natural * m_dScale : QSize());
+    if (wanted.isValid()) {
+        const QSize target = cappedImageSize(wanted);
+        if (target != wanted.expandedTo(QSize(1, 1)))
+            warnImageCapped(qsKey, wanted);
+        reader.setScaledSize(target);
+    }
+    return QPixmap::fromImage(reader.read());
+}
+
+void CUiResource::warnImageCapped(const QString &qsKey, const QSize &wanted)
+{
+    WG_LOG_WARN(this, "image %1% asked for %2%x%3% px; rendered within %4% px", qsKey,
+                wanted.width(), wanted.height(), kMaxImageSide);
 }
 
 QString CUiResource::getImagePath(const QString &qsKey)
@@ -476,6 +574,15 @@ void CUiResource::warnMissing(const QString &qsKey)
     m_setWarnedKeys.insert(qsKey);
     WG_LOG_WARN(this, "theme \"%1%\" has no key \"%2%\"; using a neutral value", m_qsThemeName,
                 qsKey);
+}
+
+bool CUiResource::releaseAllowed() const
+{
+    if (m_hashHandlerSlots.isEmpty())
+        return true;
+    WG_LOG_WARN(this, "theme store not released: %1% themed object(s) still alive",
+                m_hashHandlerSlots.size());
+    return false;
 }
 
 void CUiResource::addHandler(CUiResourceChangeHandler *pHandler)

@@ -3,11 +3,18 @@
 // The process-wide theme store: colours, fonts, sizes and images by string key,
 // loaded from JSON theme files (two are compiled in: "light" and "dark"), plus
 // the display scale, the fixed-font switch and the concise-style switch.
-// Reach it through CSingletonT<CUiResource>::instance(). A key the theme lacks
+// Reach it through CSingletonT<CUiResource>::instance() (or uiResource()).
+// CSingletonT<CUiResource>::release() is refused, with a warning, while any
+// CUiResourceChangeHandler (every themed widget is one) is alive: they hold
+// pointers into the store. Destroy the widgets first, then release. A key the theme lacks
 // yields a neutral value (mid grey, the application font, 0, an empty image)
 // and one warning per key in the log; only getIcon() answers null.
 // The objects behind getColor/getFont/getIcon pointers belong to the store and
 // live as long as it does; a change of theme or scale updates them in place.
+// Theme texts that go into style sheets (font families, image file names) may
+// not hold quotes, braces, semicolons, backslashes, parentheses or control
+// characters: such a name is dropped with a warning when the theme loads.
+// Numbers of a theme file are clamped to sane ranges (one warning each).
 
 #include <QColor>
 #include <QFont>
@@ -71,6 +78,8 @@ public:
 
     // Image by key, rendered at the current scale (SVG is rasterised at the
     // size given; an empty size uses the image's natural size times scale).
+    // Either way no side exceeds 4096 px: a larger request is fitted within
+    // that, keeping the aspect, with a warning.
     QPixmap getPixmap(const QString &qsKey, const QSize &size = QSize());
     // Path of the image file behind a key, empty when the theme lacks it.
     QString getImagePath(const QString &qsKey);
@@ -86,6 +95,10 @@ public:
     bool hasKey(const QString &qsKey) const;
     // Every key of the current theme, of all four kinds.
     QStringList keys() const;
+
+    // Whether the store may be destroyed now: false, with a warning, while
+    // change handlers are registered. Asked by CSingletonT::release().
+    bool releaseAllowed() const;
 
     // Change-notice registry; CUiResourceChangeHandler calls these itself.
     void addHandler(CUiResourceChangeHandler *pHandler);
@@ -112,6 +125,7 @@ private:
     void notify(Notice notice);
     void compactHandlers();
     void warnMissing(const QString &qsKey);
+    void warnImageCapped(const QString &qsKey, const QSize &wanted);
     int scaled(int nPixels) const;
     void rebuildFonts();
 
@@ -139,5 +153,11 @@ private:
     QHash<CUiResourceChangeHandler *, int> m_hashHandlerSlots;
     int m_nNotifying = 0;
 };
+
+// The theme store, created on first use.
+inline CUiResource *uiResource()
+{
+    return CSingletonT<CUiResource>::instance();
+}
 
 } // namespace Wg

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "BaseUtils/WgLog.h"
+#include "FormatKit/NumberText.h"
 
 namespace Wg {
 
@@ -15,88 +16,6 @@ constexpr double kUlps4 = 4 * DBL_EPSILON;
 // Largest grid count kept in 64-bit arithmetic, well inside qint64 and exact in a double.
 constexpr double kMaxExact = 9.0e15;
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-// The lexical pieces of a decimal text: [sign] digits[,ddd...] [. digits].
-struct DecimalText
-{
-    bool bNegative = false;
-    QString qsInt; // integer digits without separators, leading zeros kept
-    QString qsFrac; // fraction digits
-    bool bDot = false;
-    bool bBadGrouping = false;
-
-    bool hasDigits() const { return !qsInt.isEmpty() || !qsFrac.isEmpty(); }
-    bool isZero() const
-    {
-        for (const QString *pPart : { &qsInt, &qsFrac }) {
-            for (const QChar c : *pPart) {
-                if (c != QLatin1Char('0'))
-                    return false;
-            }
-        }
-        return true;
-    }
-    // Plain C-locale text for QString::toDouble.
-    QString plain() const
-    {
-        QString qs = bNegative && !isZero() ? QStringLiteral("-") : QString();
-        qs += qsInt.isEmpty() ? QStringLiteral("0") : qsInt;
-        if (!qsFrac.isEmpty())
-            qs += QLatin1Char('.') + qsFrac;
-        return qs;
-    }
-};
-
-bool isDigit(QChar c)
-{
-    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-bool scanDecimalText(const QString &qsText, DecimalText &out)
-{
-    int i = 0;
-    const int nSize = qsText.size();
-    if (i < nSize && (qsText[i] == QLatin1Char('+') || qsText[i] == QLatin1Char('-'))) {
-        out.bNegative = qsText[i] == QLatin1Char('-');
-        ++i;
-    }
-    bool bGrouped = false;
-    int nGroup = 0;
-    int nGroups = 0;
-    bool bGroupsOk = true;
-    for (; i < nSize; ++i) {
-        const QChar c = qsText[i];
-        if (isDigit(c)) {
-            (out.bDot ? out.qsFrac : out.qsInt).append(c);
-            ++nGroup;
-        } else if (c == QLatin1Char(',') && !out.bDot) {
-            // The first group holds one to three digits, every later one three.
-            if (nGroups == 0 ? (nGroup < 1 || nGroup > 3) : nGroup != 3)
-                bGroupsOk = false;
-            bGrouped = true;
-            ++nGroups;
-            nGroup = 0;
-        } else if (c == QLatin1Char('.') && !out.bDot) {
-            if (bGrouped && nGroup != 3)
-                bGroupsOk = false;
-            out.bDot = true;
-        } else {
-            return false;
-        }
-    }
-    if (bGrouped && !out.bDot && nGroup != 3)
-        bGroupsOk = false;
-    out.bBadGrouping = bGrouped && !bGroupsOk;
-    return true;
-}
-
-int significantDigits(const QString &qsDigits)
-{
-    int nLead = 0;
-    while (nLead < qsDigits.size() && qsDigits[nLead] == QLatin1Char('0'))
-        ++nLead;
-    return qsDigits.size() - nLead;
-}
 
 // Integer digits the widest bound has; a text with more is out of range for good.
 int integerDigitCap(double dLo, double dHi)
@@ -160,7 +79,7 @@ QString stripTrailingZeros(QString qs)
 }
 
 // The text rounded half away from zero to nKeep decimals, digits only.
-void roundDigits(DecimalText &text, int nKeep)
+void roundDigits(NumberText &text, int nKeep)
 {
     if (text.qsFrac.size() <= nKeep)
         return;
@@ -186,7 +105,7 @@ void roundDigits(DecimalText &text, int nKeep)
 // Whether the text is a whole multiple of the step. With a short decimal form the
 // digits up to the step's decimals are taken modulo the scaled step, and nothing but
 // zeros may follow; otherwise a tolerance relative to the step.
-bool isOnStep(const DecimalText &text, double dValue, double dStep, qint64 nStepScaled,
+bool isOnStep(const NumberText &text, double dValue, double dStep, qint64 nStepScaled,
               int nStepDecimals)
 {
     if (nStepScaled > 0) {
@@ -305,17 +224,17 @@ CDoubleValidator::Range CDoubleValidator::effectiveRange() const
 QValidator::State CDoubleValidator::validate(QString &qsInput, int &nPos) const
 {
     Q_UNUSED(nPos)
-    DecimalText text;
-    if (!scanDecimalText(qsInput, text))
+    NumberText text;
+    if (!scanNumberText(qsInput, text))
         return Invalid;
     const int nAllowed = allowedDecimals();
-    if ((text.bDot && nAllowed == 0) || text.qsFrac.size() > nAllowed)
+    if ((text.bPoint && nAllowed == 0) || text.qsFrac.size() > nAllowed)
         return Invalid;
     if (!text.hasDigits())
         return Intermediate;
 
     const Range range = effectiveRange();
-    if (significantDigits(text.qsInt) > integerDigitCap(range.lo, range.hi))
+    if (text.significantIntDigits() > integerDigitCap(range.lo, range.hi))
         return Invalid;
     // Overflow reads as infinity (refused), underflow as zero.
     const double dValue = text.plain().toDouble();
@@ -323,7 +242,7 @@ QValidator::State CDoubleValidator::validate(QString &qsInput, int &nPos) const
         return Invalid;
     if (belowBound(dValue, range.lo) || aboveBound(dValue, range.hi))
         return Intermediate;
-    if (text.bBadGrouping || (text.bDot && text.qsFrac.isEmpty()))
+    if (!text.wellGrouped() || (text.bPoint && text.qsFrac.isEmpty()))
         return Intermediate;
 
     if (stepActive() && !isOnStep(text, dValue, m_dStep, m_nStepScaled, m_nStepDecimals))
@@ -368,10 +287,10 @@ QString CDoubleValidator::snapInward(double dBound, bool bUp, const Range &range
 void CDoubleValidator::fixup(QString &qsInput) const
 {
     const QString qsTrimmed = qsInput.trimmed();
-    DecimalText text;
-    if (!scanDecimalText(qsTrimmed, text))
+    NumberText text;
+    if (!scanNumberText(qsTrimmed, text))
         return;
-    if (text.bBadGrouping)
+    if (!text.wellGrouped())
         return; // "1,5" may be a decimal comma: no guessing
     QString qsCopy = qsTrimmed;
     int nPos = -1;
@@ -387,7 +306,7 @@ void CDoubleValidator::fixup(QString &qsInput) const
 
     // Overflow reads as infinity, underflow as zero.
     double dValue = text.bNegative ? -kInf : kInf;
-    if (significantDigits(text.qsInt) <= integerDigitCap(range.lo, range.hi))
+    if (text.significantIntDigits() <= integerDigitCap(range.lo, range.hi))
         dValue = text.plain().toDouble();
     if (std::isnan(dValue))
         return;
@@ -396,7 +315,12 @@ void CDoubleValidator::fixup(QString &qsInput) const
 
     if (!inRange(dValue)) {
         const bool bBelow = dValue < range.lo;
-        qsInput = snapInward(bBelow ? range.lo : range.hi, bBelow, range);
+        const double dBound = bBelow ? range.lo : range.hi;
+        // A range that holds no finite value on that side ([+inf, +inf] ...):
+        // there is nothing sound to write, so the text stays as typed.
+        if (!std::isfinite(dBound))
+            return;
+        qsInput = snapInward(dBound, bBelow, range);
         emit pSelf->sigInvalidate(range.lo, range.hi);
         return;
     }
@@ -407,7 +331,7 @@ void CDoubleValidator::fixup(QString &qsInput) const
         // range.
         QString qsTarget;
         const int nDecimals = m_nStepDecimals;
-        if (m_nStepScaled > 0 && significantDigits(text.qsInt) + nDecimals <= 17) {
+        if (m_nStepScaled > 0 && text.significantIntDigits() + nDecimals <= 17) {
             const QString qsPadding(qMax(0, nDecimals - text.qsFrac.size()), QLatin1Char('0'));
             const qint64 nMagnitude
                 = (text.qsInt + text.qsFrac.left(nDecimals) + qsPadding).toLongLong();
@@ -453,8 +377,12 @@ void CDoubleValidator::fixup(QString &qsInput) const
     roundDigits(text, allowedDecimals());
     QString qsPlain = text.plain();
     const double dRounded = qsPlain.toDouble();
-    if (!inRange(dRounded))
-        qsPlain = snapInward(dRounded < range.lo ? range.lo : range.hi, dRounded < range.lo, range);
+    if (!inRange(dRounded)) {
+        const double dBound = dRounded < range.lo ? range.lo : range.hi;
+        if (!std::isfinite(dBound))
+            return;
+        qsPlain = snapInward(dBound, dRounded < range.lo, range);
+    }
     qsInput = qsPlain;
 }
 

@@ -1,60 +1,11 @@
 #include "UiHelpers/CIntValidator.h"
 
 #include "BaseUtils/WgLog.h"
+#include "FormatKit/NumberText.h"
 
 namespace Wg {
 
 namespace {
-
-// The lexical pieces of an integer text: [sign] digits with optional ',' grouping.
-struct IntText
-{
-    bool bNegative = false;
-    QString qsDigits; // without separators, leading zeros kept
-    bool bBadGrouping = false; // separators present but not in groups of three
-};
-
-bool scanIntText(const QString &qsText, IntText &out)
-{
-    int i = 0;
-    const int nSize = qsText.size();
-    if (i < nSize && (qsText[i] == QLatin1Char('+') || qsText[i] == QLatin1Char('-'))) {
-        out.bNegative = qsText[i] == QLatin1Char('-');
-        ++i;
-    }
-    bool bGrouped = false;
-    int nGroup = 0; // digits since the last separator
-    int nGroups = 0;
-    bool bGroupsOk = true;
-    for (; i < nSize; ++i) {
-        const QChar c = qsText[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            out.qsDigits.append(c);
-            ++nGroup;
-        } else if (c == QLatin1Char(',')) {
-            // The first group holds one to three digits, every later one three.
-            if (nGroups == 0 ? (nGroup < 1 || nGroup > 3) : nGroup != 3)
-                bGroupsOk = false;
-            bGrouped = true;
-            ++nGroups;
-            nGroup = 0;
-        } else {
-            return false;
-        }
-    }
-    if (bGrouped && nGroup != 3)
-        bGroupsOk = false;
-    out.bBadGrouping = bGrouped && !bGroupsOk;
-    return true;
-}
-
-int significantDigits(const QString &qsDigits)
-{
-    int nLead = 0;
-    while (nLead < qsDigits.size() && qsDigits[nLead] == QLatin1Char('0'))
-        ++nLead;
-    return qsDigits.size() - nLead;
-}
 
 int digitCount(qint64 nMagnitude)
 {
@@ -139,22 +90,22 @@ qint64 CIntValidator::activeStep() const
 QValidator::State CIntValidator::validate(QString &qsInput, int &nPos) const
 {
     Q_UNUSED(nPos)
-    IntText text;
-    if (!scanIntText(qsInput, text))
+    NumberText text;
+    if (!scanNumberText(qsInput, text, NumberScan_Integer))
         return Invalid;
-    if (text.qsDigits.isEmpty())
+    if (text.qsInt.isEmpty())
         return Intermediate;
 
     const Range range = effectiveRange();
     const qint64 nWidest = qMax(qAbs(range.lo), qAbs(range.hi));
     // More digits than the widest bound can only grow further out of range.
-    if (significantDigits(text.qsDigits) > digitCount(nWidest))
+    if (text.significantIntDigits() > digitCount(nWidest))
         return Invalid;
 
-    qint64 nValue = text.qsDigits.toLongLong();
+    qint64 nValue = text.qsInt.toLongLong();
     if (text.bNegative)
         nValue = -nValue;
-    if (nValue < range.lo || nValue > range.hi || text.bBadGrouping)
+    if (nValue < range.lo || nValue > range.hi || !text.wellGrouped())
         return Intermediate;
     const qint64 nStep = activeStep();
     if (nStep > 0 && nValue % nStep != 0)
@@ -165,12 +116,12 @@ QValidator::State CIntValidator::validate(QString &qsInput, int &nPos) const
 void CIntValidator::fixup(QString &qsInput) const
 {
     const QString qsTrimmed = qsInput.trimmed();
-    IntText text;
-    if (!scanIntText(qsTrimmed, text) || text.bBadGrouping)
+    NumberText text;
+    if (!scanNumberText(qsTrimmed, text, NumberScan_Integer) || !text.wellGrouped())
         return; // badly placed separators may be a decimal comma: no guessing
     QString qsCopy = qsTrimmed;
     int nPos = -1;
-    if (text.qsDigits.isEmpty() || validate(qsCopy, nPos) == Acceptable) {
+    if (text.qsInt.isEmpty() || validate(qsCopy, nPos) == Acceptable) {
         qsInput = qsTrimmed;
         return;
     }
@@ -181,10 +132,10 @@ void CIntValidator::fixup(QString &qsInput) const
     bool bBelow = false;
     bool bAbove = false;
     qint64 nValue = 0;
-    if (significantDigits(text.qsDigits) > digitCount(nWidest)) {
+    if (text.significantIntDigits() > digitCount(nWidest)) {
         (text.bNegative ? bBelow : bAbove) = true;
     } else {
-        nValue = text.qsDigits.toLongLong();
+        nValue = text.qsInt.toLongLong();
         if (text.bNegative)
             nValue = -nValue;
         bBelow = nValue < range.lo;
