@@ -1,0 +1,70 @@
+#pragma once
+
+// A light tree view built from nested CTreeNode widgets, with a slim vertical
+// scroll bar when the rows do not fit. Selecting a node highlights it and its
+// ancestors; the pick reaches the owner as record 223 (param1 the tree's id,
+// data the node).
+// Choices: structure changes lay out at once but only the rows in view (and
+// the path to them) are shown and placed, so trees of any size stay fast; the
+// wheel scrolls by the bar's single step; a picked node is scrolled into view;
+// record 224 ends at the tree; a record about a node that is no longer in the
+// tree is consumed and ignored.
+
+#include "CoreWidgets/CBaseWidget.h"
+
+namespace Wg {
+
+class CScrollBar;
+class CTreeNode;
+
+class CExpandTree : public CBaseWidget
+{
+    Q_OBJECT
+public:
+    enum EEventId {
+        Event_NodePicked = 223, // to the owner: param1 the tree's id, data the node
+    };
+    // Width of the vertical scroll bar, pixels at 100 %.
+    static const int ScrollBarWidth = 10;
+
+    CExpandTree(int nId, QWidget *pParent = nullptr);
+    ~CExpandTree() override;
+
+    int getID() const { return m_nId; }
+
+    // A top-level node; null without a root.
+    CTreeNode *addChild(const QString &qsText);
+    int delChild(CTreeNode *pNode);
+    void clear();
+    void setSelectedNode(CTreeNode *pNode);
+
+    // The invisible root, parent of the top-level nodes.
+    CTreeNode *rootNode() const { return m_pRoot; }
+    CScrollBar *verticalBar() const { return m_pVBar; }
+    // True when the node hangs below this tree's root.
+    bool containsNode(const CTreeNode *pNode) const;
+    // Scrolls so that the node's own row is in view.
+    void scrollToNode(CTreeNode *pNode);
+
+    void themeChanged() override;
+    void scaleChanged() override;
+
+protected:
+    bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                     void *pData) override;
+    void resizeEvent(QResizeEvent *pEvent) override;
+    void showEvent(QShowEvent *pEvent) override;
+    void wheelEvent(QWheelEvent *pEvent) override;
+    void keyPressEvent(QKeyEvent *pEvent) override;
+    void paintEvent(QPaintEvent *pEvent) override;
+
+    void resetLayout(const QSize &size);
+
+private:
+    int m_nId;
+    CTreeNode *m_pRoot = nullptr;
+    CScrollBar *m_pVBar = nullptr;
+    bool m_bInLayout = false;
+};
+
+} // namespace Wg

@@ -1,0 +1,572 @@
+#include "Navigation/CTreeNode.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include <algorithm>
+
+#include "BaseUtils/CSingletonT.h"
+#include "CoreWidgets/CPushButton.h"
+#include "Navigation/NavigationImages.h"
+#include "ThemeStore/CUiResource.h"
+#include "UiHelpers/CSimpleText.h"
+
+namespace Wg {
+
+namespace {
+
+const char *const kImgExpanded = "img_tree_expanded";
+const char *const kImgCollapsed = "img_tree_collapsed";
+const int kTextIndent = 10; // caption start after the expand column (or the left edge)
+const int kLineEndGap = 3; // the dotted line stops this far above the bottom
+
+// Depth of layout passes run by a tree or a node over its children: their
+// resize events then come from that pass and need no layout of their own.
+int s_nLayoutDepth = 0;
+
+struct LayoutPass
+{
+    LayoutPass() { ++s_nLayoutDepth; }
+    ~LayoutPass() { --s_nLayoutDepth; }
+};
+
+CUiResource *res()
+{
+    return CSingletonT<CUiResource>::instance();
+}
+
+} // namespace
+
+CTreeNode::CTreeNode(CTreeNode *pParent)
+    : CBaseWidget(QStringLiteral("lyda_corwyneld_treenode"), false, pParent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    setMouseTracking(true);
+}
+
+CTreeNode::~CTreeNode()
+{
+    if (m_pExpandBtn)
+        m_pExpandBtn->disconnect(this);
+    if (CTreeNode *pParent = parent()) {
+        // Deleted by its owner while in the tree: leave no dangling child.
+        pParent->m_listChildren.removeAll(this);
+        pParent->invalidateHeight();
+    }
+}
+
+CTreeNode *CTreeNode::parent() const
+{
+    return qobject_cast<CTreeNode *>(parentWidget());
+}
+
+CTreeNode *CTreeNode::addChild(const QString &qsText)
+{
+    auto *pNode = new CTreeNode(this);
+    pNode->m_qsText = qsText;
+    m_listChildren.append(pNode);
+    invalidateHeight();
+    if (m_bExpanded) {
+        deliverEvent(Event_Changed, 0, 0, QString(), this);
+    } else {
+        // Folded: nothing to show but the button of a node that had none.
+        pNode->hide();
+        resetLayout(size());
+    }
+    return pNode;
+}
+
+void CTreeNode::detachChild(CTreeNode *pNode)
+{
+    if (pNode->m_nLookState == Look_Selected) {
+        // The selection leaves with the node: unmark the path to it.
+        for (CTreeNode *p = this; p; p = p->parent())
+            if (!p->m_bSelectedNode)
+                p->setLook(Look_Normal);
+    }
+    pNode->hide();
+    if (pNode->parentWidget() == this)
+        pNode->setParent(nullptr);
+}
+
+void CTreeNode::childrenChanged()
+{
+    invalidateHeight();
+    deliverEvent(Event_Changed, 0, 0, QString(), this);
+}
+
+int CTreeNode::delChild(CTreeNode *pNode)
+{
+    if (!pNode)
+        return 0;
+    const int nRemoved = m_listChildren.removeAll(pNode);
+    if (nRemoved > 0) {
+        detachChild(pNode);
+        childrenChanged();
+    }
+    return nRemoved;
+}
+
+void CTreeNode::delChild(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= m_listChildren.size())
+        return;
+    CTreeNode *pNode = m_listChildren.takeAt(nIndex);
+    if (!m_listChildren.contains(pNode))
+        detachChild(pNode);
+    childrenChanged();
+}
+
+void CTreeNode::clear()
+{
+    if (m_listChildren.isEmpty())
+        return;
+    const QList<CTreeNode *> listChildren = m_listChildren;
+    m_listChildren.clear();
+    for (CTreeNode *pNode : listChildren) {
+        if (pNode->m_nLookState == Look_Selected)
+            for (CTreeNode *p = this; p; p = p->parent())
+                if (!p->m_bSelectedNode)
+                    p->setLook(Look_Normal);
+        pNode->hide();
+        pNode->deleteLater();
+    }
+    childrenChanged();
+}
+
+void CTreeNode::setText(const QString &qsText)
+{
+    if (qsText == m_qsText)
+        return;
+    m_qsText = qsText;
+    update();
+}
+
+void CTreeNode::setTextFlag(int nFlags)
+{
+    if (nFlags == m_nTextFlags)
+        return;
+    m_nTextFlags = nFlags;
+    update();
+}
+
+void CTreeNode::setData(const QVariant &data)
+{
+    m_data = data;
+}
+
+void CTreeNode::setExpanded(bool bExpanded)
+{
+    if (m_listChildren.isEmpty() || bExpanded == m_bExpanded)
+        return;
+    m_bExpanded = bExpanded;
+    if (m_pExpandBtn)
+        m_pExpandBtn->setImage(QLatin1String(bExpanded ? kImgExpanded : kImgCollapsed));
+    invalidateHeight();
+    deliverEvent(Event_Changed, 0, 0, QString(), this);
+}
+
+void CTreeNode::setLook(int nState)
+{
+    if (nState == m_nLookState)
+        return;
+    m_nLookState = nState;
+    update();
+}
+
+void CTreeNode::setSelected(bool bSelected)
+{
+    m_bSelectedNode = bSelected;
+    const int nState = bSelected ? Look_Selected : Look_Normal;
+    if (nState == m_nLookState)
+        return;
+    m_nLookState = nState;
+    if (bSelected)
+        deliverEvent(Event_DescendantSelected, 0, 0, QString(), nullptr);
+    update();
+}
+
+void CTreeNode::setSelectedNode(CTreeNode *pNode)
+{
+    setSelected(this == pNode);
+    for (CTreeNode *pChild : qAsConst(m_listChildren))
+        pChild->setSelectedNode(pNode);
+}
+
+int CTreeNode::getTotalHeight() const
+{
+    if (m_nTotalHeight < 0) {
+        int nHeight = getRowHeight();
+        if (m_bExpanded)
+            for (const CTreeNode *pChild : m_listChildren)
+                nHeight += pChild->getTotalHeight();
+        m_nTotalHeight = nHeight;
+    }
+    return m_nTotalHeight;
+}
+
+void CTreeNode::invalidateHeight()
+{
+    for (CTreeNode *p = this; p && p->m_nTotalHeight >= 0; p = p->parent())
+        p->m_nTotalHeight = -1;
+}
+
+void CTreeNode::invalidateSubtree()
+{
+    m_nTotalHeight = -1;
+    for (CTreeNode *pChild : qAsConst(m_listChildren))
+        pChild->invalidateSubtree();
+}
+
+void CTreeNode::placeRoot(CTreeNode *pRoot, const QRect &geometry, int nTop, int nBottom)
+{
+    LayoutPass pass;
+    if (pRoot->geometry() != geometry)
+        pRoot->setGeometry(geometry);
+    if (pRoot->isHidden())
+        pRoot->show();
+    pRoot->layoutBand(nTop, nBottom);
+}
+
+int CTreeNode::rowTopBelow(const CTreeNode *pRoot) const
+{
+    int nY = 0;
+    for (const CTreeNode *p = this; p != pRoot;) {
+        CTreeNode *pParent = p->parent();
+        if (!pParent || !pParent->m_bExpanded)
+            return -1;
+        nY += pParent->getRowHeight();
+        for (const CTreeNode *pSibling : qAsConst(pParent->m_listChildren)) {
+            if (pSibling == p)
+                break;
+            nY += pSibling->getTotalHeight();
+        }
+        p = pParent;
+    }
+    return nY;
+}
+
+CTreeNode *CTreeNode::nextShown() const
+{
+    if (m_bExpanded && !m_listChildren.isEmpty())
+        return m_listChildren.first();
+    for (const CTreeNode *p = this; p; p = p->parent()) {
+        CTreeNode *pParent = p->parent();
+        if (!pParent)
+            break;
+        const int nIndex = pParent->m_listChildren.indexOf(const_cast<CTreeNode *>(p));
+        if (nIndex + 1 < pParent->m_listChildren.size())
+            return pParent->m_listChildren.at(nIndex + 1);
+    }
+    return nullptr;
+}
+
+CTreeNode *CTreeNode::previousShown() const
+{
+    CTreeNode *pParent = parent();
+    if (!pParent)
+        return nullptr;
+    const int nIndex = pParent->m_listChildren.indexOf(const_cast<CTreeNode *>(this));
+    if (nIndex <= 0)
+        return pParent->parent() ? pParent : nullptr; // a tree's root row is never shown
+    CTreeNode *pNode = pParent->m_listChildren.at(nIndex - 1);
+    while (pNode->m_bExpanded && !pNode->m_listChildren.isEmpty())
+        pNode = pNode->m_listChildren.last();
+    return pNode;
+}
+
+QString CTreeNode::getBackGroundColorKey() const
+{
+    const bool bLeaf = m_listChildren.isEmpty();
+    switch (m_nLookState) {
+    case Look_Hovered:
+        return bLeaf ? QStringLiteral("clr_tree_leaf_hover_bg")
+                     : QStringLiteral("clr_tree_node_hover_bg");
+    case Look_Selected:
+        return bLeaf ? QStringLiteral("clr_tree_leaf_select_bg")
+                     : QStringLiteral("clr_tree_node_select_bg");
+    default:
+        return bLeaf ? QStringLiteral("clr_tree_leaf_normal_bg")
+                     : QStringLiteral("clr_tree_node_normal_bg");
+    }
+}
+
+QString CTreeNode::getExpandLineColorKey() const
+{
+    switch (m_nLookState) {
+    case Look_Hovered:
+        return QStringLiteral("clr_tree_node_expand_bg_hover");
+    case Look_Selected:
+        return QStringLiteral("clr_tree_node_expand_bg_selected");
+    default:
+        return QStringLiteral("clr_tree_node_expand_bg_nomal");
+    }
+}
+
+int CTreeNode::getExpandLineWidth() const
+{
+    return res()->getSize(QStringLiteral("siz_tree_node_expand_line_width"));
+}
+
+int CTreeNode::getRowHeight() const
+{
+    return res()->getSize(QStringLiteral("siz_tree_node_height"));
+}
+
+int CTreeNode::buttonHeight() const
+{
+    return NavigationImages::imageSize(QLatin1String(m_bExpanded ? kImgExpanded : kImgCollapsed))
+        .height();
+}
+
+void CTreeNode::ensureButton()
+{
+    if (m_pExpandBtn)
+        return;
+    m_pExpandBtn = new CPushButton(QLatin1String(m_bExpanded ? kImgExpanded : kImgCollapsed),
+                                   ExpandButtonId, this);
+    m_pExpandBtn->setFocusPolicy(Qt::NoFocus);
+}
+
+void CTreeNode::layoutBand(int nTop, int nBottom)
+{
+    const int nRow = getRowHeight();
+    if (m_listChildren.isEmpty()) {
+        if (m_pExpandBtn)
+            m_pExpandBtn->hide();
+        return;
+    }
+    const int nExpand = getExpandLineWidth();
+    if (!m_pExpandBtn && nTop < nRow && nBottom > 0)
+        ensureButton();
+    if (m_pExpandBtn) {
+        // Sized here from the picture: the button's own scale notice may
+        // come after this layout.
+        const QSize buttonSize = NavigationImages::imageSize(
+            QLatin1String(m_bExpanded ? kImgExpanded : kImgCollapsed));
+        m_pExpandBtn->setGeometry(
+            QRect(QPoint((nExpand - buttonSize.width()) / 2, (nRow - buttonSize.height()) / 2),
+                  buttonSize));
+        m_pExpandBtn->show();
+    }
+    if (!m_bExpanded) {
+        for (CTreeNode *pChild : qAsConst(m_listChildren))
+            if (!pChild->isHidden())
+                pChild->hide();
+        return;
+    }
+    const int nWidth = std::max(0, width() - nExpand);
+    int nY = nRow;
+    for (CTreeNode *pChild : qAsConst(m_listChildren)) {
+        const int nHeight = pChild->getTotalHeight();
+        if (nY < nBottom && nY + nHeight > nTop) {
+            const QRect geometry(nExpand, nY, nWidth, nHeight);
+            if (pChild->geometry() != geometry)
+                pChild->setGeometry(geometry);
+            if (pChild->isHidden())
+                pChild->show();
+            pChild->layoutBand(nTop - nY, nBottom - nY);
+        } else if (!pChild->isHidden()) {
+            pChild->hide();
+        }
+        nY += nHeight;
+    }
+}
+
+void CTreeNode::resetLayout(const QSize &size)
+{
+    // The part of this node that the tree shows: everything when the node
+    // stands alone.
+    int nTop = 0;
+    int nBottom = size.height();
+    QWidget *pTop = parentWidget();
+    while (qobject_cast<CTreeNode *>(pTop))
+        pTop = pTop->parentWidget();
+    if (pTop) {
+        const int nOffset = mapTo(pTop, QPoint(0, 0)).y();
+        nTop = std::max(0, -nOffset);
+        nBottom = std::min(size.height(), pTop->height() - nOffset);
+    }
+    LayoutPass pass;
+    layoutBand(nTop, std::max(nTop, nBottom));
+    update();
+}
+
+void CTreeNode::themeChanged()
+{
+    if (m_pExpandBtn)
+        m_pExpandBtn->setImage(QLatin1String(m_bExpanded ? kImgExpanded : kImgCollapsed));
+    update();
+}
+
+void CTreeNode::scaleChanged()
+{
+    m_nTotalHeight = -1;
+    update();
+}
+
+bool CTreeNode::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                            void *pData)
+{
+    if (nEventID == CPushButton::Event_Clicked && m_pExpandBtn && pData == m_pExpandBtn) {
+        setExpanded(!m_bExpanded);
+        return true;
+    }
+    if (nEventID == Event_DescendantSelected) {
+        if (m_nLookState != Look_Selected) {
+            m_nLookState = Look_Selected;
+            deliverEvent(Event_DescendantSelected, 0, 0, QString(), nullptr);
+            update();
+        }
+        return true;
+    }
+    return CBaseWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
+}
+
+void CTreeNode::paintEvent(QPaintEvent *pEvent)
+{
+    QPainter painter(this);
+    const QRect dirty = pEvent->rect();
+    painter.fillRect(dirty, *res()->getColor(getBackGroundColorKey()));
+    const int nRow = getRowHeight();
+    const int nExpand = getExpandLineWidth();
+    QRect textRect(kTextIndent, 0, width() - kTextIndent, height());
+    if (!m_listChildren.isEmpty()) {
+        if (m_bExpanded) {
+            painter.fillRect(QRect(0, 0, nExpand, height()) & dirty,
+                             *res()->getColor(getExpandLineColorKey()));
+            // A dotted line down the expand column, drawn only where it is
+            // dirty: an open node of a big tree is thousands of pixels tall.
+            const int nX = nExpand / 2;
+            const int nFrom = (buttonHeight() + nRow) / 2;
+            const int nTo = height() - kLineEndGap;
+            const int nStart = std::max(nFrom, dirty.top() - (dirty.top() - nFrom) % 2);
+            const int nEnd = std::min(nTo, dirty.bottom());
+            if (nX >= dirty.left() && nX <= dirty.right() && nStart <= nEnd) {
+                painter.setPen(*res()->getColor(QStringLiteral("clr_text_default")));
+                for (int nY = nStart; nY <= nEnd; nY += 2)
+                    painter.drawPoint(nX, nY);
+            }
+        }
+        textRect = QRect(nExpand + kTextIndent, 0, width() - nExpand - kTextIndent, nRow);
+    }
+    if (textRect.intersects(dirty)) {
+        const CSimpleText caption(m_qsText, QStringLiteral("clr_text_default"),
+                                  QStringLiteral("fnt_default_normal"));
+        caption.draw(&painter, textRect, m_nTextFlags);
+    }
+}
+
+void CTreeNode::resizeEvent(QResizeEvent *pEvent)
+{
+    CBaseWidget::resizeEvent(pEvent);
+    if (s_nLayoutDepth == 0)
+        resetLayout(size());
+}
+
+void CTreeNode::setHover(bool bHover)
+{
+    if (m_nLookState == Look_Selected)
+        return;
+    setLook(bHover ? Look_Hovered : Look_Normal);
+}
+
+void CTreeNode::enterEvent(QEvent *pEvent)
+{
+    CBaseWidget::enterEvent(pEvent);
+    // The pointer is over this row now, not over the rows of its ancestors.
+    for (CTreeNode *p = parent(); p; p = p->parent())
+        p->setHover(false);
+    if (m_nLookState == Look_Normal)
+        setLook(Look_Hovered);
+}
+
+void CTreeNode::leaveEvent(QEvent *pEvent)
+{
+    CBaseWidget::leaveEvent(pEvent);
+    if (m_nLookState == Look_Hovered)
+        setLook(Look_Normal);
+}
+
+void CTreeNode::mouseMoveEvent(QMouseEvent *pEvent)
+{
+    CBaseWidget::mouseMoveEvent(pEvent);
+    if (m_nLookState == Look_Normal)
+        setLook(Look_Hovered);
+}
+
+void CTreeNode::pick()
+{
+    if (m_nLookState != Look_Selected || !m_bSelectedNode)
+        deliverEvent(Event_Picked, 0, 0, QString(), this);
+}
+
+void CTreeNode::mousePressEvent(QMouseEvent *pEvent)
+{
+    if (pEvent->button() != Qt::LeftButton) {
+        CBaseWidget::mousePressEvent(pEvent);
+        return;
+    }
+    pEvent->accept();
+    // An ancestor on the path to the selection is in state 2 as well, yet
+    // picking it must still select it.
+    pick();
+}
+
+void CTreeNode::mouseDoubleClickEvent(QMouseEvent *pEvent)
+{
+    if (pEvent->button() != Qt::LeftButton) {
+        CBaseWidget::mouseDoubleClickEvent(pEvent);
+        return;
+    }
+    pEvent->accept();
+    setExpanded(!m_bExpanded);
+}
+
+void CTreeNode::keyPressEvent(QKeyEvent *pEvent)
+{
+    CBaseWidget::keyPressEvent(pEvent);
+    CTreeNode *pTarget = nullptr;
+    switch (pEvent->key()) {
+    case Qt::Key_Up:
+        pTarget = m_bSelectedNode ? previousShown() : this;
+        break;
+    case Qt::Key_Down:
+        pTarget = m_bSelectedNode ? nextShown() : this;
+        break;
+    case Qt::Key_Left:
+        if (m_bExpanded && !m_listChildren.isEmpty())
+            setExpanded(false);
+        else if (parent() && parent()->parent())
+            pTarget = parent();
+        break;
+    case Qt::Key_Right:
+        if (!m_listChildren.isEmpty()) {
+            if (!m_bExpanded)
+                setExpanded(true);
+            else
+                pTarget = m_listChildren.first();
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        pTarget = this;
+        break;
+    default:
+        return;
+    }
+    pEvent->accept();
+    if (!pTarget)
+        return;
+    // The record may delete the tree; the tree scrolls the picked node into view.
+    QPointer<CTreeNode> pGuard(pTarget);
+    pTarget->pick();
+    if (pGuard && pGuard != this && pGuard->isVisible())
+        pGuard->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace Wg
