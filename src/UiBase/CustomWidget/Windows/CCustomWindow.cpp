@@ -448,13 +448,25 @@ void CCustomWindow::mousePressEvent(QMouseEvent *pEvent)
             m_resizeAnchor.setY(pos.y());
         else if (m_eActiveEdges & Border_Bottom)
             m_resizeAnchor.setY(pos.y() - height());
-        grabMouse();
+        grabPointer();
     } else if (titleRect().contains(pos)) {
         m_bMoving = true;
         m_bTitlePressed = pEvent->button() == Qt::LeftButton;
         m_pressPoint = pos;
-        grabMouse();
+        grabPointer();
     }
+}
+
+void CCustomWindow::grabPointer()
+{
+    if (QWidget::mouseGrabber() != this)
+        grabMouse();
+}
+
+void CCustomWindow::releasePointer()
+{
+    if (QWidget::mouseGrabber() == this)
+        releaseMouse();
 }
 
 namespace {
@@ -471,7 +483,7 @@ void CCustomWindow::mouseMoveEvent(QMouseEvent *pEvent)
 {
     CBaseWindow::mouseMoveEvent(pEvent);
     if (m_bResizing) {
-        grabMouse();
+        grabPointer();
         const QPoint g = mapToGlobal(pEvent->pos());
         const QRect r = geometry();
         QRect n = r;
@@ -497,14 +509,14 @@ void CCustomWindow::mouseMoveEvent(QMouseEvent *pEvent)
             // The first move of a title drag goes to the window manager where
             // it takes it; the press alone did not, so double clicks work.
             m_bTitlePressed = false;
-            releaseMouse();
+            releasePointer();
             if (startSystemDrag(Border_None)) {
                 m_bMoving = false;
                 m_pressPoint = QPoint(0, 0);
                 return;
             }
         }
-        grabMouse();
+        grabPointer();
         const QPoint delta = pEvent->pos() - m_pressPoint;
         if (!delta.isNull())
             move(pos() + delta);
@@ -522,7 +534,7 @@ void CCustomWindow::mouseReleaseEvent(QMouseEvent *pEvent)
     m_resizeAnchor = QPoint(0, 0);
     m_pressPoint = QPoint(0, 0);
     m_eActiveEdges = Border_None;
-    releaseMouse();
+    releasePointer();
 }
 
 void CCustomWindow::mouseDoubleClickEvent(QMouseEvent *pEvent)
@@ -531,7 +543,7 @@ void CCustomWindow::mouseDoubleClickEvent(QMouseEvent *pEvent)
     m_bResizing = false;
     m_bMoving = false;
     m_bTitlePressed = false;
-    releaseMouse();
+    releasePointer();
     if (titleRect().contains(pEvent->pos()))
         toggleMaximized();
 }
@@ -539,8 +551,7 @@ void CCustomWindow::mouseDoubleClickEvent(QMouseEvent *pEvent)
 void CCustomWindow::leaveEvent(QEvent *pEvent)
 {
     CBaseWindow::leaveEvent(pEvent);
-    if (QWidget::mouseGrabber() == this)
-        releaseMouse();
+    releasePointer();
     if (!m_bResizing && !m_bMoving) {
         m_eActiveEdges = Border_None;
         setCursor(Qt::ArrowCursor);

@@ -134,6 +134,8 @@ private:
     void updateMaximizeButton();
     bool isTitleButton(void *pData, int nId) const;
     bool startSystemDrag(EBorder eEdges);
+    void grabPointer();
+    void releasePointer();
 
     int m_nTitleHeight;
     int m_nNormalBorderMargin;
