@@ -921,8 +921,16 @@ QList<qint64> CTimeLineWidget::tickTimes(qint64 nDispStart, qint64 nDispEnd, qin
     if (nInterval <= 0 || !isValidTime(nDispStart) || nDispEnd <= nDispStart
         || nDispEnd > kLastLabelTime)
         return list;
-    const qint64 nFirst = nDispStart - nDispStart % nInterval;
-    const qint64 nLast = nDispEnd + nInterval - nDispEnd % nInterval;
+    // Ticks fall on whole multiples of the interval in local time, so hours
+    // and days start where the clock says they do, also in zones that are
+    // not a whole number of hours from UTC.
+    const qint64 nOffset = QDateTime::fromSecsSinceEpoch(nDispStart).offsetFromUtc();
+    const auto localMod = [&](qint64 nTime) {
+        const qint64 nMod = (nTime + nOffset) % nInterval;
+        return nMod < 0 ? nMod + nInterval : nMod;
+    };
+    const qint64 nFirst = nDispStart - localMod(nDispStart);
+    const qint64 nLast = nDispEnd + nInterval - localMod(nDispEnd);
     for (qint64 t = nFirst; t <= nLast; t += nInterval)
         list << t;
     return list;

@@ -31,6 +31,8 @@
 //   anchor goes to the start when the display (and the overview) begin at
 //   the actual start but end before the actual end, and back to the end when
 //   the display ends at the actual end but begins after the actual start.
+// - Ticks are whole multiples of the interval in local time (the zone's
+//   offset at the display start), so hour and day ticks meet the clock.
 // - Spans too long for the 5 s .. 1 day intervals take 2, 5, 10, 30, 60, 90,
 //   180 days, then 1 .. 1000 years (labelled "yyyy"); when even those crowd,
 //   no ticks are drawn.
@@ -175,7 +177,9 @@ public:
                                      int nDateLabelWidth, int nFontHeight);
     // The label of a tick, given the previous tick (invalid for the first).
     static QString tickLabel(qint64 nInterval, const QDateTime &tick, const QDateTime &previous);
-    // The tick times for a display region and interval, first to last.
+    // The tick times for a display region and interval, first to last: the
+    // multiples of the interval in local time from the one at or before the
+    // display start to the one after the display end.
     static QList<qint64> tickTimes(qint64 nDispStart, qint64 nDispEnd, qint64 nInterval);
 
     void themeChanged() override;
