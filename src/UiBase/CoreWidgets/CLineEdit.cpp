@@ -675,7 +675,9 @@ void CLineEdit::onTextEdited(const QString &qsText)
         m_bRevertingText = false;
         return;
     }
-    deliverEvent(Event_TextEdited, m_nId, 0, qsText, this);
+    // A masked entry (a password) never travels in a record's text.
+    deliverEvent(Event_TextEdited, m_nId, 0,
+                 echoMode() == QLineEdit::Normal ? qsText : QString(), this);
 }
 
 // --- Events ------------------------------------------------------------------

@@ -67,7 +67,7 @@ class CLineEdit : public CEventWidgetT<QLineEdit>, public CUiResourceChangeHandl
 public:
     // Ids of the records the edit delivers.
     enum EEventId {
-        Event_TextEdited = 98,
+        Event_TextEdited = 98, // text: the new text; empty while the echo mode masks it
         Event_EditingFinished = 99,
         Event_FocusOut = 102,
         Event_LabelChanged = 113,

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 
 namespace Wg {
 namespace EventIds {
@@ -18,14 +19,15 @@ const EventIdInfo kEntries[] = {
     { 4, "CPushButton", "Event_Released", "param1 button id" },
     { 5, "CPushButton", "Event_Clicked", "param1 button id, param2 checked state" },
     { 7, "CPushButton", "Event_DragEnd", "end of a drag, param2 3" },
-    { 10, "CSimpleTextWidget", "EventClicked", "param1 widget id" },
-    { 17, "CScrollBar", "kEventValueChanged", "param2 the new value" },
+    { 8, "CPushButton", "Event_Focus", "focus changed; param2 1 in, 0 out" },
+    { 10, "CSimpleTextWidget", "Event_Clicked", "param1 widget id" },
+    { 17, "CScrollBar", "Event_ValueChanged", "param2 the new value" },
     { 67, "CCheckBox", "Event_Toggled", "user toggled; param2 new state 0/1" },
     { 68, "CCheckBox", "Event_StateChanged", "state changed by anyone; param2 state" },
     { 70, "CCheckBox", "Event_FocusOut", "the box lost the focus" },
     { 77, "CCheckBox", "Event_UserChanged", "the user changed the box" },
     { 92, "CRadioButton", "Event_CheckedChanged", "param1 button id, param2 state" },
-    { 93, "CRadioButton", "Event_CheckedChangedLate", "as 92, sent right after it" },
+    { 93, "CRadioButton", "Event_Toggled", "as 92, sent right after it" },
     { 98, "CLineEdit", "Event_TextEdited", "user changed the text" },
     { 99, "CLineEdit", "Event_EditingFinished", "Return, Enter or focus loss" },
     { 102, "CLineEdit", "Event_FocusOut", "the edit lost the focus" },
@@ -84,13 +86,17 @@ const EventIdInfo kEntries[] = {
     // -- Buttons --
     { 94, "CRadioButtonGroup", "Event_CheckedChanged", "user checked another; param1 id, param2 group" },
     // -- Web --
+    { 158, "CModifyPasswordWidget", "Event_ModifyPassword", "valid change; data the password record" },
+    { 159, "CCheckPasswordWidget", "Event_CheckPassword", "entries to verify; data the record" },
 };
 
 QList<EventIdInfo> buildSorted()
 {
     QList<EventIdInfo> list(std::begin(kEntries), std::end(kEntries));
     std::stable_sort(list.begin(), list.end(), [](const EventIdInfo &a, const EventIdInfo &b) {
-        return a.nEventID < b.nEventID;
+        if (a.nEventID != b.nEventID)
+            return a.nEventID < b.nEventID;
+        return std::strcmp(a.pszSender, b.pszSender) < 0;
     });
     return list;
 }

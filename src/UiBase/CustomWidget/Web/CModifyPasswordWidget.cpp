@@ -1,0 +1,210 @@
+#include "Web/CModifyPasswordWidget.h"
+
+#include <QPointer>
+#include <QShowEvent>
+
+#include "BaseUtils/CSingletonT.h"
+#include "Buttons/CStandardRadioButton.h"
+#include "CoreWidgets/CLineEdit.h"
+#include "CoreWidgets/CMediumNormalButton.h"
+#include "CoreWidgets/CPushButton.h"
+#include "CoreWidgets/CRadioButton.h"
+#include "CoreWidgets/CSimpleTextWidget.h"
+#include "CoreWidgets/CWidgetList.h"
+#include "ThemeStore/CUiResource.h"
+#include "Web/CModifyPasswordParam.h"
+#include "Web/PasswordForm.h"
+
+namespace Wg {
+
+namespace {
+const int kColumnMargin = 5;
+const int kHintMaxWidth = 100000;
+// Height given up by hideWidget: the rows it hides, less the hint row when shown.
+const int kShrinkWithHint = 30;
+const int kShrinkWithoutHint = 50;
+// The hint label's text before any hint is set.
+const int kHintPlaceholderSpaces = 19;
+} // namespace
+
+CModifyPasswordWidget::CModifyPasswordWidget(QWidget *pParent)
+    : CFloatWidget(false, pParent)
+{
+    createUi();
+}
+
+CModifyPasswordWidget::~CModifyPasswordWidget()
+{
+    clearEditorText();
+}
+
+void CModifyPasswordWidget::createUi()
+{
+    CUiResource *pRes = CSingletonT<CUiResource>::instance();
+    setFixedSize(pRes->getSize(QStringLiteral("siz_modify_password_dialog_width")),
+                 pRes->getSize(QStringLiteral("siz_modify_password_dialog_height")));
+    setFocusPolicy(Qt::StrongFocus);
+
+    m_pColumn = new CWidgetList(Qt::Vertical, this);
+    m_pColumn->setMargin(kColumnMargin, kColumnMargin, kColumnMargin, kColumnMargin);
+
+    m_pTypeRow = new CWidgetList(Qt::Horizontal, m_pColumn);
+    m_pTypeRow->setMargin(0, 0, 0, 0);
+    m_pTradeButton = new CStandardRadioButton(tr("交易密码"),
+                                              CModifyPasswordParam::PasswordType_Trade, m_pTypeRow);
+    m_pFundButton = new CStandardRadioButton(tr("资金密码"),
+                                             CModifyPasswordParam::PasswordType_Fund, m_pTypeRow);
+    for (CStandardRadioButton *pButton : { m_pTradeButton, m_pFundButton }) {
+        pButton->setFocusPolicy(Qt::NoFocus);
+        m_pTypeRow->addFixedWidget(pButton, WidgetListAnchor_Center);
+    }
+    m_pTradeButton->setChecked(true);
+    m_pColumn->addStretchWidget(m_pTypeRow, 1, WidgetListAnchor_Fill);
+
+    m_pHintRow = new CWidgetList(Qt::Horizontal, m_pColumn);
+    m_pHintRow->setMargin(0, 0, 0, 0);
+    m_pHintLabel
+        = new CSimpleTextWidget(QString(kHintPlaceholderSpaces, QLatin1Char(' ')), m_pHintRow);
+    m_pHintLabel->setColorKey(QStringLiteral("clr_global_rise"));
+    m_pHintRow->addStretchWidget(m_pHintLabel, 1, WidgetListAnchor_Center);
+    m_pColumn->addStretchWidget(m_pHintRow, 1, WidgetListAnchor_Start);
+    m_pColumn->setWidgetVisible(m_pHintRow, false);
+
+    m_pOldEdit = PasswordForm::addFieldRow(m_pColumn, tr("旧 密 码"), EditId_Old, &m_pOldRow);
+    m_pNewEdit = PasswordForm::addFieldRow(m_pColumn, tr("新 密 码"), EditId_New);
+    m_pConfirmEdit = PasswordForm::addFieldRow(m_pColumn, tr("确认密码"), EditId_Confirm);
+
+    m_pOkButton = new CMediumNormalButton(kOkButtonId, true, this);
+    m_pOkButton->setText(tr("确定"));
+    m_pOkButton->setFocusPolicy(Qt::NoFocus);
+    PasswordForm::sizeOkButton(m_pOkButton);
+    m_pColumn->addFixedWidget(m_pOkButton, WidgetListAnchor_End);
+
+    setContentWidget(m_pColumn);
+}
+
+void CModifyPasswordWidget::setAccountKey(QString qsAccountKey)
+{
+    m_qsAccountKey = qsAccountKey;
+    clearEditorText();
+}
+
+void CModifyPasswordWidget::setEnableModFund(bool bEnable)
+{
+    m_pTypeRow->setWidgetVisible(m_pFundButton, bEnable);
+    if (!bEnable) {
+        m_nPasswordType = CModifyPasswordParam::PasswordType_Trade;
+        m_pTradeButton->setChecked(true);
+    }
+}
+
+void CModifyPasswordWidget::setPasswordHint(const QString &qsHint)
+{
+    m_pHintLabel->setText(qsHint, kHintMaxWidth);
+}
+
+void CModifyPasswordWidget::hideWidget(bool bShowHint)
+{
+    m_pColumn->setWidgetVisible(m_pTypeRow, false);
+    m_pColumn->setWidgetVisible(m_pOldRow, false);
+    m_pColumn->setWidgetVisible(m_pHintRow, bShowHint);
+    const int nHeight = CSingletonT<CUiResource>::instance()->getSize(
+        QStringLiteral("siz_modify_password_dialog_height"));
+    setFixedSize(width(), nHeight - (bShowHint ? kShrinkWithHint : kShrinkWithoutHint));
+}
+
+void CModifyPasswordWidget::clearEditorText()
+{
+    PasswordForm::clear({ m_pOldEdit, m_pNewEdit, m_pConfirmEdit });
+}
+
+bool CModifyPasswordWidget::testNewPasswordTheSame(CLineEdit *pEdit)
+{
+    if (!m_pNewEdit || !m_pConfirmEdit) {
+        if (pEdit && pEdit == m_pConfirmEdit)
+            PasswordForm::showMismatchTip(pEdit, tr("两次输入密码不一致"));
+        return false;
+    }
+    const QString qsNew = m_pNewEdit->text();
+    const QString qsConfirm = m_pConfirmEdit->text();
+    if (qsNew.isEmpty() && pEdit == m_pNewEdit) {
+        PasswordForm::showEmptyTip(pEdit, tr("新密码不能为空"));
+        return false;
+    }
+    if (qsConfirm.isEmpty() && pEdit == m_pConfirmEdit) {
+        PasswordForm::showEmptyTip(pEdit, tr("确认密码不能为空"));
+        return false;
+    }
+    if (qsNew.isEmpty() || qsConfirm.isEmpty() || qsNew == qsConfirm)
+        return true;
+    if (pEdit == m_pConfirmEdit)
+        PasswordForm::showMismatchTip(pEdit, tr("两次输入密码不一致"));
+    return false;
+}
+
+bool CModifyPasswordWidget::testOldPassword()
+{
+    // Without the old-password row (hideWidget) there is nothing to ask for.
+    if (!m_pOldEdit || m_pOldRow->isHidden())
+        return true;
+    if (!m_pOldEdit->text().isEmpty())
+        return true;
+    PasswordForm::showEmptyTip(m_pOldEdit, tr("旧密码不能为空"));
+    return false;
+}
+
+bool CModifyPasswordWidget::handleEvent(int nEventID, int nParam1, int nParam2,
+                                        const QString &qsText, void *pData)
+{
+    switch (nEventID) {
+    case CPushButton::Event_Clicked: {
+        m_bLastCheck = testNewPasswordTheSame(m_pConfirmEdit) && testNewPasswordTheSame(m_pNewEdit)
+            && testOldPassword();
+        if (nParam1 != kOkButtonId || !m_bLastCheck || !m_pOldEdit || !m_pNewEdit
+            || !m_pConfirmEdit)
+            return true;
+        CModifyPasswordParam param;
+        param.passwordType = m_nPasswordType;
+        param.accountKey = m_qsAccountKey;
+        param.newPassword = m_pNewEdit->text();
+        param.oldPassword = m_pOldRow->isHidden() ? QString() : m_pOldEdit->text();
+        QPointer<CModifyPasswordWidget> pSelf(this);
+        deliverEvent(Event_ModifyPassword, 0, 0, QString(), &param);
+        // The owner may have deleted the dialog while handling the record.
+        if (pSelf)
+            clearEditorText();
+        return true;
+    }
+    case CRadioButton::Event_CheckedChanged:
+        if (nParam2 != 0
+            && (nParam1 == CModifyPasswordParam::PasswordType_Trade
+                || nParam1 == CModifyPasswordParam::PasswordType_Fund))
+            m_nPasswordType = nParam1;
+        return true;
+    case CLineEdit::Event_FocusOut:
+        PasswordForm::closeIfFocusLeft(this);
+        return true;
+    default:
+        return CFloatWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
+    }
+}
+
+void CModifyPasswordWidget::showEvent(QShowEvent *pEvent)
+{
+    CFloatWidget::showEvent(pEvent);
+    activateWindow();
+    for (CLineEdit *pEdit : { m_pOldEdit, m_pNewEdit, m_pConfirmEdit }) {
+        if (pEdit && pEdit->isVisibleTo(this)) {
+            pEdit->setFocus(Qt::ActiveWindowFocusReason);
+            break;
+        }
+    }
+}
+
+void CModifyPasswordWidget::hideEvent(QHideEvent *pEvent)
+{
+    clearEditorText();
+    CFloatWidget::hideEvent(pEvent);
+}
+
+} // namespace Wg

@@ -1,0 +1,73 @@
+#include "Web/PasswordForm.h"
+
+#include <QApplication>
+
+#include "BaseUtils/CSingletonT.h"
+#include "CoreWidgets/CLineEdit.h"
+#include "CoreWidgets/CMessageTip.h"
+#include "CoreWidgets/CSimpleTextWidget.h"
+#include "CoreWidgets/CWidgetList.h"
+#include "ThemeStore/CUiResource.h"
+
+namespace Wg {
+namespace PasswordForm {
+
+namespace {
+// How long a tip asks to stay; the tip keeps its own minimum on screen.
+const int kTipMsec = 300;
+const int kLabelStretch = 1;
+const int kEditStretch = 3;
+const int kRowStretch = 1;
+} // namespace
+
+CLineEdit *addFieldRow(CWidgetList *pColumn, const QString &qsLabel, int nEditId,
+                       CWidgetList **ppRow)
+{
+    auto *pRow = new CWidgetList(Qt::Horizontal, pColumn);
+    pRow->setMargin(0, 0, 0, 0);
+    auto *pLabel = new CSimpleTextWidget(qsLabel, pRow);
+    pLabel->setFontKey(QStringLiteral("fnt_default_normal_fix"));
+    pRow->addStretchWidget(pLabel, kLabelStretch, WidgetListAnchor_Center);
+    auto *pEdit = new CLineEdit(nEditId, pRow);
+    pEdit->setEchoMode(QLineEdit::Password);
+    pRow->addStretchWidget(pEdit, kEditStretch, WidgetListAnchor_Center);
+    pColumn->addStretchWidget(pRow, kRowStretch, WidgetListAnchor_Fill);
+    if (ppRow)
+        *ppRow = pRow;
+    return pEdit;
+}
+
+void showEmptyTip(QWidget *pAnchor, const QString &qsText)
+{
+    CMessageTip::showTip(pAnchor, TipPlacement_BelowCenter, qsText, TipStyle_Error, kTipMsec);
+}
+
+void showMismatchTip(QWidget *pAnchor, const QString &qsText)
+{
+    CMessageTip::showTip(pAnchor, TipPlacement_BelowLeft, qsText, TipStyle_Error, kTipMsec);
+}
+
+void clear(const QList<CLineEdit *> &listEdits)
+{
+    for (CLineEdit *pEdit : listEdits)
+        if (pEdit)
+            pEdit->clear();
+}
+
+void closeIfFocusLeft(QWidget *pDialog)
+{
+    QWidget *pFocus = QApplication::focusWidget();
+    if (pFocus == pDialog || (pFocus && pDialog->isAncestorOf(pFocus)))
+        return;
+    pDialog->close();
+}
+
+void sizeOkButton(QWidget *pButton)
+{
+    CUiResource *pRes = CSingletonT<CUiResource>::instance();
+    pButton->setFixedSize(pRes->getSize(QStringLiteral("siz_modify_password_dialog_btn_width")),
+                          pRes->getSize(QStringLiteral("siz_modify_password_dialog_btn_height")));
+}
+
+} // namespace PasswordForm
+} // namespace Wg

@@ -1,0 +1,35 @@
+#pragma once
+
+// Pieces the two password dialogs share: a labelled password field row, the
+// tip at an offending field, emptying fields, and closing a dialog once the
+// focus has left it.
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+namespace Wg {
+
+class CLineEdit;
+class CWidgetList;
+
+namespace PasswordForm {
+
+// A row "label | edit" with a password edit of the given id, added to
+// pColumn; the edit is returned.
+CLineEdit *addFieldRow(CWidgetList *pColumn, const QString &qsLabel, int nEditId,
+                       CWidgetList **ppRow = nullptr);
+// The tip the dialogs show beside a field: below its middle for an empty
+// field, below its left end for a mismatch.
+void showEmptyTip(QWidget *pAnchor, const QString &qsText);
+void showMismatchTip(QWidget *pAnchor, const QString &qsText);
+// Empties the edits (null entries are skipped).
+void clear(const QList<CLineEdit *> &listEdits);
+// Closes pDialog when the application's focus is neither on it nor inside.
+void closeIfFocusLeft(QWidget *pDialog);
+// The OK button's size from the theme.
+void sizeOkButton(QWidget *pButton);
+
+} // namespace PasswordForm
+} // namespace Wg
