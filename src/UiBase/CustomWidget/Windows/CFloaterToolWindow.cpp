@@ -106,7 +106,8 @@ void CFloaterToolWindow::mousePressEvent(QMouseEvent *pEvent)
     CBaseWindow::mousePressEvent(pEvent);
     m_bMoving = true;
     m_pressPoint = pEvent->pos();
-    grabMouse();
+    if (mouseGrabber() != this)
+        grabMouse();
 }
 
 void CFloaterToolWindow::mouseMoveEvent(QMouseEvent *pEvent)
@@ -114,7 +115,8 @@ void CFloaterToolWindow::mouseMoveEvent(QMouseEvent *pEvent)
     CBaseWindow::mouseMoveEvent(pEvent);
     if (!m_bMoving)
         return;
-    grabMouse();
+    if (mouseGrabber() != this)
+        grabMouse();
     const QPoint delta = pEvent->pos() - m_pressPoint;
     if (!delta.isNull())
         move(pos() + delta);
@@ -125,14 +127,16 @@ void CFloaterToolWindow::mouseReleaseEvent(QMouseEvent *pEvent)
     CBaseWindow::mouseReleaseEvent(pEvent);
     m_bMoving = false;
     m_pressPoint = QPoint(0, 0);
-    releaseMouse();
+    if (mouseGrabber() == this)
+        releaseMouse();
 }
 
 void CFloaterToolWindow::mouseDoubleClickEvent(QMouseEvent *pEvent)
 {
     CBaseWindow::mouseDoubleClickEvent(pEvent);
     m_bMoving = false;
-    releaseMouse();
+    if (mouseGrabber() == this)
+        releaseMouse();
     backToMainWindow();
 }
 
