@@ -34,8 +34,8 @@ class CBaseTabPage : public CBaseWidget
 {
     Q_OBJECT
 public:
-    static const int kHeaderButtonGap = 4;
-    static const int kActiveLineWidth = 2;
+    static constexpr int kHeaderButtonGap = 4;
+    static constexpr int kActiveLineWidth = 2;
 
     CBaseTabPage(EAligns tabPosition, QWidget *pParent = nullptr);
     ~CBaseTabPage() override;

@@ -46,9 +46,9 @@ public:
         ArrowId_Down = 500,
         ArrowId_Up = 501,
     };
-    static const int kRepeatInterval = 100; // ms between two steps while an arrow is held
-    static const int kDefaultDelta = 20;
-    static const int kDefaultButtonLength = 80;
+    static constexpr int kRepeatInterval = 100; // ms between two steps while an arrow is held
+    static constexpr int kDefaultDelta = 20;
+    static constexpr int kDefaultButtonLength = 80;
 
     CArrowButtonWidgetList(int nListId, tagButtonListMoveStyle moveStyle,
                            tagButtonListType listType, QWidget *pParent = nullptr);

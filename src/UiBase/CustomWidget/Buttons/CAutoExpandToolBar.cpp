@@ -278,7 +278,6 @@ void CAutoExpandToolBar::showExpandToolBar()
     const QPoint pos = ptInsideRect(mapToGlobal(QPoint(0, 0)), m_pPopup->size(), area);
     m_pPopup->move(pos);
     m_pPopup->show();
-    m_pPopup->raise();
 }
 
 void CAutoExpandToolBar::hideExpandToolBar()

@@ -31,8 +31,8 @@ class CAutoExpandToolBar : public CBaseWidget, public CJiuGongBackgroundPainter
 {
     Q_OBJECT
 public:
-    static const int kTipWidth = 20;
-    static const int kSeparatorHeight = 14;
+    static constexpr int kTipWidth = 20;
+    static constexpr int kSeparatorHeight = 14;
 
     // A bar height of -1 takes "siz_tool_bar_size" (and follows the scale).
     explicit CAutoExpandToolBar(QWidget *pParent = nullptr, int nBarHeight = -1);

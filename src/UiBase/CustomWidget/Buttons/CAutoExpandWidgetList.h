@@ -24,7 +24,7 @@ class CAutoExpandWidgetList : public CWidgetList
     Q_OBJECT
 public:
     enum EEventId { Event_Clicked = 5 };
-    static const int kExpandButtonId = -200;
+    static constexpr int kExpandButtonId = -200;
 
     explicit CAutoExpandWidgetList(Qt::Orientation orientation, QWidget *pParent = nullptr);
     CAutoExpandWidgetList(Qt::Orientation orientation, const char *szBackgroundKey, int nLeft,

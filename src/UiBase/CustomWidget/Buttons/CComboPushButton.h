@@ -34,7 +34,7 @@ class CComboPushButton : public CPushButton
     Q_OBJECT
 public:
     enum EEventId { Event_Chosen = 5 };
-    static const int kArrowMargin = 12; // right text margin that holds the arrow
+    static constexpr int kArrowMargin = 12; // right text margin that holds the arrow
     using ChangeCallback = boost::function<void(int, QString)>;
 
     CComboPushButton(const QString &qsJiuGongKey, int nId, int nLeft, int nTop, int nRight,

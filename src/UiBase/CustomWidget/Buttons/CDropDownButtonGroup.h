@@ -38,8 +38,8 @@ public:
         ButtonId_Help = 344,
         ButtonId_DropDown = 345,
     };
-    static const int kBoxRowHeight = 22; // list height per box
-    static const int kListPadding = 16;
+    static constexpr int kBoxRowHeight = 22; // list height per box
+    static constexpr int kListPadding = 16;
 
     explicit CDropDownButtonGroup(Qt::Orientation orientation, QWidget *pParent = nullptr);
     ~CDropDownButtonGroup() override;

@@ -25,7 +25,7 @@ public:
         Event_BoxToggled = 67, // from a check box of the list
         Event_Hidden = 242,
     };
-    static const int kNotchHeight = 4;
+    static constexpr int kNotchHeight = 4;
 
     explicit CDropDownWidget(bool bFlag, QWidget *pParent = nullptr);
     ~CDropDownWidget() override;

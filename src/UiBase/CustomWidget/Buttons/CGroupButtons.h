@@ -21,7 +21,7 @@ class CGroupButtons : public CBaseWidget
     Q_OBJECT
 public:
     enum EEventId { Event_Clicked = 5 };
-    static const int kMinButtonLength = 22;
+    static constexpr int kMinButtonLength = 22;
 
     explicit CGroupButtons(Qt::Orientation orientation, QWidget *pParent = nullptr);
     ~CGroupButtons() override;

@@ -23,7 +23,7 @@ class CStandardTabControl : public CBaseTabControl
     Q_OBJECT
 public:
     // Headers above the body, from the left.
-    static const int kDefaultTabPosition = Align_Top;
+    static constexpr int kDefaultTabPosition = Align_Top;
 
     explicit CStandardTabControl(QWidget *pParent = nullptr);
     ~CStandardTabControl() override;
