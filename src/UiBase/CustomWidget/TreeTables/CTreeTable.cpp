@@ -1,0 +1,659 @@
+#include "TreeTables/CTreeTable.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QStandardItemModel>
+
+#include "BaseUtils/CSingletonT.h"
+#include "CoreWidgets/CBaseTableRowSettingWidget.h"
+#include "CoreWidgets/CMenu.h"
+#include "CoreWidgets/CStandScrollBar.h"
+#include "FormatKit/ScreenGeometry.h"
+#include "ThemeStore/CStyleSheetCenter.h"
+#include "ThemeStore/CUiResource.h"
+#include "TreeTables/CTreeTableItem.h"
+#include "TreeTables/CTreeTableVerticalHeader.h"
+
+namespace Wg {
+
+namespace {
+
+const char *const kTreeWidthKey = "siz_tree_v_header_width";
+const char *const kNameFontKey = "fnt_default_normal";
+const int kVerticalBarId = 0;
+const int kHorizontalBarId = 1;
+// Geometry of the tree column's width rule (see CTreeTableVerticalHeader).
+constexpr int kLevelWidth = 22;
+constexpr int kBaseWidth = 26;
+constexpr int kIconWidth = 26;
+constexpr int kPictureGap = 4;
+
+CUiResource *res()
+{
+    return CSingletonT<CUiResource>::instance();
+}
+
+// Hides the rows' header updates during a batch of row hiding or showing:
+// with updates on, each hidden section re-computes every section position.
+class CRowBatch
+{
+public:
+    explicit CRowBatch(QHeaderView *pHeader)
+        : m_pHeader(pHeader)
+        , m_bWasEnabled(pHeader->updatesEnabled())
+    {
+        m_pHeader->setUpdatesEnabled(false);
+    }
+    ~CRowBatch()
+    {
+        m_pHeader->setUpdatesEnabled(m_bWasEnabled);
+        m_pHeader->viewport()->update();
+    }
+
+private:
+    QHeaderView *m_pHeader;
+    bool m_bWasEnabled;
+};
+
+} // namespace
+
+// Running maxima of the tree column's width rule.
+struct CTreeTable::Measure
+{
+    int nMaxLevel = 0;
+    int nMaxText = 0;
+    bool bIcon = false;
+    int nMaxPicture = 0;
+    bool bPicture = false;
+    bool bFull = true;
+    QVector<CTreeTableItem *> vecPending;
+
+    void reset() { *this = Measure(); }
+    void add(const CTreeTableItem *pItem, const QFontMetrics &metrics)
+    {
+        nMaxLevel = qMax(nMaxLevel, pItem->level());
+        nMaxText = qMax(nMaxText, metrics.horizontalAdvance(pItem->name()));
+        if (const CTreeTableItemStyle *pStyle = pItem->style()) {
+            bIcon = bIcon || !pStyle->iconKey.isEmpty();
+            if (pStyle->pixmap) {
+                bPicture = true;
+                nMaxPicture = qMax(nMaxPicture, pStyle->pixmap->width());
+            }
+        }
+    }
+    int width() const
+    {
+        return nMaxText + kLevelWidth * nMaxLevel + kBaseWidth + (bIcon ? kIconWidth : 0)
+            + (bPicture ? nMaxPicture + kPictureGap : 0);
+    }
+};
+
+CTreeTable::CTreeTable(QWidget *pParent)
+    : CEventTableView(pParent)
+    , m_pRoot(new CTreeTableItem(nullptr, QString()))
+    , m_pMeasure(new Measure)
+{
+    setObjectName(QStringLiteral("tree_table"));
+    m_vecDisplay.append(m_pRoot);
+    m_hashPosition.insert(m_pRoot, 0);
+
+    m_pMenu = new CMenu(this);
+    m_pLockAction = m_pMenu->addAction(tr("锁定布局"));
+    connect(m_pLockAction, &QAction::triggered, this, &CTreeTable::onLockTriggered);
+    m_pUnlockAction = m_pMenu->addAction(tr("解锁布局"));
+    connect(m_pUnlockAction, &QAction::triggered, this, &CTreeTable::onUnlockTriggerd);
+    m_pLockSeparator = m_pMenu->addSeparator();
+    m_pAdjustColumnAction = m_pMenu->addAction(tr("调整列宽"));
+    connect(m_pAdjustColumnAction, &QAction::triggered, this,
+            &CTreeTable::onAdjustColumnWidthTriggered);
+    m_pMenu->addSeparator();
+    m_pExportAction = m_pMenu->addAction(tr("导出数据"));
+    connect(m_pExportAction, &QAction::triggered, this, &CTreeTable::onExportDataTriggered);
+    m_pCopyAction = m_pMenu->addAction(tr("复制数据"));
+    connect(m_pCopyAction, &QAction::triggered, this, &CTreeTable::onCopyDataTriggered);
+
+    m_pRowSetting = new CBaseTableRowSettingWidget(this);
+    m_pRowSetting->setRange(kRowSettingMin, kRowSettingMax);
+    m_pRowSetting->hide();
+
+    createUi();
+    applyTheme();
+}
+
+CTreeTable::~CTreeTable()
+{
+    // Nothing may reach the items or this table from here on.
+    disconnect(m_pVerticalBar, nullptr, this, nullptr);
+    m_pTreeColumn->detachTable();
+    m_pTreeColumn->deleteLater();
+    setModel(nullptr);
+    delete m_pModel;
+    destroyDescendants(m_pRoot);
+    delete m_pRoot;
+}
+
+void CTreeTable::createUi()
+{
+    setFrameStyle(QFrame::NoFrame);
+    m_pTreeColumn = new CTreeTableVerticalHeader(this);
+    setVerticalHeader(m_pTreeColumn);
+    m_pTreeColumn->setFixedWidth(res()->getSize(kTreeWidthKey));
+    m_pTreeColumn->setSectionResizeMode(QHeaderView::Fixed);
+    // The style's minimum (from its font) would overrule small row heights.
+    m_pTreeColumn->setMinimumSectionSize(1);
+    m_pTreeColumn->setDefaultSectionSize(kDefaultRowHeight);
+    m_pVerticalBar = new CStandScrollBar(kVerticalBarId, Qt::Vertical, this);
+    setVerticalScrollBar(m_pVerticalBar);
+    setHorizontalScrollBar(new CStandScrollBar(kHorizontalBarId, Qt::Horizontal, this));
+    m_pModel = new QStandardItemModel;
+    setModel(m_pModel);
+    setWordWrap(false);
+    setShowGrid(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setFixedHeight(kDefaultRowHeight);
+    connect(m_pVerticalBar, &QScrollBar::valueChanged, this,
+            qOverload<int>(&CTreeTable::slotViewportChanged));
+    connect(m_pVerticalBar, &QScrollBar::rangeChanged, this,
+            qOverload<int, int>(&CTreeTable::slotViewportChanged));
+    connect(m_pTreeColumn, &CTreeTableVerticalHeader::sigDoubleClicked, this,
+            &CTreeTable::onHeaderDoubleClicked);
+}
+
+void CTreeTable::applyTheme()
+{
+    setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeTable, nullptr));
+    // The cells' colours too, whatever the sheet's selectors reach.
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Base, *res()->getColor(QStringLiteral("clr_table_background")));
+    palette.setColor(QPalette::Text, *res()->getColor(QStringLiteral("clr_table_text_default")));
+    palette.setColor(QPalette::Highlight,
+                     *res()->getColor(QStringLiteral("clr_table_background_selected")));
+    palette.setColor(QPalette::HighlightedText,
+                     *res()->getColor(QStringLiteral("clr_table_text_selected")));
+    setPalette(palette);
+    m_pMeasure->bFull = true;
+}
+
+void CTreeTable::themeChanged()
+{
+    applyTheme();
+    adjustVerticalHeaderWidth();
+    viewport()->update();
+}
+
+void CTreeTable::scaleChanged()
+{
+    m_pMeasure->bFull = true;
+    adjustVerticalHeaderWidth();
+}
+
+void CTreeTable::setFixFont()
+{
+    m_pMeasure->bFull = true;
+    adjustVerticalHeaderWidth();
+}
+
+// ---- positions -------------------------------------------------------------
+
+int CTreeTable::position(const CTreeTableItem *pItem) const
+{
+    if (!pItem)
+        return -1;
+    if (!m_bPositionsValid) {
+        m_hashPosition.clear();
+        m_hashPosition.reserve(m_vecDisplay.size());
+        for (int i = 0; i < m_vecDisplay.size(); ++i)
+            m_hashPosition.insert(m_vecDisplay.at(i), i);
+        m_bPositionsValid = true;
+    }
+    return m_hashPosition.value(pItem, -1);
+}
+
+void CTreeTable::invalidatePositions()
+{
+    m_bPositionsValid = false;
+}
+
+CTreeTableItem *CTreeTable::deepestLast(CTreeTableItem *pItem)
+{
+    while (!pItem->isEmpty())
+        pItem = pItem->lastChild();
+    return pItem;
+}
+
+int CTreeTable::branchSize(const CTreeTableItem *pItem)
+{
+    int nSize = 1;
+    for (const CTreeTableItem *pChild : pItem->children())
+        nSize += branchSize(pChild);
+    return nSize;
+}
+
+void CTreeTable::destroyDescendants(CTreeTableItem *pItem)
+{
+    // Iterative post-order: deep trees must not exhaust the stack.
+    QVector<CTreeTableItem *> vecStack = pItem->children();
+    QVector<CTreeTableItem *> vecOrder;
+    while (!vecStack.isEmpty()) {
+        CTreeTableItem *pNext = vecStack.takeLast();
+        vecOrder.append(pNext);
+        vecStack += pNext->children();
+    }
+    // Reversed pre-order (children pushed after their parent) puts every
+    // child before its parent.
+    for (int i = vecOrder.size() - 1; i >= 0; --i)
+        delete vecOrder.at(i);
+    pItem->clear();
+}
+
+// ---- items -----------------------------------------------------------------
+
+CTreeTableItem *CTreeTable::createItemAt(CTreeTableItem *pParent, int nChildIndex, int nPosition)
+{
+    auto *pItem = new CTreeTableItem(pParent, QString());
+    pParent->insertChild(nChildIndex, pItem);
+    if (nPosition == m_vecDisplay.size()) {
+        // Appending in display order keeps every position as it was.
+        m_vecDisplay.append(pItem);
+        if (m_bPositionsValid)
+            m_hashPosition.insert(pItem, nPosition);
+    } else {
+        m_vecDisplay.insert(nPosition, pItem);
+        invalidatePositions();
+    }
+    m_pModel->insertRow(nPosition - 1);
+    if (!m_pMeasure->bFull)
+        m_pMeasure->vecPending.append(pItem);
+    return pItem;
+}
+
+CTreeTableItem *CTreeTable::appendItem(CTreeTableItem *pParent)
+{
+    if (!pParent)
+        pParent = m_pRoot;
+    if (position(pParent) < 0)
+        return nullptr;
+    const int nAnchor = position(deepestLast(pParent));
+    return createItemAt(pParent, -1, nAnchor + 1);
+}
+
+CTreeTableItem *CTreeTable::insertItem(int nIndex, CTreeTableItem *pParent)
+{
+    if (!pParent)
+        pParent = m_pRoot;
+    if (position(pParent) < 0)
+        return nullptr;
+    if (nIndex >= 0 && nIndex < pParent->size())
+        return createItemAt(pParent, nIndex, position(pParent->childAt(nIndex)));
+    return appendItem(pParent);
+}
+
+void CTreeTable::takeRows(int nFirst, int nCount)
+{
+    if (nCount <= 0)
+        return;
+    m_pModel->removeRows(nFirst - 1, nCount);
+    m_vecDisplay.remove(nFirst, nCount);
+    invalidatePositions();
+    m_pMeasure->bFull = true;
+}
+
+void CTreeTable::removeItem(CTreeTableItem *pItem)
+{
+    const int nPosition = position(pItem);
+    if (nPosition <= 0)
+        return;
+    takeRows(nPosition, branchSize(pItem));
+    if (pItem->parent())
+        pItem->parent()->removeChild(pItem);
+    destroyDescendants(pItem);
+    delete pItem;
+}
+
+void CTreeTable::clearItem(CTreeTableItem *pItem)
+{
+    const int nPosition = position(pItem);
+    if (nPosition <= 0)
+        return;
+    takeRows(nPosition + 1, branchSize(pItem) - 1);
+    destroyDescendants(pItem);
+}
+
+void CTreeTable::clear()
+{
+    m_pModel->removeRows(0, m_pModel->rowCount());
+    destroyDescendants(m_pRoot);
+    m_vecDisplay = { m_pRoot };
+    invalidatePositions();
+    m_pMeasure->reset();
+}
+
+CTreeTableItem *CTreeTable::itemAt(int nRow) const
+{
+    if (nRow < 0 || nRow + 1 >= m_vecDisplay.size())
+        return nullptr;
+    return m_vecDisplay.at(nRow + 1);
+}
+
+int CTreeTable::itemIndex(CTreeTableItem *pItem) const
+{
+    const int nPosition = position(pItem);
+    return nPosition <= 0 ? -1 : nPosition - 1;
+}
+
+// ---- folding ---------------------------------------------------------------
+
+int CTreeTable::recursiveHide(CTreeTableItem *pItem, int nRow)
+{
+    setRowHidden(nRow, true);
+    int nNext = nRow + 1;
+    for (CTreeTableItem *pChild : pItem->children())
+        nNext = recursiveHide(pChild, nNext);
+    return nNext;
+}
+
+int CTreeTable::recursiveShow(CTreeTableItem *pItem, int nRow, bool bExpanded)
+{
+    setRowHidden(nRow, false);
+    pItem->setExpanded(bExpanded);
+    int nNext = nRow + 1;
+    for (CTreeTableItem *pChild : pItem->children()) {
+        nNext = bExpanded ? recursiveShow(pChild, nNext, pChild->expanded())
+                          : recursiveHide(pChild, nNext);
+    }
+    return nNext;
+}
+
+void CTreeTable::expandItem(CTreeTableItem *pItem)
+{
+    const int nPosition = position(pItem);
+    if (nPosition <= 0 || pItem->expanded() || pItem->isEmpty())
+        return;
+    {
+        CRowBatch batch(verticalHeader());
+        int nRow = nPosition;
+        for (CTreeTableItem *pChild : pItem->children())
+            nRow = recursiveShow(pChild, nRow, true);
+    }
+    pItem->setExpanded(true);
+}
+
+void CTreeTable::foldItem(CTreeTableItem *pItem)
+{
+    const int nPosition = position(pItem);
+    if (nPosition <= 0 || !pItem->expanded() || pItem->isEmpty())
+        return;
+    {
+        CRowBatch batch(verticalHeader());
+        int nRow = nPosition;
+        for (CTreeTableItem *pChild : pItem->children())
+            nRow = recursiveHide(pChild, nRow);
+    }
+    pItem->setExpanded(false);
+}
+
+void CTreeTable::showItem(CTreeTableItem *pItem)
+{
+    const int nPosition = position(pItem);
+    if (nPosition <= 0)
+        return;
+    CRowBatch batch(verticalHeader());
+    recursiveShow(pItem, nPosition - 1, pItem->expanded());
+}
+
+void CTreeTable::hideItem(CTreeTableItem *pItem)
+{
+    const int nPosition = position(pItem);
+    if (nPosition <= 0)
+        return;
+    CRowBatch batch(verticalHeader());
+    recursiveHide(pItem, nPosition - 1);
+}
+
+// ---- lazy filling ----------------------------------------------------------
+
+bool CTreeTable::hasFoldedAncestor(const CTreeTableItem *pItem) const
+{
+    for (const CTreeTableItem *pUp = pItem->parent(); pUp; pUp = pUp->parent()) {
+        if (!pUp->expanded())
+            return true;
+    }
+    return false;
+}
+
+void CTreeTable::updateVisibleItems(bool bToEnd)
+{
+    const int nRows = m_vecDisplay.size() - 1;
+    const int nFirst = rowAt(0);
+    int nLast = rowAt(height());
+    if (nLast == -1 || bToEnd)
+        nLast = nRows - 1;
+    if (nFirst >= 0 && nLast >= 0) {
+        // Half a page more below the view.
+        nLast = qMin(nLast + (nLast - nFirst) / 2, nRows - 1);
+        for (int nRow = nFirst; nRow <= nLast; ++nRow) {
+            CTreeTableItem *pItem = itemAt(nRow);
+            if (!pItem || !pItem->data() || pItem->data()->updated || hasFoldedAncestor(pItem))
+                continue;
+            updateItem(nRow);
+        }
+    }
+    adjustVerticalHeaderWidth();
+}
+
+int CTreeTable::measureTreeColumn()
+{
+    Measure &measure = *m_pMeasure;
+    const QFontMetrics metrics(*res()->getFont(QLatin1String(kNameFontKey)));
+    if (measure.bFull) {
+        measure.reset();
+        for (int i = 1; i < m_vecDisplay.size(); ++i)
+            measure.add(m_vecDisplay.at(i), metrics);
+        measure.bFull = false;
+        return measure.width();
+    }
+    for (const CTreeTableItem *pItem : qAsConst(measure.vecPending))
+        measure.add(pItem, metrics);
+    measure.vecPending.clear();
+    // Rows in view: names and styles set or changed after their creation.
+    const int nFirst = rowAt(0);
+    if (nFirst >= 0) {
+        int nLast = rowAt(viewport()->height());
+        if (nLast < 0)
+            nLast = m_vecDisplay.size() - 2;
+        for (int nRow = nFirst; nRow <= nLast; ++nRow)
+            measure.add(m_vecDisplay.at(nRow + 1), metrics);
+    }
+    return measure.width();
+}
+
+void CTreeTable::adjustVerticalHeaderWidth()
+{
+    if (!m_pTreeColumn)
+        return;
+    const int nWidth = qMax(m_pTreeColumn->getMaxItemLength(), res()->getSize(kTreeWidthKey));
+    if (m_pTreeColumn->width() != nWidth)
+        m_pTreeColumn->setFixedWidth(nWidth);
+}
+
+void CTreeTable::slotViewportChanged(int)
+{
+    updateVisibleItems(false);
+}
+
+void CTreeTable::slotViewportChanged(int, int)
+{
+    updateVisibleItems(false);
+}
+
+// ---- look ------------------------------------------------------------------
+
+void CTreeTable::setHeaderHeight(int nHeight)
+{
+    horizontalHeader()->setFixedHeight(nHeight);
+}
+
+void CTreeTable::setItemHeight(int nHeight, int nRow)
+{
+    const int nRows = m_vecDisplay.size() - 1;
+    if (nRow >= 0 && nRow < nRows) {
+        setRowHeight(nRow, nHeight);
+        return;
+    }
+    CRowBatch batch(verticalHeader());
+    for (int i = 0; i < nRows; ++i)
+        setRowHeight(i, nHeight);
+}
+
+// ---- menu ------------------------------------------------------------------
+
+QAction *CTreeTable::addMenuAction(const QString &qsText)
+{
+    auto *pAction = new QAction(qsText, this);
+    m_pMenu->addAction(pAction);
+    return pAction;
+}
+
+void CTreeTable::addMenuSeparator()
+{
+    m_pMenu->addSeparator();
+}
+
+void CTreeTable::enableLockUi(bool bEnable)
+{
+    const bool bPresent = m_pMenu->actions().contains(m_pUnlockAction);
+    if (bEnable && !bPresent) {
+        m_pMenu->insertAction(m_pAdjustColumnAction, m_pLockSeparator);
+        m_pMenu->insertAction(m_pLockSeparator, m_pUnlockAction);
+        m_pMenu->insertAction(m_pUnlockAction, m_pLockAction);
+    } else if (!bEnable && bPresent) {
+        m_pMenu->removeAction(m_pLockAction);
+        m_pMenu->removeAction(m_pUnlockAction);
+        m_pMenu->removeAction(m_pLockSeparator);
+    }
+}
+
+void CTreeTable::contextMenuEvent(QContextMenuEvent *pEvent)
+{
+    m_pMenu->setStyleSheet(CStyleSheetCenter::getStyle(SS_ContextMenu, nullptr));
+    m_pMenu->popup(pEvent->globalPos());
+    pEvent->accept();
+}
+
+void CTreeTable::onLockTriggered(bool)
+{
+    deliverEvent(Event_LockLayout, 0, 1, QString(), nullptr);
+}
+
+void CTreeTable::onUnlockTriggerd(bool)
+{
+    deliverEvent(Event_LockLayout, 0, 0, QString(), nullptr);
+}
+
+void CTreeTable::onCustomizeColumnTriggered(bool) { }
+
+void CTreeTable::onAdjustColumnWidthTriggered(bool bChecked)
+{
+    adjustColumnWidth(bChecked);
+}
+
+void CTreeTable::onAdjustRowHeightTriggered(bool)
+{
+    const QPoint pt = mapToGlobal(QPoint(0, horizontalHeader()->height()));
+    m_pRowSetting->adjustSize();
+    m_pRowSetting->move(ptInsideScreen(pt, this, m_pRowSetting));
+    m_pRowSetting->setItemHeight(rowHeight(0));
+    m_pRowSetting->show();
+    m_pRowSetting->raise();
+}
+
+void CTreeTable::onExportDataTriggered(bool)
+{
+    exportData();
+}
+
+void CTreeTable::onCopyDataTriggered(bool)
+{
+    copyData();
+}
+
+void CTreeTable::onHeaderDoubleClicked(int nRow)
+{
+    headerDoubleClicked(nRow);
+}
+
+void CTreeTable::headerDoubleClicked(int) { }
+
+void CTreeTable::exportData() { }
+
+void CTreeTable::copyData() { }
+
+bool CTreeTable::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                             void *pData)
+{
+    if (nEventID == CBaseTableRowSettingWidget::Event_RowHeightChosen) {
+        setItemHeight(nParam2, -1);
+        return true;
+    }
+    return CEventTableView::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
+}
+
+// ---- input -----------------------------------------------------------------
+
+void CTreeTable::keyPressEvent(QKeyEvent *pEvent)
+{
+    CEventTableView::keyPressEvent(pEvent);
+    if (pEvent->key() == Qt::Key_C && pEvent->modifiers() == Qt::ControlModifier)
+        copyData();
+}
+
+void CTreeTable::focusOutEvent(QFocusEvent *pEvent)
+{
+    QTableView::focusOutEvent(pEvent);
+}
+
+void CTreeTable::enterEvent(QEvent *pEvent)
+{
+    CEventTableView::enterEvent(pEvent);
+    setCursor(Qt::ArrowCursor);
+}
+
+// ---- configuration ---------------------------------------------------------
+
+QString CTreeTable::saveConfigStr() const
+{
+    QStringList listWidths;
+    for (int i = 0; i < m_pModel->columnCount(); ++i)
+        listWidths << QString::number(columnWidth(i));
+    const QString qsTree = m_pTreeColumn ? QString::number(m_pTreeColumn->width()) : QString();
+    return qsTree + QLatin1Char(':') + listWidths.join(QLatin1Char(','));
+}
+
+void CTreeTable::loadConfigStr(const QString &qsConfig)
+{
+    if (qsConfig.isEmpty())
+        return;
+    const QStringList listParts = qsConfig.split(QLatin1Char(':'), Qt::KeepEmptyParts);
+    // The stored tree width is not applied: the width follows the names.
+    if (m_pTreeColumn)
+        m_pTreeColumn->setFixedWidth(res()->getSize(kTreeWidthKey));
+    if (listParts.size() < 2)
+        return;
+    const QStringList listWidths = listParts.at(1).split(QLatin1Char(','), Qt::KeepEmptyParts);
+    for (int i = 0; i < m_pModel->columnCount() && i < listWidths.size(); ++i) {
+        bool bOk = false;
+        const int nWidth = listWidths.at(i).trimmed().toInt(&bOk);
+        // A damaged entry (not a positive whole number) keeps the column.
+        if (bOk && nWidth > 0)
+            setColumnWidth(i, nWidth);
+    }
+}
+
+} // namespace Wg

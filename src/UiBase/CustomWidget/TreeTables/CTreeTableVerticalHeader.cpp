@@ -1,0 +1,210 @@
+#include "TreeTables/CTreeTableVerticalHeader.h"
+
+#include <QContextMenuEvent>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "BaseUtils/CSingletonT.h"
+#include "CoreWidgets/CMenu.h"
+#include "ThemeStore/CStyleSheetCenter.h"
+#include "ThemeStore/CUiResource.h"
+#include "TreeTables/CTreeTable.h"
+#include "TreeTables/CTreeTableItem.h"
+
+namespace Wg {
+
+namespace {
+
+// Row geometry: each level indents by kIndent; the rest are offsets from it.
+constexpr int kIndent = 18;
+constexpr int kTitleTextOffset = 4;
+constexpr int kGuideOffset = 13;
+constexpr int kBoxOffset = 9;
+constexpr int kBoxSize = 8;
+constexpr int kBarHalf = 4;
+constexpr int kConnectorEnd = 22;
+constexpr int kPictureOffset = 27;
+constexpr int kTextOffset = 26;
+constexpr int kPictureGap = 4;
+
+CUiResource *res()
+{
+    return CSingletonT<CUiResource>::instance();
+}
+
+const QColor &color(const char *szKey)
+{
+    return *res()->getColor(QLatin1String(szKey));
+}
+
+bool isTitle(const CTreeTableItem *pItem)
+{
+    return pItem->style() && pItem->style()->itemStyle == TitleItem;
+}
+
+bool hasPicture(const CTreeTableItem *pItem)
+{
+    return pItem->style() && pItem->style()->pixmap && !pItem->style()->pixmap->isNull();
+}
+
+} // namespace
+
+CTreeTableVerticalHeader::CTreeTableVerticalHeader(CTreeTable *pTable)
+    : QHeaderView(Qt::Vertical, pTable)
+    , m_pTable(pTable)
+{
+    setObjectName(QStringLiteral("tree_table_vertical_header"));
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    themeChanged();
+}
+
+CTreeTableVerticalHeader::~CTreeTableVerticalHeader() = default;
+
+QRect CTreeTableVerticalHeader::expanderBox(const QRect &rect, int nLevel)
+{
+    const int nMiddle = rect.top() + rect.height() / 2;
+    return QRect(kIndent * nLevel + kBoxOffset, nMiddle - kBoxSize / 2, kBoxSize, kBoxSize);
+}
+
+int CTreeTableVerticalHeader::guideLineX(int nLevel)
+{
+    return kIndent * nLevel + kGuideOffset;
+}
+
+int CTreeTableVerticalHeader::textLeft(int nLevel, const CTreeTableItem *pItem)
+{
+    if (isTitle(pItem) && pItem->style()->iconKey.isEmpty())
+        return kIndent * nLevel + kTitleTextOffset;
+    return kIndent * nLevel + kTextOffset
+        + (hasPicture(pItem) ? pItem->style()->pixmap->width() + kPictureGap : 0);
+}
+
+int CTreeTableVerticalHeader::getMaxItemLength() const
+{
+    return m_pTable ? m_pTable->measureTreeColumn() : 0;
+}
+
+void CTreeTableVerticalHeader::themeChanged()
+{
+    setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeTableVerticalHeader, nullptr));
+    viewport()->update();
+}
+
+void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rect,
+                                            int nLogicalIndex) const
+{
+    pPainter->save();
+    pPainter->fillRect(rect, color("clr_bg_widget"));
+    QFont font = *res()->getFont(QStringLiteral("fnt_default_normal_fix"));
+    const CTreeTableItem *pItem = m_pTable ? m_pTable->itemAt(nLogicalIndex) : nullptr;
+    if (!pItem) {
+        pPainter->restore();
+        return;
+    }
+    if (m_pTable->currentIndex().isValid() && m_pTable->currentIndex().row() == nLogicalIndex)
+        pPainter->fillRect(rect, color("clr_table_background_selected"));
+    const int nLevel = pItem->level();
+    const QRect box = expanderBox(rect, nLevel);
+    const int nMiddle = rect.top() + rect.height() / 2;
+    const int nGuide = guideLineX(nLevel);
+    const QColor &grid = color("clr_param_table_gridline");
+    pPainter->setPen(grid);
+    auto drawBorders = [&]() {
+        pPainter->drawLine(rect.width() - 1, rect.top(), rect.width() - 1, rect.bottom());
+        pPainter->drawLine(rect.left(), rect.bottom(), rect.width(), rect.bottom());
+    };
+    if (isTitle(pItem)) {
+        const CTreeTableItemStyle *pStyle = pItem->style();
+        if (!pStyle->fontKey.isEmpty())
+            font = *res()->getFont(pStyle->fontKey);
+        if (!pStyle->iconKey.isEmpty()) {
+            if (const QIcon *pIcon = res()->getIcon(pStyle->iconKey))
+                pPainter->drawPixmap(box.topLeft(),
+                                     pIcon->pixmap(box.size(), QIcon::Normal, QIcon::Off));
+            else
+                pPainter->fillRect(box, grid);
+        }
+        drawBorders();
+    } else {
+        const CTreeTableItem *pParent = pItem->parent();
+        const bool bLast = pParent && pParent->lastChild() == pItem;
+        if (bLast || (pItem->expanded() && !pItem->isEmpty()))
+            pPainter->drawLine(nGuide, nMiddle, nGuide, rect.top());
+        else
+            pPainter->drawLine(nGuide, rect.top(), nGuide, rect.top() + rect.height());
+        pPainter->drawLine(nGuide, nMiddle, kIndent * nLevel + kConnectorEnd, nMiddle);
+        drawBorders();
+        if (!pItem->isEmpty()) {
+            pPainter->fillRect(box, color("clr_bg_widget"));
+            pPainter->setPen(QPen(color("clr_basket_task_expand_line"), 1, Qt::SolidLine));
+            pPainter->drawRect(box);
+            pPainter->drawLine(nGuide - kBarHalf, nMiddle, nGuide + kBarHalf, nMiddle);
+            if (!pItem->expanded())
+                pPainter->drawLine(nGuide, nMiddle - kBarHalf, nGuide, nMiddle + kBarHalf);
+        }
+    }
+    if (hasPicture(pItem)) {
+        const QPixmap &pixmap = *pItem->style()->pixmap;
+        pPainter->drawPixmap(kIndent * nLevel + kPictureOffset,
+                             rect.top() + (rect.height() - pixmap.height()) / 2, pixmap);
+    }
+    if (!pItem->name().isEmpty()) {
+        pPainter->setFont(font);
+        pPainter->setPen(color("clr_table_text_default"));
+        const QRect textRect(textLeft(nLevel, pItem), rect.top(), rect.width(), rect.height());
+        pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, pItem->name());
+    }
+    pPainter->restore();
+}
+
+bool CTreeTableVerticalHeader::onExpander(int nRow, const QPoint &pt) const
+{
+    const CTreeTableItem *pItem = m_pTable ? m_pTable->itemAt(nRow) : nullptr;
+    if (!pItem || pItem->isEmpty())
+        return false;
+    const int nLevel = pItem->level();
+    const int nMiddle = sectionViewportPosition(nRow) + sectionSize(nRow) / 2;
+    const int nLeft = kIndent * nLevel + kBoxOffset;
+    // Both ends inclusive: the box's outline is part of it.
+    return pt.x() >= nLeft && pt.x() <= nLeft + kBoxSize && pt.y() >= nMiddle - kBarHalf
+        && pt.y() <= nMiddle + kBarHalf;
+}
+
+void CTreeTableVerticalHeader::mousePressEvent(QMouseEvent *pEvent)
+{
+    const int nRow = logicalIndexAt(pEvent->pos());
+    if (nRow == -1 || !m_pTable)
+        return;
+    if (onExpander(nRow, pEvent->pos())) {
+        CTreeTableItem *pItem = m_pTable->itemAt(nRow);
+        if (pItem->expanded())
+            m_pTable->foldItem(pItem);
+        else
+            m_pTable->expandItem(pItem);
+        viewport()->update();
+        return;
+    }
+    m_pTable->selectRow(nRow);
+}
+
+void CTreeTableVerticalHeader::mouseDoubleClickEvent(QMouseEvent *pEvent)
+{
+    const int nRow = logicalIndexAt(pEvent->pos());
+    if (nRow != -1 && onExpander(nRow, pEvent->pos()))
+        return;
+    emit sigDoubleClicked(nRow);
+}
+
+void CTreeTableVerticalHeader::contextMenuEvent(QContextMenuEvent *pEvent)
+{
+    if (!m_pTable || !m_pTable->getSettingMenu())
+        return;
+    CMenu *pMenu = m_pTable->getSettingMenu();
+    pMenu->setStyleSheet(CStyleSheetCenter::getStyle(SS_ContextMenu, nullptr));
+    pMenu->popup(pEvent->globalPos());
+    pEvent->accept();
+}
+
+} // namespace Wg

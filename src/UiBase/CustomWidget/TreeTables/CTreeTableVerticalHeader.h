@@ -1,0 +1,56 @@
+#pragma once
+
+// The tree column of CTreeTable: its vertical header, one section per row,
+// drawing the row's item indented by level with guide lines, an expander box
+// for items with children, an optional picture and the name. A press on the
+// box folds or expands the branch, a press elsewhere selects the row, a
+// double click off the box emits sigDoubleClicked, a right click opens the
+// table's setting menu. getMaxItemLength() is the width the names need:
+// widest name + 22 per level of the deepest item + 26, plus 26 when some item
+// has an icon key, plus the widest picture + 4 when some item has a picture.
+
+#include <QHeaderView>
+#include <QRect>
+
+#include "ThemeStore/CUiResourceChangeHandler.h"
+
+namespace Wg {
+
+class CTreeTable;
+class CTreeTableItem;
+
+class CTreeTableVerticalHeader : public QHeaderView, public CUiResourceChangeHandler
+{
+    Q_OBJECT
+public:
+    explicit CTreeTableVerticalHeader(CTreeTable *pTable);
+    ~CTreeTableVerticalHeader() override;
+
+    int getMaxItemLength() const;
+    // The table is going away: draw and report nothing more.
+    void detachTable() { m_pTable = nullptr; }
+
+    // Geometry of a row at a level, in section coordinates (rect = section).
+    static QRect expanderBox(const QRect &rect, int nLevel);
+    static int guideLineX(int nLevel);
+    static int textLeft(int nLevel, const CTreeTableItem *pItem);
+
+    void themeChanged() override;
+
+signals:
+    void sigDoubleClicked(int nRow);
+
+protected:
+    void paintSection(QPainter *pPainter, const QRect &rect, int nLogicalIndex) const override;
+    void mousePressEvent(QMouseEvent *pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *pEvent) override;
+    void contextMenuEvent(QContextMenuEvent *pEvent) override;
+
+private:
+    // True when pt lies in the hit box of the row's expander.
+    bool onExpander(int nRow, const QPoint &pt) const;
+
+    CTreeTable *m_pTable;
+};
+
+} // namespace Wg
