@@ -82,7 +82,7 @@ private slots:
 
     void signClick_flipsAndEndsEntry();
     void userUnchecks_withFocusElsewhere_endsEntryOnce();
-    void clickOnBox_whileEditing_waitsForFocusToLeave();
+    void clickOnBox_whileEditing_commitsButKeepsTheEditorOpen();
     void setChecked_enablesWithoutEndingEntry();
 
     void returnInValue_commitsWithoutClosing();
@@ -90,6 +90,7 @@ private slots:
     void focusMovesInsideCell_data();
     void focusMovesInsideCell();
     void childRecords_consumedOrPassedOn();
+    void record99_withoutFocus_finishesTheEntry();
     void finishedText_isPlainNumber();
 
     void rangeMessage_data();
@@ -265,23 +266,27 @@ void tst_CCheckParameterCell::userUnchecks_withFocusElsewhere_endsEntryOnce()
     QCOMPARE(h.spies->finished.count(), 2);
 }
 
-void tst_CCheckParameterCell::clickOnBox_whileEditing_waitsForFocusToLeave()
+void tst_CCheckParameterCell::clickOnBox_whileEditing_commitsButKeepsTheEditorOpen()
 {
     CheckHost h;
     h.type(QStringLiteral("10.05"), Qt::Key_unknown);
     h.clear();
-    // The click takes the focus to the box: the entry goes on.
+    // The click takes the focus to the box: the value's entry ends (its 99
+    // counts wherever the focus went), the editor stays open, and the toggle
+    // with the focus inside the cell ends nothing more.
     clickCenter(h.box());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h.box()));
     QVERIFY(!h.cell->checked());
     QVERIFY(!h.edit()->isEnabled());
-    QCOMPARE(h.spies->finished.count(), 0);
-    QCOMPARE(h.host.count(112), 0);
+    QCOMPARE(h.spies->finished.count(), 1);
+    QCOMPARE(h.spies->commit.count(), 1);
+    QCOMPARE(h.spies->close.count(), 0);
+    QCOMPARE(h.host.count(112), 1);
 
-    // Leaving the box for the outside ends it.
+    // Leaving the box for the outside ends it and closes the editor.
     QTest::keyClick(h.box(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h.other));
-    QCOMPARE(h.spies->finished.count(), 1);
+    QCOMPARE(h.spies->finished.count(), 2);
     QCOMPARE(h.spies->close.count(), 1);
     QCOMPARE(h.cell->toString(), QStringLiteral("10.05"));
 }
@@ -339,7 +344,8 @@ void tst_CCheckParameterCell::focusMovesInsideCell_data()
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QString>("to");
     QTest::addColumn<int>("finishes");
-    QTest::newRow("value to box") << false << "edit" << Qt::Key_Backtab << "box" << 0;
+    // The value's 99 ends its entry whether or not the focus stays in the cell.
+    QTest::newRow("value to box") << false << "edit" << Qt::Key_Backtab << "box" << 1;
     QTest::newRow("box to value") << false << "box" << Qt::Key_Tab << "edit" << 0;
     QTest::newRow("value to sign") << true << "edit" << Qt::Key_Backtab << "sign" << 1;
     QTest::newRow("sign to value") << true << "sign" << Qt::Key_Tab << "edit" << 1;
@@ -368,6 +374,19 @@ void tst_CCheckParameterCell::focusMovesInsideCell()
     QCOMPARE(h.spies->commit.count(), finishes);
     // The focus stays in the cell: the editor is never closed.
     QCOMPARE(h.spies->close.count(), 0);
+}
+
+void tst_CCheckParameterCell::record99_withoutFocus_finishesTheEntry()
+{
+    CheckHost h;
+    h.focus(h.other);
+    h.edit()->setText(QStringLiteral("1,005.5"));
+    h.clear();
+    h.cell->dispatchEvent(Wg::CLineEdit::Event_EditingFinished, 0, 0, QString(), h.edit());
+    QCOMPARE(h.edit()->text(), QStringLiteral("1005.5"));
+    QCOMPARE(h.spies->finished.count(), 1);
+    QCOMPARE(h.spies->commit.count(), 1);
+    QCOMPARE(h.host.count(112), 1);
 }
 
 void tst_CCheckParameterCell::childRecords_consumedOrPassedOn()

@@ -67,7 +67,7 @@ private slots:
     void initTestCase();
 
     void construction_wiresEditListAndCombo();
-    void setItemCheckBox_oneBoxPerTextSorted();
+    void setItemCheckBox_oneBoxPerTextInTheSetsOrder();
     void checkingTwo_joinsInRowOrderAndDelivers271();
     void unchecking_removesTheEntry();
     void uncheckingLast_emptiesEditAndToolTip();
@@ -101,16 +101,16 @@ void tst_CMultipleCombox::construction_wiresEditListAndCombo()
     QVERIFY(combo.currentText().isEmpty());
 }
 
-void tst_CMultipleCombox::setItemCheckBox_oneBoxPerTextSorted()
+void tst_CMultipleCombox::setItemCheckBox_oneBoxPerTextInTheSetsOrder()
 {
     WgTest::CRecordingWidget host;
     CMultipleCombox combo(8, &host);
     combo.setItemCheckBox(kOrderTypes);
     QCOMPARE(combo.count(), kOrderTypes.size());
-    QStringList listSorted = kOrderTypes.values();
-    listSorted.sort();
+    // A host maps the stored indices back through its own set: the rows
+    // follow the set's iteration order, whatever the hash seed made it.
     int nRow = 0;
-    for (const QString &qsText : qAsConst(listSorted)) {
+    for (const QString &qsText : kOrderTypes) {
         QListWidgetItem *pItem = combo.listWidget()->item(nRow);
         QCOMPARE(pItem->data(Qt::UserRole).toInt(), nRow);
         auto *pRow = qobject_cast<Wg::CWidgetList *>(combo.listWidget()->itemWidget(pItem));

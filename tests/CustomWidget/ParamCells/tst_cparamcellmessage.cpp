@@ -9,6 +9,7 @@
 #include "ParamCells/CCheckParamUnitCell.h"
 #include "ParamCells/CCheckParameterCell.h"
 #include "ParamCells/CParamCellMessage.h"
+#include "ParamCells/ParamCellRules.h"
 #include "ParamCells/CParameterCell.h"
 #include "ParamCells/CRangeParameterCell.h"
 #include "ParamCells/CTimePeriodWidget.h"
@@ -17,6 +18,7 @@
 #include "common/TestCommon.h"
 
 using Wg::CParamCellMessage;
+namespace ParamCellRules = Wg::ParamCellRules;
 
 namespace {
 
@@ -87,11 +89,11 @@ public:
 struct TipLog
 {
     QList<QPair<double, double>> ranges;
-    CParamCellMessage::IntRangeTip intTip()
+    ParamCellRules::IntRangeTip intTip()
     {
         return [this](int nMin, int nMax) { ranges.append({ double(nMin), double(nMax) }); };
     }
-    CParamCellMessage::DoubleRangeTip doubleTip()
+    ParamCellRules::DoubleRangeTip doubleTip()
     {
         return [this](double dMin, double dMax) { ranges.append({ dMin, dMax }); };
     }
@@ -214,16 +216,15 @@ void tst_CParamCellMessage::validatedText()
     Wg::CIntValidator validator;
     validator.setRange(1, 100);
     TipLog log;
-    QCOMPARE(CParamCellMessage::validatedText(text, &validator, log.intTip(), log.doubleTip(),
-                                              CParamCellMessage::OpenEnd_Keep),
+    QCOMPARE(ParamCellRules::validatedText(text, &validator, log.intTip(), log.doubleTip(),
+                                           ParamCellRules::OpenEnd_Keep),
              result);
     QCOMPARE(log.ranges.size(), tips);
     if (tips)
         QCOMPARE(log.ranges.first(), qMakePair(1.0, 100.0));
     // Without tip functions the text is corrected all the same.
-    QCOMPARE(
-        CParamCellMessage::validatedText(text, &validator, {}, {}, CParamCellMessage::OpenEnd_Keep),
-        result);
+    QCOMPARE(ParamCellRules::validatedText(text, &validator, {}, {}, ParamCellRules::OpenEnd_Keep),
+             result);
 }
 
 void tst_CParamCellMessage::openDecimalEnd()
@@ -232,17 +233,17 @@ void tst_CParamCellMessage::openDecimalEnd()
     validator.setRange(-HUGE_VAL, HUGE_VAL, 2);
     TipLog log;
     // Kept: nothing to fall back on, and no tip.
-    QCOMPARE(CParamCellMessage::validatedText(QString(), &validator, log.intTip(), log.doubleTip(),
-                                              CParamCellMessage::OpenEnd_Keep),
+    QCOMPARE(ParamCellRules::validatedText(QString(), &validator, log.intTip(), log.doubleTip(),
+                                           ParamCellRules::OpenEnd_Keep),
              QString());
     QVERIFY(log.ranges.isEmpty());
 
     // A finite nearer end is written in both modes, after the tip.
     validator.setRange(0.5, HUGE_VAL, 2);
-    for (auto eOpenEnd : { CParamCellMessage::OpenEnd_Keep, CParamCellMessage::OpenEnd_Write }) {
+    for (auto eOpenEnd : { ParamCellRules::OpenEnd_Keep, ParamCellRules::OpenEnd_Write }) {
         log.ranges.clear();
-        QCOMPARE(CParamCellMessage::validatedText(QString(), &validator, log.intTip(),
-                                                  log.doubleTip(), eOpenEnd),
+        QCOMPARE(ParamCellRules::validatedText(QString(), &validator, log.intTip(), log.doubleTip(),
+                                               eOpenEnd),
                  QStringLiteral("0.50"));
         QCOMPARE(log.ranges.size(), 1);
         QCOMPARE(log.ranges.first().first, 0.5);

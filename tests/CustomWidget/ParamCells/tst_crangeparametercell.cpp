@@ -97,6 +97,8 @@ private slots:
 
     void returnInAField_finishesThatField();
     void tabToSecondField_noCommit();
+    void record99_withoutFocus_finishesTheField_data();
+    void record99_withoutFocus_finishesTheField();
     void focusLeavingCell_commitsAndClosesOnce();
     void finishedText_isPlainNumber();
 
@@ -371,6 +373,36 @@ void tst_CRangeParameterCell::tabToSecondField_noCommit()
     QCOMPARE(commit.count(), 0);
     QCOMPARE(finished.count(), 1);
     QCOMPARE(h.host.count(112), 1);
+}
+
+void tst_CRangeParameterCell::record99_withoutFocus_finishesTheField_data()
+{
+    QTest::addColumn<bool>("bFirst");
+    QTest::newRow("first field") << true;
+    QTest::newRow("second field") << false;
+}
+
+void tst_CRangeParameterCell::record99_withoutFocus_finishesTheField()
+{
+    // A 99 that reaches the cell after the focus went elsewhere still ends
+    // the field's entry: formatted, committed, and the lower limit raised.
+    QFETCH(bool, bFirst);
+    RangeHost h;
+    h.cell->setIntValidator(true, 0, 100, 1);
+    h.cell->setIntValidator(false, 0, 100, 1);
+    h.other->setFocus();
+    h.edit(bFirst)->setText(QStringLiteral("1,5"));
+    WgTest::CEditorSpies spies(h.cell);
+    h.host.clear();
+    h.cell->dispatchEvent(Wg::CLineEdit::Event_EditingFinished, bFirst ? 0 : 1, 0, QString(),
+                          h.edit(bFirst));
+    QCOMPARE(h.edit(bFirst)->text(), QStringLiteral("15"));
+    QCOMPARE(spies.finished.count(), 1);
+    QCOMPARE(spies.finished.first().at(0).toBool(), bFirst);
+    QCOMPARE(spies.commit.count(), 1);
+    QCOMPARE(h.host.count(112), 1);
+    if (bFirst)
+        QCOMPARE(intValidator(h.cell, false)->bottom(), 15);
 }
 
 void tst_CRangeParameterCell::focusLeavingCell_commitsAndClosesOnce()

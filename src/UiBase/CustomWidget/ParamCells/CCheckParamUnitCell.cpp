@@ -12,7 +12,9 @@
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "ParamCells/CParamCellMessage.h"
+#include "ParamCells/ParamCellRules.h"
 #include "ParamCells/CParameterCell.h"
+#include "ParamCells/ParamCellLifetime.h"
 #include "FormatKit/NumberFormat.h"
 #include "ThemeStore/CUiResource.h"
 
@@ -51,6 +53,7 @@ CCheckParamUnitCell::CCheckParamUnitCell(int nId, QString qsName, QString qsChec
     m_pCheckBox = new CCheckBox(0, qsCheckText, this);
     m_pCheckBox->setFocusPolicy(Qt::StrongFocus);
     m_pCheckBox->setCheckable(bCheckable);
+    m_pCheckBox->installEventFilter(this);
     addFixedWidget(m_pCheckBox, kAnchor);
     addFixedSpace(kGap);
 
@@ -65,7 +68,10 @@ CCheckParamUnitCell::CCheckParamUnitCell(int nId, QString qsName, QString qsChec
            res()->getSize(QLatin1String(kCellHeightKey)));
 }
 
-CCheckParamUnitCell::~CCheckParamUnitCell() = default;
+CCheckParamUnitCell::~CCheckParamUnitCell()
+{
+    ParamCellLifetime::detachChildren(this);
+}
 
 void CCheckParamUnitCell::applySizes()
 {
@@ -254,6 +260,12 @@ bool CCheckParamUnitCell::handleEvent(int nEventID, int nParam1, int nParam2, co
     }
     if (nParam1 != 0)
         return true;
+    m_childGate.runOrDefer([this, nEventID]() { onChildRecord(nEventID); });
+    return true;
+}
+
+void CCheckParamUnitCell::onChildRecord(int nEventID)
+{
     const QWidget *pFocus = QApplication::focusWidget();
     switch (nEventID) {
     case CCheckBox::Event_Toggled:
@@ -273,11 +285,12 @@ bool CCheckParamUnitCell::handleEvent(int nEventID, int nParam1, int nParam2, co
     default:
         break;
     }
-    return true;
 }
 
 bool CCheckParamUnitCell::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
+    if (pWatched == m_pCheckBox && CChildEventGate::mayToggleButton(pEvent))
+        return m_childGate.dispatch(this, m_pCheckBox, pEvent);
     return CWidgetList::eventFilter(pWatched, pEvent);
 }
 
@@ -309,8 +322,9 @@ QString CCheckParamUnitCell::formatInvalidMessage(double dMin, double dMax)
 
 void CCheckParamUnitCell::showTip(const QString &qsText)
 {
-    if (m_bShowTip && m_pInnerCell && m_pInnerCell->getEditor())
-        CParamCellMessage::showTip(m_pInnerCell->getEditor(), qsText);
+    CLineEdit *pEdit = m_pInnerCell ? m_pInnerCell->getEditor() : nullptr;
+    if (ParamCellRules::mayShowTip(m_bShowTip, pEdit))
+        CParamCellMessage::showTip(pEdit, qsText);
 }
 
 void CCheckParamUnitCell::slotIntInvalidate1(int nMin, int nMax)

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include "CoreWidgets/CWidgetList.h"
+#include "ParamCells/ParamCellLifetime.h"
 
 class QValidator;
 
@@ -96,6 +97,9 @@ protected slots:
     void slotDoubleInvalidMinStep1(double dStep);
 
 private:
+    // What a child's record does, once Qt is done with the child's event.
+    void onChildRecord(int nEventID);
+    CChildEventGate m_childGate;
     void onEditingFinished();
     bool focusInWholeCell() const;
     bool focusInInnerCell(const QWidget *pFocus) const;

@@ -14,6 +14,8 @@
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "CoreWidgets/CSmallNoNormalButton.h"
 #include "ParamCells/CParamCellMessage.h"
+#include "ParamCells/ParamCellRules.h"
+#include "ParamCells/ParamCellLifetime.h"
 #include "FormatKit/NumberFormat.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CDoubleValidator.h"
@@ -59,6 +61,7 @@ CCheckParameterCell::CCheckParameterCell(int nId, QString qsName, QString qsChec
     m_pCheckBox = new CCheckBox(0, qsCheckText, this);
     m_pCheckBox->setFocusPolicy(Qt::StrongFocus);
     m_pCheckBox->setChecked(bChecked);
+    m_pCheckBox->installEventFilter(this);
     addFixedWidget(m_pCheckBox, kAnchor);
     addFixedSpace(kGap);
 
@@ -87,7 +90,10 @@ CCheckParameterCell::CCheckParameterCell(int nId, QString qsName, QString qsChec
            res()->getSize(QLatin1String(kCellHeightKey)));
 }
 
-CCheckParameterCell::~CCheckParameterCell() = default;
+CCheckParameterCell::~CCheckParameterCell()
+{
+    ParamCellLifetime::detachChildren(this);
+}
 
 void CCheckParameterCell::applySizes()
 {
@@ -231,19 +237,19 @@ void CCheckParameterCell::installValidator(QValidator *pValidator)
 void CCheckParameterCell::setIntValidator(int nMin, int nMax, int nStep)
 {
     if (m_pEdit)
-        installValidator(CParamCellMessage::newIntValidator(m_pEdit, nMin, nMax, nStep));
+        installValidator(ParamCellRules::newIntValidator(m_pEdit, nMin, nMax, nStep));
 }
 
 void CCheckParameterCell::setDoubleValidator(double dMin, double dMax, double dStep)
 {
     if (m_pEdit)
-        installValidator(CParamCellMessage::newDoubleValidator(m_pEdit, dMin, dMax, dStep));
+        installValidator(ParamCellRules::newDoubleValidator(m_pEdit, dMin, dMax, dStep));
 }
 
 void CCheckParameterCell::setDoubleValidatorTick(double dStep)
 {
     if (m_pEdit)
-        installValidator(CParamCellMessage::newTickValidator(m_pEdit, m_pEdit->validator(), dStep));
+        installValidator(ParamCellRules::newTickValidator(m_pEdit, m_pEdit->validator(), dStep));
 }
 
 void CCheckParameterCell::setSoftKeyboardMinStep(double dStep)
@@ -261,10 +267,10 @@ void CCheckParameterCell::correctFinishedText()
     const QValidator *pValidator = m_pEdit->validator();
     if (!pValidator)
         return;
-    const QString qsText = CParamCellMessage::validatedText(
+    const QString qsText = ParamCellRules::validatedText(
         m_pEdit->text(), pValidator, [this](int nMin, int nMax) { slotIntInvalidate1(nMin, nMax); },
         [this](double dMin, double dMax) { slotDoubleInvalidate1(dMin, dMax); },
-        CParamCellMessage::OpenEnd_Keep);
+        ParamCellRules::OpenEnd_Keep);
     if (qsText != m_pEdit->text())
         m_pEdit->setText(qsText);
 }
@@ -329,11 +335,18 @@ bool CCheckParameterCell::handleEvent(int nEventID, int nParam1, int nParam2, co
     if (nParam1 != 0)
         return true;
 
+    if ((nEventID == CPushButton::Event_Clicked || nEventID == CPushButton::Event_Focus)
+        && !m_pSignButton)
+        return CWidgetList::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
+    m_childGate.runOrDefer([this, nEventID, nParam2]() { onChildRecord(nEventID, nParam2); });
+    return true;
+}
+
+void CCheckParameterCell::onChildRecord(int nEventID, int nParam2)
+{
     QWidget *pFocus = QApplication::focusWidget();
     switch (nEventID) {
     case CPushButton::Event_Clicked:
-        if (!m_pSignButton)
-            return CWidgetList::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
         setBtnText(m_pSignButton->text() == kSignAtMost ? kSignAtLeast : kSignAtMost);
         onEditingFinished();
         break;
@@ -343,13 +356,16 @@ bool CCheckParameterCell::handleEvent(int nEventID, int nParam1, int nParam2, co
             onEditingFinished();
         break;
     case CLineEdit::Event_EditingFinished:
-        // A field that loses the focus sends 99 and then 102: the focus-loss
-        // rule below decides on 102. A 99 while the field keeps the focus is
-        // Return.
-        if (m_pEdit && m_pEdit->hasFocus())
-            onEditingFinished();
+        // Return, or the first of the 99-then-102 pair a focus loss sends:
+        // either way the entry ends here, and the 102 of the pair is dropped.
+        m_bFocusOutFinished = m_pEdit && !m_pEdit->hasFocus();
+        onEditingFinished();
         break;
     case CLineEdit::Event_FocusOut:
+        if (m_bFocusOutFinished) {
+            m_bFocusOutFinished = false;
+            break;
+        }
         if (!pFocus || pFocus != m_pCheckBox)
             onEditingFinished();
         break;
@@ -358,19 +374,18 @@ bool CCheckParameterCell::handleEvent(int nEventID, int nParam1, int nParam2, co
             onEditingFinished();
         break;
     case CPushButton::Event_Focus:
-        if (!m_pSignButton)
-            return CWidgetList::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
         if (pFocus != m_pSignButton)
             onEditingFinished();
         break;
     default:
         break;
     }
-    return true;
 }
 
 bool CCheckParameterCell::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
+    if (pWatched == m_pCheckBox && CChildEventGate::mayToggleButton(pEvent))
+        return m_childGate.dispatch(this, m_pCheckBox, pEvent);
     return CWidgetList::eventFilter(pWatched, pEvent);
 }
 
@@ -404,9 +419,7 @@ QString CCheckParameterCell::formatInvalidMessage(double dMin, double dMax)
 
 void CCheckParameterCell::showTip(const QString &qsText)
 {
-    // No bubble over a window the user left or that is closing: the tip would
-    // outlive its moment, and a window being destroyed cannot take a child.
-    if (m_bShowTip && m_pEdit && m_pEdit->isActiveWindow())
+    if (ParamCellRules::mayShowTip(m_bShowTip, m_pEdit))
         CParamCellMessage::showTip(m_pEdit, qsText);
 }
 

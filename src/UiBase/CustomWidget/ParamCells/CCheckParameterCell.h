@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "CoreWidgets/CWidgetList.h"
+#include "ParamCells/ParamCellLifetime.h"
 
 class QAbstractButton;
 class QValidator;
@@ -109,6 +110,8 @@ protected slots:
 
 private:
     void onEditingFinished();
+    // What a child's record does, once Qt is done with the child's event.
+    void onChildRecord(int nEventID, int nParam2);
     void correctFinishedText();
     void installValidator(QValidator *pValidator);
     void connectValidator(QValidator *pValidator);
@@ -127,6 +130,9 @@ private:
     bool m_bWithSign;
     int m_nType;
 
+    // A 99 sent as the edit lost the focus: the 102 behind it is dropped.
+    bool m_bFocusOutFinished = false;
+    CChildEventGate m_childGate;
     // The validator the cell made last; superseded ones are deleted later.
     QPointer<QValidator> m_pOwnValidator;
 };

@@ -8,6 +8,7 @@
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CCheckBox.h"
 #include "ThemeStore/CUiResource.h"
+#include "ParamCells/ParamCellLifetime.h"
 
 namespace Wg {
 
@@ -32,6 +33,7 @@ CCheckTimePointCell::CCheckTimePointCell(int nId, QString qsText, bool bChecked,
     setMargin(2, 0, 2, 0);
 
     m_pCheckBox = new CCheckBox(kCheckBoxId, qsText, this);
+    m_pCheckBox->installEventFilter(this);
     m_pCheckBox->setFocusPolicy(Qt::StrongFocus);
     m_pCheckBox->setChecked(bChecked);
     addFixedWidget(m_pCheckBox, kAnchor);
@@ -51,7 +53,10 @@ CCheckTimePointCell::CCheckTimePointCell(int nId, QString qsText, bool bChecked,
     setFocusPolicy(Qt::NoFocus);
 }
 
-CCheckTimePointCell::~CCheckTimePointCell() = default;
+CCheckTimePointCell::~CCheckTimePointCell()
+{
+    ParamCellLifetime::detachChildren(this);
+}
 
 bool CCheckTimePointCell::checked() const
 {
@@ -144,9 +149,11 @@ bool CCheckTimePointCell::handleEvent(int nEventID, int nParam1, int nParam2, co
     switch (nEventID) {
     case CCheckBox::Event_Toggled:
         if (nParam1 == kCheckBoxId) {
-            if (m_pTimeEdit)
-                m_pTimeEdit->setEnabled(nParam2 != 0);
-            onEditingFinished();
+            m_childGate.runOrDefer([this, nParam2]() {
+                if (m_pTimeEdit)
+                    m_pTimeEdit->setEnabled(nParam2 != 0);
+                onEditingFinished();
+            });
         }
         return true;
     case CCheckBox::Event_FocusOut:
@@ -157,6 +164,13 @@ bool CCheckTimePointCell::handleEvent(int nEventID, int nParam1, int nParam2, co
         break;
     }
     return CBaseWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
+}
+
+bool CCheckTimePointCell::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    if (pWatched == m_pCheckBox && CChildEventGate::mayToggleButton(pEvent))
+        return m_childGate.dispatch(this, m_pCheckBox, pEvent);
+    return CWidgetList::eventFilter(pWatched, pEvent);
 }
 
 } // namespace Wg

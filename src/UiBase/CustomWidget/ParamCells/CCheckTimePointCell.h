@@ -13,6 +13,7 @@
 #include <QTime>
 
 #include "CoreWidgets/CWidgetList.h"
+#include "ParamCells/ParamCellLifetime.h"
 
 class QTimeEdit;
 
@@ -57,10 +58,13 @@ protected slots:
 protected:
     void focusInEvent(QFocusEvent *pEvent) override;
     void focusOutEvent(QFocusEvent *pEvent) override;
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
 
 private:
+    // Holds back what a toggle of the box does until Qt is done with it.
+    CChildEventGate m_childGate;
     // Whether the focus widget is the cell or inside it.
     bool focusInside() const;
     void applySizes();

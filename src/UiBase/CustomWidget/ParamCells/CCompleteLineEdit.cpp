@@ -7,6 +7,7 @@
 #include <QStringListModel>
 
 #include <algorithm>
+#include "ParamCells/ParamCellLifetime.h"
 
 namespace Wg {
 
@@ -31,6 +32,7 @@ CCompleteLineEdit::CCompleteLineEdit(int nId, QWidget *pParent)
 
 CCompleteLineEdit::~CCompleteLineEdit()
 {
+    ParamCellLifetime::detachChildren(this);
     m_pCompleter = nullptr;
 }
 

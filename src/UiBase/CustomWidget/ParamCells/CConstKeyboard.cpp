@@ -11,6 +11,7 @@
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "ThemeStore/CUiResource.h"
+#include "ParamCells/ParamCellLifetime.h"
 
 namespace Wg {
 
@@ -82,6 +83,7 @@ CConstKeyboard::CConstKeyboard(QWidget *pParent)
 
 CConstKeyboard::~CConstKeyboard()
 {
+    ParamCellLifetime::detachChildren(this);
     if (s_pInstance == this)
         s_pInstance = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CWidgetList.h"
 #include "ThemeStore/CUiResource.h"
+#include "ParamCells/ParamCellLifetime.h"
 
 namespace Wg {
 
@@ -48,24 +49,27 @@ CMultipleCombox::CMultipleCombox(int nId, QWidget *pParent)
     connect(m_pEdit, &QLineEdit::textChanged, this, &CMultipleCombox::textChanged);
 }
 
-CMultipleCombox::~CMultipleCombox() = default;
+CMultipleCombox::~CMultipleCombox()
+{
+    ParamCellLifetime::detachChildren(this);
+}
 
 void CMultipleCombox::setItemCheckBox(const QSet<QString> &setTexts)
 {
     if (!m_pListWidget)
         return;
-    // A set has no order of its own and QSet's changes from run to run with
-    // the hash seed: list the entries sorted so the pop-up reads the same
-    // every time.
-    QStringList listTexts = setTexts.values();
-    listTexts.sort();
+    // Entries keep the set's own iteration order, and the index stored with
+    // each is its position in that order: a host maps indices back through
+    // the same set.
     int nIndex = 0;
-    for (const QString &qsText : qAsConst(listTexts)) {
+    for (const QString &qsText : setTexts) {
         auto *pItem = new QListWidgetItem();
         pItem->setData(kEntryIndexRole, nIndex++);
         auto *pRow = new CWidgetList(Qt::Horizontal, this);
         pRow->setMargin(7, 2, 0, 0);
         auto *pBox = new CCheckBox(kCheckBoxId, qsText, this);
+        // Qt toggles the box from inside its handlers: 271 waits for their end.
+        pBox->installEventFilter(this);
         pRow->addStretchWidget(pBox, 1, WidgetListAnchor_Fill);
         pItem->setSizeHint(pRow->sizeHint());
         m_pListWidget->addItem(pItem);
@@ -183,10 +187,17 @@ bool CMultipleCombox::handleEvent(int nEventID, int nParam1, int nParam2, const 
                                   void *pData)
 {
     if (nEventID == CCheckBox::Event_UserChanged) {
-        stateChanged();
+        m_childGate.runOrDefer([this]() { stateChanged(); });
         return true;
     }
     return CBaseWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
+}
+
+bool CMultipleCombox::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    if (qobject_cast<CCheckBox *>(pWatched) && CChildEventGate::mayToggleButton(pEvent))
+        return m_childGate.dispatch(this, pWatched, pEvent);
+    return CBaseWidget::eventFilter(pWatched, pEvent);
 }
 
 void CMultipleCombox::resetStyleSheet()

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include "CoreWidgets/CBaseWidget.h"
+#include "ParamCells/ParamCellLifetime.h"
 
 class QListWidget;
 
@@ -60,12 +61,14 @@ protected slots:
     void textChanged(const QString &qsText);
 
 protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
     virtual void resetStyleSheet();
     void themeChanged() override;
 
 private:
+    CChildEventGate m_childGate;
     bool m_bUpdating = false;
     bool m_bKeepChecks = true;
     QListWidget *m_pListWidget = nullptr;

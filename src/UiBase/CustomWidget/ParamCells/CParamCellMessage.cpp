@@ -1,9 +1,7 @@
 #include "ParamCells/CParamCellMessage.h"
 
 #include <QCoreApplication>
-#include <QDoubleValidator>
 
-#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -11,14 +9,14 @@
 #include "FormatKit/NumberFormat.h"
 #include "ParamCells/CParamCellUnitInfo.h"
 #include "UiHelpers/CDoubleValidator.h"
-#include "UiHelpers/CIntValidator.h"
 
 namespace Wg {
 
 namespace {
 
-constexpr int kTipPlacement = 65;
-constexpr int kTipStyle = 1;
+constexpr int kTipPlacement = TipPlacement_BelowLeft;
+constexpr int kTipStyle = TipStyle_Warning;
+// Asked for; the tip stays at least CMessageTip::minimumShowTime().
 constexpr int kTipTime = 300;
 
 QString translated(const char *pContext, const char *pText)
@@ -88,71 +86,6 @@ int CParamCellMessage::decimalsOfStep(double dStep)
 void CParamCellMessage::showTip(QWidget *pAnchor, const QString &qsText)
 {
     CMessageTip::showTip(pAnchor, kTipPlacement, qsText, kTipStyle, kTipTime);
-}
-
-CIntValidator *CParamCellMessage::newIntValidator(QObject *pParent, int nMin, int nMax, int nStep)
-{
-    auto *pValidator = new CIntValidator(pParent);
-    pValidator->setBottom(nMin);
-    pValidator->setTop(nMax);
-    if (CParamCellUnitInfo::isIntStep(nStep))
-        pValidator->setMinStep(nStep);
-    return pValidator;
-}
-
-CDoubleValidator *CParamCellMessage::newDoubleValidator(QObject *pParent, double dMin, double dMax,
-                                                        double dStep, int nDecimals)
-{
-    auto *pValidator = new CDoubleValidator(pParent);
-    if (nDecimals >= 0)
-        pValidator->setDecimals(nDecimals);
-    pValidator->setBottom(dMin);
-    pValidator->setTop(dMax);
-    if (CParamCellUnitInfo::isDoubleStep(dStep))
-        pValidator->setMinStep(dStep);
-    return pValidator;
-}
-
-CDoubleValidator *CParamCellMessage::newTickValidator(QObject *pParent, const QValidator *pCurrent,
-                                                      double dStep)
-{
-    double dMin = -HUGE_VAL;
-    double dMax = HUGE_VAL;
-    if (const auto *pDouble = qobject_cast<const QDoubleValidator *>(pCurrent)) {
-        dMin = pDouble->bottom();
-        dMax = pDouble->top();
-    }
-    return newDoubleValidator(pParent, dMin, dMax, dStep);
-}
-
-QString CParamCellMessage::validatedText(QString qsText, const QValidator *pValidator,
-                                         const IntRangeTip &intTip, const DoubleRangeTip &doubleTip,
-                                         EOpenEnd eOpenEnd)
-{
-    int nPos = qsText.size();
-    if (pValidator->validate(qsText, nPos) == QValidator::Acceptable)
-        return qsText;
-    pValidator->fixup(qsText);
-    nPos = qsText.size();
-    if (pValidator->validate(qsText, nPos) == QValidator::Acceptable)
-        return qsText;
-
-    const double dValue = qsText.toDouble();
-    if (const auto *pInt = qobject_cast<const CIntValidator *>(pValidator)) {
-        if (intTip)
-            intTip(pInt->bottom(), pInt->top());
-        return QString::number(dValue > pInt->top() ? pInt->top() : pInt->bottom());
-    }
-    if (const auto *pDouble = qobject_cast<const CDoubleValidator *>(pValidator)) {
-        const double dBound = dValue > pDouble->top() ? pDouble->top() : pDouble->bottom();
-        // An open end has no number to fall back on.
-        if (eOpenEnd == OpenEnd_Keep && !std::isfinite(dBound))
-            return qsText;
-        if (doubleTip)
-            doubleTip(pDouble->bottom(), pDouble->top());
-        return QString::number(dBound, 'f', pDouble->precision());
-    }
-    return qsText;
 }
 
 } // namespace Wg

@@ -1,23 +1,17 @@
 #pragma once
 
 // What the parameter cells (plain, check, range, time period) tell the user
-// about a refused value, and the check a finished entry goes through, kept in
-// one place so that every cell words, shows and corrects values alike.
+// about a refused value, kept in one place so that every cell words and shows
+// it alike; the rules that decide when to say it are ParamCellRules'.
 // Texts are translated in the context the caller passes, its own class name
 // (staticMetaObject.className()), so they read as the cell's own tr() would.
 
 #include <QString>
 
-#include <functional>
-
-class QObject;
 class QValidator;
 class QWidget;
 
 namespace Wg {
-
-class CDoubleValidator;
-class CIntValidator;
 
 class CParamCellMessage
 {
@@ -40,39 +34,9 @@ public:
     // largest double, infinity, NaN).
     static int decimalsOfStep(double dStep);
 
-    // The passing bubble at an edit field; callers decide whether tips are on.
+    // The passing bubble at an edit field; ParamCellRules::mayShowTip says
+    // whether it may show.
     static void showTip(QWidget *pAnchor, const QString &qsText);
-
-    // --- Validators ----------------------------------------------------------
-    // Owned by pParent; a min step only for a step CParamCellUnitInfo counts.
-    static CIntValidator *newIntValidator(QObject *pParent, int nMin, int nMax, int nStep);
-    // Owned by pParent; a min step only for a step CParamCellUnitInfo counts;
-    // decimals left as they are for a negative count.
-    static CDoubleValidator *newDoubleValidator(QObject *pParent, double dMin, double dMax,
-                                                double dStep, int nDecimals = -1);
-    // A decimal validator with a new step on the range of pCurrent when that
-    // is a QDoubleValidator, else unbounded; decimals left as they are.
-    static CDoubleValidator *newTickValidator(QObject *pParent, const QValidator *pCurrent,
-                                              double dStep);
-
-    // --- Finished entries ------------------------------------------------------
-    // What a text left unacceptable after fix-up becomes when the nearer end
-    // of a decimal range is infinite.
-    enum EOpenEnd {
-        OpenEnd_Write, // the bound as QString::number writes it
-        OpenEnd_Keep, // the text stays, and no range tip is shown
-    };
-    // Range tips a correction shows; an empty function shows none.
-    using IntRangeTip = std::function<void(int, int)>;
-    using DoubleRangeTip = std::function<void(double, double)>;
-
-    // The text after validation, fix-up and, for a text still unacceptable
-    // (empty, a lone sign, no number), the nearer end of the range of a
-    // CIntValidator or CDoubleValidator, after its range tip. Compared as a
-    // double, so an overflowing entry counts as above the top.
-    static QString validatedText(QString qsText, const QValidator *pValidator,
-                                 const IntRangeTip &intTip, const DoubleRangeTip &doubleTip,
-                                 EOpenEnd eOpenEnd);
 };
 
 } // namespace Wg

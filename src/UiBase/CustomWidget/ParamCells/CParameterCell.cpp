@@ -18,7 +18,9 @@
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "ParamCells/CConstKeyboard.h"
 #include "ParamCells/CParamCellMessage.h"
+#include "ParamCells/ParamCellRules.h"
 #include "ParamCells/CParameterCellManager.h"
+#include "ParamCells/ParamCellLifetime.h"
 #include "FormatKit/NumberFormat.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CDoubleValidator.h"
@@ -82,6 +84,7 @@ CParameterCell::CParameterCell(int nId, QString qsName, QStringList listUnits, Q
 
 CParameterCell::~CParameterCell()
 {
+    ParamCellLifetime::detachChildren(this);
     CSingletonT<CParameterCellManager>::instance()->removeCell(this);
 }
 
@@ -380,8 +383,8 @@ void CParameterCell::resetValidatorByUnit(bool bFixup)
 
     bool bChanged = false;
     if (info.m_nType == QVariant::Int) {
-        CIntValidator *pValidator = CParamCellMessage::newIntValidator(
-            m_pEditor, info.minInt(), info.maxInt(), info.stepInt());
+        CIntValidator *pValidator = ParamCellRules::newIntValidator(m_pEditor, info.minInt(),
+                                                                    info.maxInt(), info.stepInt());
         if (bLog)
             wgDebugLog(kLogCategory,
                        "Parameter cell %p resetValidatorByUnit 11 : int_validator=%p, min=%d, "
@@ -402,9 +405,9 @@ void CParameterCell::resetValidatorByUnit(bool bFixup)
         }
         installValidator(pValidator);
     } else if (info.m_nType == QVariant::Double) {
-        CDoubleValidator *pValidator = CParamCellMessage::newDoubleValidator(
-            m_pEditor, info.minDouble(), info.maxDouble(), info.stepDouble(),
-            static_cast<int>(m_dPrecision));
+        CDoubleValidator *pValidator
+            = ParamCellRules::newDoubleValidator(m_pEditor, info.minDouble(), info.maxDouble(),
+                                                 info.stepDouble(), static_cast<int>(m_dPrecision));
         if (bLog)
             wgDebugLog(kLogCategory,
                        "Parameter cell %p resetValidatorByUnit 12 : double_validator=%p, min=%.2f, "
@@ -434,16 +437,16 @@ void CParameterCell::resetValidatorByUnit(bool bFixup)
 QString CParameterCell::validatedText(QString qsText, const QValidator *pValidator,
                                       bool bShowRangeTip)
 {
-    CParamCellMessage::IntRangeTip intTip;
-    CParamCellMessage::DoubleRangeTip doubleTip;
+    ParamCellRules::IntRangeTip intTip;
+    ParamCellRules::DoubleRangeTip doubleTip;
     if (bShowRangeTip) {
         intTip = [this](int nMin, int nMax) { slotIntInvalidate(nMin, nMax); };
         doubleTip = [this](double dMin, double dMax) { slotDoubleInvalidate(dMin, dMax); };
     }
     // An open end is never written into the cell: clearing an unbounded
     // decimal field must not leave the text "-inf" in it.
-    return CParamCellMessage::validatedText(qsText, pValidator, intTip, doubleTip,
-                                            CParamCellMessage::OpenEnd_Keep);
+    return ParamCellRules::validatedText(qsText, pValidator, intTip, doubleTip,
+                                         ParamCellRules::OpenEnd_Keep);
 }
 
 void CParameterCell::setShowTip(bool bShow)
@@ -492,7 +495,7 @@ QString CParameterCell::formatInvalidMessage(double dMin, double dMax)
 
 void CParameterCell::showTip(const QString &qsText)
 {
-    if (m_bShowTip && m_pEditor && m_pEditor->isEnabled())
+    if (ParamCellRules::mayShowTip(m_bShowTip, m_pEditor))
         CParamCellMessage::showTip(m_pEditor, qsText);
 }
 
@@ -585,9 +588,10 @@ bool CParameterCell::eventFilter(QObject *pWatched, QEvent *pEvent)
             // What Shift+Tab arrives as from a real keyboard.
             return finishByKey(0);
         default:
-            break;
+            // Qt's line control goes on using itself after it reports a
+            // change: the 116 a key causes waits until the edit is done.
+            return m_childGate.dispatch(this, m_pEditor, pEvent);
         }
-        break;
     }
     case QEvent::MouseButtonPress:
         if (keyboardWanted())
@@ -634,7 +638,8 @@ bool CParameterCell::handleEvent(int nEventID, int nParam1, int nParam2, const Q
             *CConstKeyboard::m_pKbCheckStatus = m_pKbCheckBox->isChecked() ? 1 : 0;
         return true;
     case CLineEdit::Event_TextEdited:
-        deliverEvent(Event_TextEdited, m_nId, 0, QString(), nullptr);
+        m_childGate.runOrDefer(
+            [this]() { deliverEvent(Event_TextEdited, m_nId, 0, QString(), nullptr); });
         return true;
     case CLineEdit::Event_EditingFinished:
         onEditingFinished();

@@ -25,6 +25,7 @@
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CWidgetList.h"
 #include "ParamCells/CParamCellUnitInfo.h"
+#include "ParamCells/ParamCellLifetime.h"
 
 class QValidator;
 
@@ -213,6 +214,8 @@ private:
     QPoint m_ptEditGlobal;
     // The validator the cell created last; superseded ones are deleted later.
     QPointer<QValidator> m_pOwnValidator;
+    // Holds back the records of a key the edit is still handling.
+    CChildEventGate m_childGate;
 
     static bool m_bBoldFont;
     static QList<QString> m_listDrawRectWhiteList;

@@ -15,7 +15,9 @@
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "ParamCells/CParamCellMessage.h"
+#include "ParamCells/ParamCellRules.h"
 #include "ParamCells/CParamCellUnitInfo.h"
+#include "ParamCells/ParamCellLifetime.h"
 #include "FormatKit/NumberFormat.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CDoubleValidator.h"
@@ -85,7 +87,10 @@ CRangeParameterCell::CRangeParameterCell(int nId, QString qsName, QString qsUnit
            res()->getSize(QLatin1String(kCellHeightKey)));
 }
 
-CRangeParameterCell::~CRangeParameterCell() = default;
+CRangeParameterCell::~CRangeParameterCell()
+{
+    ParamCellLifetime::detachChildren(this);
+}
 
 CLineEdit *CRangeParameterCell::field(bool bFirst) const
 {
@@ -175,8 +180,7 @@ QValidator *CRangeParameterCell::newIntValidator(bool bFirst, int nMin, int nMax
     const int nStep = isNoStoredStep(dStep)
         ? INT_MAX
         : static_cast<int>(qBound(double(INT_MIN + 1), dStep, double(INT_MAX)));
-    CIntValidator *pValidator
-        = CParamCellMessage::newIntValidator(field(bFirst), nMin, nMax, nStep);
+    CIntValidator *pValidator = ParamCellRules::newIntValidator(field(bFirst), nMin, nMax, nStep);
     if (bFirst) {
         connect(pValidator, &CIntValidator::sigInvalidate, this,
                 &CRangeParameterCell::slotIntInvalidate1);
@@ -195,7 +199,7 @@ QValidator *CRangeParameterCell::newDoubleValidator(bool bFirst, double dMin, do
                                                     double dStep)
 {
     CDoubleValidator *pValidator
-        = CParamCellMessage::newDoubleValidator(field(bFirst), dMin, dMax, dStep);
+        = ParamCellRules::newDoubleValidator(field(bFirst), dMin, dMax, dStep);
     pValidator->setDecimals(static_cast<int>(m_dPrecision));
     connectDoubleValidator(bFirst, pValidator);
     return pValidator;
@@ -258,7 +262,7 @@ void CRangeParameterCell::tickValidator(bool bFirst, double dStep)
     if (!pEdit)
         return;
     CDoubleValidator *pValidator
-        = CParamCellMessage::newTickValidator(pEdit, pEdit->validator(), dStep);
+        = ParamCellRules::newTickValidator(pEdit, pEdit->validator(), dStep);
     connectDoubleValidator(bFirst, pValidator);
     installValidator(bFirst, pValidator);
 }
@@ -320,7 +324,7 @@ void CRangeParameterCell::correctFinishedText(bool bFirst)
     const QValidator *pValidator = pEdit->validator();
     if (!pValidator)
         return;
-    const QString qsText = CParamCellMessage::validatedText(
+    const QString qsText = ParamCellRules::validatedText(
         pEdit->text(), pValidator,
         [this, bFirst](int nMin, int nMax) {
             if (bFirst)
@@ -334,7 +338,7 @@ void CRangeParameterCell::correctFinishedText(bool bFirst)
             else
                 slotDoubleInvalidate2(dMin, dMax);
         },
-        CParamCellMessage::OpenEnd_Keep);
+        ParamCellRules::OpenEnd_Keep);
     if (qsText != pEdit->text())
         pEdit->setText(qsText);
 }
@@ -407,9 +411,16 @@ bool CRangeParameterCell::handleEvent(int nEventID, int nParam1, int nParam2, co
         = nEventID == CLineEdit::Event_EditingFinished || nEventID == CLineEdit::Event_FocusOut;
     if (bFieldRecord && (nParam1 == 0 || nParam1 == 1)) {
         CLineEdit *pEdit = field(nParam1 == 0);
-        // A field that loses the focus sends 99 and then 102: the entry ends
-        // once, on 102. A 99 while the field keeps the focus is Return.
-        const bool bRun = nEventID == CLineEdit::Event_FocusOut || (pEdit && pEdit->hasFocus());
+        // 99 always ends the field's entry, Return or focus loss; a field
+        // that loses the focus sends 99 and then 102, and that 102 is dropped.
+        bool &bFocusOutFinished = m_bFocusOutFinished[nParam1];
+        bool bRun = true;
+        if (nEventID == CLineEdit::Event_EditingFinished) {
+            bFocusOutFinished = pEdit && !pEdit->hasFocus();
+        } else if (bFocusOutFinished) {
+            bFocusOutFinished = false;
+            bRun = false;
+        }
         if (bRun) {
             if (nParam1 == 0)
                 onEditingFinished1();
@@ -457,9 +468,7 @@ QString CRangeParameterCell::formatInvalidMessage(bool bFirst, double dMin, doub
 void CRangeParameterCell::showTip(bool bFirst, const QString &qsText)
 {
     CLineEdit *pEdit = field(bFirst);
-    // No bubble over a window the user left or that is closing: the tip would
-    // outlive its moment, and a window being destroyed cannot take a child.
-    if (m_bShowTip && pEdit && pEdit->isActiveWindow())
+    if (ParamCellRules::mayShowTip(m_bShowTip, pEdit))
         CParamCellMessage::showTip(pEdit, qsText);
 }
 

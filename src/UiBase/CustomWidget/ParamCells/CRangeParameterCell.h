@@ -154,6 +154,8 @@ private:
     // Sizes stay unscaled once setFixFont() pinned them.
     bool m_bUnscaledSizes = false;
     // Validators the cell made, per field; superseded ones are deleted later.
+    // Per field: a 99 sent as it lost the focus, so the 102 behind it is dropped.
+    bool m_bFocusOutFinished[2] = { false, false };
     QPointer<QValidator> m_pOwnValidator[2];
 };
 

@@ -11,6 +11,8 @@
 #include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "ParamCells/CParamCellMessage.h"
+#include "ParamCells/ParamCellRules.h"
+#include "ParamCells/ParamCellLifetime.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CIntValidator.h"
 
@@ -55,7 +57,10 @@ CTimePeriodWidget::CTimePeriodWidget(int nId, QWidget *pParent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-CTimePeriodWidget::~CTimePeriodWidget() = default;
+CTimePeriodWidget::~CTimePeriodWidget()
+{
+    ParamCellLifetime::detachChildren(this);
+}
 
 void CTimePeriodWidget::createUi()
 {
@@ -224,7 +229,8 @@ void CTimePeriodWidget::setFixFont()
 
 void CTimePeriodWidget::slotIntInvalidate(int nBottom, int nTop)
 {
-    CParamCellMessage::showTip(m_pSecondsEdit, formatInvalidMessage(nBottom, nTop));
+    if (ParamCellRules::mayShowTip(true, m_pSecondsEdit))
+        CParamCellMessage::showTip(m_pSecondsEdit, formatInvalidMessage(nBottom, nTop));
 }
 
 QString CTimePeriodWidget::formatInvalidMessage(int nBottom, int nTop)

@@ -1,0 +1,61 @@
+#pragma once
+
+// The validation rules every parameter cell (plain, check, unit, range, time
+// period) applies, written once: the validators a cell puts on its fields,
+// what a finished entry becomes, and when a tip may show. The texts of the
+// tips are CParamCellMessage's; the limit markers ("no step", "no upper
+// limit") are CParamCellUnitInfo's.
+
+#include <QString>
+
+#include <functional>
+
+class QObject;
+class QValidator;
+class QWidget;
+
+namespace Wg {
+
+class CDoubleValidator;
+class CIntValidator;
+
+namespace ParamCellRules {
+
+// --- Validators ------------------------------------------------------------------
+// Owned by pParent; a min step only for a step CParamCellUnitInfo counts.
+CIntValidator *newIntValidator(QObject *pParent, int nMin, int nMax, int nStep);
+// Owned by pParent; a min step only for a step CParamCellUnitInfo counts;
+// decimals left as they are for a negative count. A NaN bound is left open.
+CDoubleValidator *newDoubleValidator(QObject *pParent, double dMin, double dMax, double dStep,
+                                     int nDecimals = -1);
+// A decimal validator with a new step on the range of pCurrent when that is a
+// QDoubleValidator, else unbounded; decimals left as they are.
+CDoubleValidator *newTickValidator(QObject *pParent, const QValidator *pCurrent, double dStep);
+
+// --- Finished entries --------------------------------------------------------------
+// What a text left unacceptable after fix-up becomes when the nearer end of a
+// decimal range is infinite.
+enum EOpenEnd {
+    OpenEnd_Write, // the bound as QString::number writes it
+    OpenEnd_Keep, // the text stays, and no range tip is shown
+};
+// Range tips a correction shows; an empty function shows none.
+using IntRangeTip = std::function<void(int, int)>;
+using DoubleRangeTip = std::function<void(double, double)>;
+
+// The text after validation, fix-up and, for a text still unacceptable
+// (empty, a lone sign, no number), the nearer end of the range of a
+// CIntValidator or CDoubleValidator, after its range tip. Compared as a
+// double, so an overflowing entry counts as above the top. A bound is written
+// in its shortest form that reads back as the same number.
+QString validatedText(QString qsText, const QValidator *pValidator, const IntRangeTip &intTip,
+                      const DoubleRangeTip &doubleTip, EOpenEnd eOpenEnd);
+
+// --- Tips ---------------------------------------------------------------------------
+// Whether a cell may show a tip at pField now: its tips are on, and the field
+// is enabled, visible and in the active window. A field being destroyed, one
+// in a window the user left, or a hidden editor shows none.
+bool mayShowTip(bool bTipsOn, const QWidget *pField);
+
+} // namespace ParamCellRules
+} // namespace Wg
