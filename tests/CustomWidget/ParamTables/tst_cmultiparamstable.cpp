@@ -351,8 +351,8 @@ void tst_CMultiParamsTable::rows_namesFontsHeightsAndAlignment()
                       Qt::AlignCenter);
 
     auto *pModel = static_cast<QStandardItemModel *>(table.model());
+    // One font for every cell of every kind: the value column does not mix sizes.
     const QFont normal = *res()->getFont("fnt_default_normal");
-    const QFont param = *res()->getFont("fnt_parameter_cell_text");
     const int nHeight = res()->getSize("siz_multi_params_table_row_height");
     for (int nRow = 0; nRow < pModel->rowCount(); ++nRow) {
         const QStandardItem *pName = pModel->item(nRow, 0);
@@ -361,7 +361,7 @@ void tst_CMultiParamsTable::rows_namesFontsHeightsAndAlignment()
         QVERIFY(!(pName->flags() & Qt::ItemIsSelectable));
         QVERIFY(pValue->flags() & Qt::ItemIsEditable);
         QCOMPARE(pName->font(), normal);
-        QCOMPARE(pValue->font(), nRow < 3 ? param : normal);
+        QCOMPARE(pValue->font(), normal);
         QCOMPARE(table.rowHeight(nRow), nRow == 5 ? 22 : nHeight);
         if (nRow < 7) {
             QCOMPARE(int(pName->textAlignment()), 130);
@@ -386,8 +386,8 @@ void tst_CMultiParamsTable::rows_fixedFontsWithoutFontScale()
     const QFont fix = *res()->getFont("fnt_default_normal_fix");
     QCOMPARE(pModel->item(0, 0)->font(), fix);
     QCOMPARE(pModel->item(0, 1)->font(), fix);
-    // Line-edit rows keep the plain key whatever the flag.
-    QCOMPARE(pModel->item(1, 1)->font(), *res()->getFont("fnt_default_normal"));
+    // Line-edit rows follow the flag like every other row.
+    QCOMPARE(pModel->item(1, 1)->font(), fix);
     QCOMPARE(table.rowHeight(0), res()->getSize("siz_multi_params_table_row_height_fix"));
     // The delegates edit with fixed fonts too.
     QVERIFY(!qobject_cast<CParamCellDelegate *>(table.getItem(1))->isFontScale());
@@ -521,7 +521,7 @@ void tst_CMultiParamsTable::editing_clickAnotherRowCommitsAndMovesThere()
     // A click on another row's value while the editor holds the focus.
     QTest::mouseClick(h.table->viewport(), Qt::LeftButton, Qt::NoModifier,
                       h.table->visualRect(h.value(2)).center());
-    QCOMPARE(h.text(0), QStringLiteral("12.5 元"));
+    QCOMPARE(h.text(0), QStringLiteral("12.50 元"));
     QCOMPARE(h.table->currentIndex(), h.value(2));
     QTRY_VERIFY(!h.table->findChild<CParameterCell *>()
                 || h.table->findChild<CParameterCell *>()->id() == 3);

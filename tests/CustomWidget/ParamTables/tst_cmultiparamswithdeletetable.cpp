@@ -7,6 +7,7 @@
 #include "BaseUtils/CSingletonT.h"
 #include "BaseUtils/WgLog.h"
 #include "CoreWidgets/CPushButton.h"
+#include "ParamTables/CDeleteButtonCell.h"
 #include "ParamTables/CMultiParamsWithDeleteTable.h"
 #include "ParamTables/Delegates/CParamCellDelegate.h"
 #include "ParamCells/CParameterCell.h"

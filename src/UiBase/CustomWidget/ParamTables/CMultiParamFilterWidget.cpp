@@ -4,6 +4,7 @@
 
 #include "CoreWidgets/CBaseHpfColumnDrawListWidget.h"
 #include "CoreWidgets/CCheckBox.h"
+#include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CSmallNoNormalButton.h"
 #include "CoreWidgets/CWidgetList.h"
 
@@ -39,7 +40,7 @@ void CMultiParamFilterWidget::setFilter(QSet<QString> setNames)
 bool CMultiParamFilterWidget::handleEvent(int nEventID, int nParam1, int nParam2,
                                           const QString &qsText, void *pData)
 {
-    if (nEventID != Event_ButtonClicked)
+    if (nEventID != CPushButton::Event_Clicked)
         return CBaseTableColumnFilterWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
 
     // The owner may act on 239 (re-tick, even close the table); look again

@@ -19,8 +19,9 @@ class CMultiParamFilterWidget : public CBaseTableColumnFilterWidget
 {
     Q_OBJECT
 public:
+    // Record it sends for every button click it handles (CPushButton's
+    // Event_Clicked, any sender), the "默认" button's among them.
     enum EEventId {
-        Event_ButtonClicked = 5,
         Event_FilterButton = 239,
     };
     // Id of the "默认" button.

@@ -8,12 +8,15 @@
 #include <QStandardItem>
 
 #include <algorithm>
+#include <climits>
+#include <initializer_list>
 #include <type_traits>
 #include <cfloat>
 #include <cmath>
 #include <memory>
 
 #include "BaseUtils/CSingletonT.h"
+#include "BaseUtils/WgLog.h"
 #include "ParamTables/Delegates/CComboBoxDelegate.h"
 #include "ParamTables/Delegates/CLineEditDelegate.h"
 #include "ParamTables/CMultiParamFilterWidget.h"
@@ -34,28 +37,13 @@ CUiResource *theme()
     return CSingletonT<CUiResource>::instance();
 }
 
-QString offText()
-{
-    return QStringLiteral("不启用");
-}
-
-QString timeText(const QTime &time)
-{
-    return time.toString(QStringLiteral("hh:mm:ss"));
-}
+using ParamTableText::offText;
+using ParamTableText::timeText;
 
 // Text-button rows keep this height until the next scale change.
 constexpr int kTextButtonRowHeight = 22;
 // Width given to the value column; the stretching last section fills the rest.
 constexpr int kValueColumnWidth = 80;
-// A bound this close to DBL_MAX counts as not set.
-constexpr double kUnsetTolerance = 1e-5;
-
-bool isUnsetBound(double dValue)
-{
-    return std::fabs(dValue - DBL_MAX) <= kUnsetTolerance;
-}
-
 } // namespace
 
 // --- CStandardItemModel ------------------------------------------------------------
@@ -84,16 +72,13 @@ QVariant CStandardItemModel::data(const QModelIndex &index, int nRole) const
 // --- Construction --------------------------------------------------------------------
 
 CMultiParamsTable::CMultiParamsTable(QWidget *pParent, bool bFontScale)
-    : CEventWidgetT<QTableView>(pParent, Qt::WindowFlags())
+    : CParamTableView(pParent, Column_Value)
     , m_bFontScale(bFontScale)
 {
     createUi();
 }
 
-CMultiParamsTable::~CMultiParamsTable()
-{
-    m_mapIdToRow.clear();
-}
+CMultiParamsTable::~CMultiParamsTable() = default;
 
 void CMultiParamsTable::createUi()
 {
@@ -106,7 +91,7 @@ void CMultiParamsTable::createUi()
     verticalHeader()->setDefaultSectionSize(themeRowHeight());
 
     m_pModel = new CStandardItemModel(0, 2, this);
-    setModel(m_pModel);
+    setRowModel(m_pModel);
     // Rows paint as their delegates would before the view is given them.
     setItemDelegate(new QItemDelegate(this));
 
@@ -125,12 +110,6 @@ void CMultiParamsTable::createUi()
 QString CMultiParamsTable::normalFontKey() const
 {
     return m_bFontScale ? QStringLiteral("fnt_default_normal")
-                        : QStringLiteral("fnt_default_normal_fix");
-}
-
-QString CMultiParamsTable::parameterFontKey() const
-{
-    return m_bFontScale ? QStringLiteral("fnt_parameter_cell_text")
                         : QStringLiteral("fnt_default_normal_fix");
 }
 
@@ -185,13 +164,13 @@ QStandardItem *CMultiParamsTable::newCell(bool bName, const QString &qsFontKey,
 }
 
 int CMultiParamsTable::appendRow(int nId, const QString &qsName, const QVariant &value,
-                                 CMultiParamsTableItem *pItem, const QString &qsNameFontKey,
-                                 const QString &qsValueFontKey, int nHeight,
+                                 CMultiParamsTableItem *pItem, int nHeight, bool bFontScaleSetting,
                                  Qt::Alignment nameAlignment, Qt::Alignment valueAlignment)
 {
-    QStandardItem *pName = newCell(true, qsNameFontKey, nameAlignment);
+    const QString qsFontKey = normalFontKey();
+    QStandardItem *pName = newCell(true, qsFontKey, nameAlignment);
     pName->setData(qsName, Qt::EditRole);
-    QStandardItem *pValue = newCell(false, qsValueFontKey, valueAlignment);
+    QStandardItem *pValue = newCell(false, qsFontKey, valueAlignment);
     pValue->setData(value, Qt::EditRole);
 
     m_pModel->appendRow(QList<QStandardItem *>({ pName, pValue }));
@@ -201,94 +180,96 @@ int CMultiParamsTable::appendRow(int nId, const QString &qsName, const QVariant 
     if (m_vecRowItems.size() <= nRow)
         m_vecRowItems.resize(nRow + 1);
     m_vecRowItems[nRow] = pItem;
-    m_mapIdToRow.insert(nId, nRow);
+    if (bFontScaleSetting && !m_bFontScale)
+        pItem->setIsFontScale(false);
+    mapId(nId, nRow);
     return nRow;
 }
+
+namespace {
+
+// Integer rows keep their bounds in int: bounds beyond it are clamped, once
+// per row with a WARN line, instead of turning every entry into 0.
+void warnIntBounds(const QObject *pTable, int nId, int nDataType,
+                   std::initializer_list<double> bounds)
+{
+    if (nDataType != QVariant::Int)
+        return;
+    for (double dBound : bounds) {
+        if (std::isnan(dBound) || dBound < INT_MIN || (dBound > INT_MAX && dBound != DBL_MAX)) {
+            WG_LOG_WARN(pTable, "item %1%: integer bounds beyond the int range are clamped", nId);
+            return;
+        }
+    }
+}
+
+// The first record's type, step and unit give a unit-record row's first text.
+QString firstRecordText(const QList<CParamCellUnitInfo> &listUnits, double dValue)
+{
+    if (listUnits.isEmpty())
+        return ParamTableText::numericText(QVariant::Int, dValue, 0.0, QString(), false);
+    const CParamCellUnitInfo &first = listUnits.first();
+    return ParamTableText::numericText(first.m_nType, dValue, first.stepDouble(), first.m_qsUnit,
+                                       false);
+}
+
+} // namespace
 
 int CMultiParamsTable::addParamCell(int nId, QString qsName, int nDataType, double dMin,
                                     double dMax, double dStep, QString qsUnit, double dValue,
                                     int nPrecision)
 {
-    CParamCellUnitInfo info;
-    info.m_qsUnit = qsUnit;
-    info.m_bUseValidator = true;
-    info.m_nType = nDataType;
-    info.m_varMin = QVariant(dMin);
-    info.m_varMax = QVariant(dMax);
-    info.m_varStep = QVariant(dStep);
-    auto *pItem = new CParamCellDelegate(this, nId, QList<CParamCellUnitInfo>() << info, dValue,
-                                         nPrecision);
-    if (!m_bFontScale)
-        pItem->setIsFontScale(false);
+    warnIntBounds(this, nId, nDataType, { dMin, dMax, dStep });
+    const CParamCellUnitInfo info
+        = CParamCellUnitInfo::create(qsUnit, nDataType, dMin, dMax, dStep);
+    auto *pItem = new CParamCellDelegate(this, nId, { info }, dValue, nPrecision);
     connect(pItem, &CParamCellDelegate::editingFinished, this,
             &CMultiParamsTable::slotParamCellEditingFinished);
     return appendRow(nId, qsName,
                      ParamTableText::numericText(nDataType, dValue, dStep, qsUnit, false), pItem,
-                     normalFontKey(), parameterFontKey(), themeRowHeight());
+                     themeRowHeight());
 }
 
 int CMultiParamsTable::addParamUnitCell(int nId, QString qsName,
                                         QList<CParamCellUnitInfo> listUnits, double dValue,
                                         double dPrecision)
 {
-    const CParamCellUnitInfo first = listUnits.isEmpty() ? CParamCellUnitInfo() : listUnits.first();
-    const int nType = listUnits.isEmpty() ? int(QVariant::Int) : first.m_nType;
-    const double dStep = listUnits.isEmpty() ? 0.0 : first.stepDouble();
-    const QString qsText = ParamTableText::numericText(nType, dValue, dStep, first.m_qsUnit, false);
-    auto *pItem = new CParamCellDelegate(this, nId, listUnits, dValue, 4);
-    if (dPrecision != -1)
+    auto *pItem = new CParamCellDelegate(this, nId, listUnits, dValue, kDefaultPrecision);
+    if (dPrecision != kKeepPrecision)
         pItem->setPrecision(dPrecision);
-    if (!m_bFontScale)
-        pItem->setIsFontScale(false);
     connect(pItem, &CParamCellDelegate::editingFinished, this,
             &CMultiParamsTable::slotParamCellEditingFinished);
-    return appendRow(nId, qsName, qsText, pItem, normalFontKey(), normalFontKey(),
-                     themeRowHeight());
+    return appendRow(nId, qsName, firstRecordText(listUnits, dValue), pItem, themeRowHeight());
 }
 
 int CMultiParamsTable::addCheckCell(int nId, QString qsName, QString qsCheckText, bool bChecked,
                                     int nDataType, double dMin, double dMax, double dStep,
                                     QString qsUnit, double dValue, bool bTrigger)
 {
-    CParamCellUnitInfo info;
-    info.m_qsUnit = qsUnit;
+    warnIntBounds(this, nId, nDataType, { dMin, dMax, dStep });
+    CParamCellUnitInfo info = CParamCellUnitInfo::create(qsUnit, nDataType, dMin, dMax, dStep);
     info.m_qsSecondText = qsName;
-    info.m_bUseValidator = true;
-    info.m_nType = nDataType;
-    info.m_varMin = QVariant(dMin);
-    info.m_varMax = QVariant(dMax);
-    info.m_varStep = QVariant(dStep);
     auto *pItem = new CCheckCellDelegate(this, nId, qsCheckText, bChecked, info, dValue, bTrigger);
-    if (!m_bFontScale)
-        pItem->setIsFontScale(false);
     connect(pItem, &CCheckCellDelegate::editingFinished, this,
             &CMultiParamsTable::slotParamCellEditingFinished);
     const QString qsText = bChecked
         ? ParamTableText::numericText(nDataType, dValue, dStep, qsUnit, true)
         : offText();
-    return appendRow(nId, qsName, qsText, pItem, normalFontKey(), normalFontKey(),
-                     themeRowHeight());
+    return appendRow(nId, qsName, qsText, pItem, themeRowHeight());
 }
 
 int CMultiParamsTable::addCheckParamUnitCell(int nId, QString qsName, QString qsCheckText,
                                              bool bChecked, QList<CParamCellUnitInfo> listUnits,
                                              double dValue, double dPrecision)
 {
-    const CParamCellUnitInfo first = listUnits.isEmpty() ? CParamCellUnitInfo() : listUnits.first();
-    const int nType = listUnits.isEmpty() ? int(QVariant::Int) : first.m_nType;
-    const double dStep = listUnits.isEmpty() ? 0.0 : first.stepDouble();
-    // The check state lives in the delegate: the text shows the number either way.
-    const QString qsText = ParamTableText::numericText(nType, dValue, dStep, first.m_qsUnit, false);
     auto *pItem
         = new CCheckParamUnitCellDelegate(this, nId, listUnits, dValue, qsCheckText, bChecked);
-    if (dPrecision != -1)
+    if (dPrecision != kKeepPrecision)
         pItem->setPrecision(dPrecision);
-    if (!m_bFontScale)
-        pItem->setIsFontScale(false);
     connect(pItem, &CCheckParamUnitCellDelegate::editingFinished, this,
             &CMultiParamsTable::slotParamCellEditingFinished);
-    return appendRow(nId, qsName, qsText, pItem, normalFontKey(), normalFontKey(),
-                     themeRowHeight());
+    // The check state lives in the delegate: the text shows the number either way.
+    return appendRow(nId, qsName, firstRecordText(listUnits, dValue), pItem, themeRowHeight());
 }
 
 int CMultiParamsTable::addRangeCell(int nId, QString qsName, int nDataType, double dLowerMin,
@@ -296,13 +277,12 @@ int CMultiParamsTable::addRangeCell(int nId, QString qsName, int nDataType, doub
                                     double dTick, QString qsUnit, double dValue, int nPrecision,
                                     QString qsSeparator, bool bCanChangeUnit)
 {
+    warnIntBounds(this, nId, nDataType, { dLowerMin, dLowerMax, dUpperMin, dUpperMax });
     auto *pItem = new CRangeCellDelegate(this, nId, nDataType, dLowerMin, dLowerMax, dUpperMin,
                                          dUpperMax, dTick, qsUnit, dValue, qsSeparator);
-    if (nPrecision != -1)
+    if (nPrecision != kKeepPrecision)
         pItem->setPrecision(nPrecision);
     pItem->setCanChangeUnit(bCanChangeUnit);
-    if (!m_bFontScale)
-        pItem->setIsFontScale(false);
     connect(pItem, &CRangeCellDelegate::editingFinished, this,
             &CMultiParamsTable::slotParamCellEditingFinished);
     connect(pItem, &CRangeCellDelegate::sigUnitChanged, this, &CMultiParamsTable::slotUnitChanged);
@@ -310,7 +290,7 @@ int CMultiParamsTable::addRangeCell(int nId, QString qsName, int nDataType, doub
             &CRangeCellDelegate::slotUnitChanging);
     return appendRow(nId, qsName,
                      ParamTableText::rangeText(nDataType, dValue, dTick, qsUnit, qsSeparator),
-                     pItem, normalFontKey(), parameterFontKey(), themeRowHeight());
+                     pItem, themeRowHeight());
 }
 
 int CMultiParamsTable::addComboBox(int nId, QString qsName, const QStringList &listTexts,
@@ -319,8 +299,6 @@ int CMultiParamsTable::addComboBox(int nId, QString qsName, const QStringList &l
                                    Qt::Alignment valueAlignment)
 {
     auto *pItem = new CComboBoxDelegate(this, nId, listTexts, vecData, nIndex);
-    if (!m_bFontScale)
-        pItem->setIsFontScale(false);
     connect(pItem, &CComboBoxDelegate::currentIndexChanged, this,
             &CMultiParamsTable::slotComboBoxCurrentIndexChanged);
     if (bReportEditFinish)
@@ -328,31 +306,25 @@ int CMultiParamsTable::addComboBox(int nId, QString qsName, const QStringList &l
                 &CMultiParamsTable::slotComboBoxEditFinish);
     const QString qsText
         = nIndex >= 0 && nIndex < listTexts.size() ? listTexts.at(nIndex) : QString();
-    return appendRow(nId, qsName, qsText, pItem, normalFontKey(), normalFontKey(), themeRowHeight(),
-                     nameAlignment, valueAlignment);
+    return appendRow(nId, qsName, qsText, pItem, themeRowHeight(), true, nameAlignment,
+                     valueAlignment);
 }
 
 int CMultiParamsTable::addLineEdit(int nId, QString qsName, QString qsRegExp, bool bUseRegExp,
                                    QString qsValue)
 {
     auto *pItem = new CLineEditDelegate(this, nId, bUseRegExp ? qsRegExp : QString(), bUseRegExp);
-    if (!m_bFontScale)
-        pItem->setIsFontScale(false);
     connect(pItem, &CLineEditDelegate::editingFinished, this,
             &CMultiParamsTable::slotLineEditingFinished);
-    const QString qsFont = QStringLiteral("fnt_default_normal");
-    return appendRow(nId, qsName, qsValue, pItem, qsFont, qsFont, themeRowHeight());
+    return appendRow(nId, qsName, qsValue, pItem, themeRowHeight());
 }
 
 int CMultiParamsTable::addSpinBox(int nId, QString qsName, int nMin, int nMax, int nValue)
 {
     auto *pItem = new CSpinBoxDelegate(this, nId, nMin, nMax, nValue);
-    if (!m_bFontScale)
-        pItem->setIsFontScale(false);
     connect(pItem, &CSpinBoxDelegate::valueChanged, this,
             &CMultiParamsTable::slotSpinBoxValueChanged);
-    return appendRow(nId, qsName, QVariant(nValue), pItem, normalFontKey(), parameterFontKey(),
-                     themeRowHeight());
+    return appendRow(nId, qsName, QVariant(nValue), pItem, themeRowHeight());
 }
 
 int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText)
@@ -360,8 +332,7 @@ int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText
     auto *pItem = new CTextButtonDelegate(this, nId, qsText);
     connect(pItem, &CTextButtonDelegate::sigTextBtnClicked, this,
             &CMultiParamsTable::slotTextButtonCellClicked);
-    const QString qsFont = QStringLiteral("fnt_default_normal");
-    const int nRow = appendRow(nId, qsName, qsText, pItem, qsFont, qsFont, kTextButtonRowHeight);
+    const int nRow = appendRow(nId, qsName, qsText, pItem, kTextButtonRowHeight, false);
     installRowDelegate(nRow);
     openPersistentEditor(m_pModel->index(nRow, Column_Value));
     return nRow;
@@ -370,23 +341,18 @@ int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText
 int CMultiParamsTable::addTimePoint(int nId, QString qsName, const QTime &time)
 {
     auto *pItem = new CTimePointDelegate(this, nId, time);
-    if (!m_bFontScale)
-        pItem->setIsFontScale(false);
     connect(pItem, &CTimePointDelegate::editingFinished, this,
             &CMultiParamsTable::slotTimePeriodEditingFinished);
-    return appendRow(nId, qsName, timeText(time), pItem, normalFontKey(), normalFontKey(),
-                     themeRowHeight());
+    return appendRow(nId, qsName, timeText(time), pItem, themeRowHeight());
 }
 
 int CMultiParamsTable::addTimePeriod(int nId, QString qsName, const QTime &start, const QTime &end)
 {
     auto *pItem = new CTimePeriodDelegate(this, nId);
-    if (!m_bFontScale)
-        pItem->setIsFontScale(false);
     connect(pItem, &CTimePeriodDelegate::editingFinished, this,
             &CMultiParamsTable::slotTimePeriodEditingFinished);
     return appendRow(nId, qsName, timeText(start) + QStringLiteral(" - ") + timeText(end), pItem,
-                     normalFontKey(), normalFontKey(), themeRowHeight());
+                     themeRowHeight());
 }
 
 int CMultiParamsTable::addCheckTimePoint(int nId, QString qsName, QString qsCheckText,
@@ -395,9 +361,7 @@ int CMultiParamsTable::addCheckTimePoint(int nId, QString qsName, QString qsChec
     auto *pItem = new CCheckTimePointDelegate(this, nId, qsCheckText, bChecked, time);
     connect(pItem, &CCheckTimePointDelegate::editingFinished, this,
             &CMultiParamsTable::slotTimePeriodEditingFinished);
-    const QString qsFont = QStringLiteral("fnt_default_normal");
-    return appendRow(nId, qsName, bChecked ? QString() : offText(), pItem, qsFont, qsFont,
-                     themeRowHeight());
+    return appendRow(nId, qsName, bChecked ? QString() : offText(), pItem, themeRowHeight(), false);
 }
 
 CMultiParamFilterWidget *CMultiParamsTable::filterWidget() const
@@ -419,30 +383,21 @@ void CMultiParamsTable::clear()
     // Removing the rows keeps the two columns and their widths.
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pModel->setColumnCount(2);
-    m_mapIdToRow.clear();
+    idMap().clear();
     m_setAllItems.clear();
     m_setVisibleItems.clear();
     m_setFilterBlacklist.clear();
     m_bExpand = false;
 }
 
-int CMultiParamsTable::rowCount() const
-{
-    return m_mapIdToRow.size();
-}
-
-int CMultiParamsTable::rowOf(int nId) const
-{
-    const auto it = m_mapIdToRow.constFind(nId);
-    if (it == m_mapIdToRow.constEnd())
-        return -1;
-    const int nRow = it.value();
-    return nRow >= 0 && nRow < m_pModel->rowCount() ? nRow : -1;
-}
-
 CMultiParamsTableItem *CMultiParamsTable::rowItem(int nRow) const
 {
-    return qobject_cast<CMultiParamsTableItem *>(itemDelegateForRow(nRow));
+    // The usual case needs no cast: the row's own delegate is one.
+    if (nRow >= 0 && nRow < m_vecRowItems.size()) {
+        if (CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow))
+            return pItem;
+    }
+    return qobject_cast<CMultiParamsTableItem *>(QTableView::itemDelegateForRow(nRow));
 }
 
 QAbstractItemDelegate *CMultiParamsTable::itemDelegateForRow(int nRow) const
@@ -478,72 +433,16 @@ void CMultiParamsTable::rowsInserted(const QModelIndex &parent, int nStart, int 
     QTableView::rowsInserted(parent, nStart, nEnd);
 }
 
-void CMultiParamsTable::closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint)
-{
-    QPointer<CMultiParamsTable> pSelf(this);
-    ++m_nClosingEditors;
-    QTableView::closeEditor(pEditor, hint);
-    if (pSelf)
-        --m_nClosingEditors;
-}
-
-bool CMultiParamsTable::focusNextPrevChild(bool bNext)
-{
-    if (m_nClosingEditors > 0) {
-        if (focusPolicy() != Qt::NoFocus)
-            setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    return QTableView::focusNextPrevChild(bNext);
-}
-
 bool CMultiParamsTable::edit(const QModelIndex &index, EditTrigger trigger, QEvent *pEvent)
 {
     if (index.isValid())
         installRowDelegate(index.row());
-    return QTableView::edit(index, trigger, pEvent);
-}
-
-template<typename T> T *CMultiParamsTable::rowDelegate(int nId, int *pRow) const
-{
-    const int nRow = rowOf(nId);
-    if (pRow)
-        *pRow = nRow;
-    if (nRow < 0)
-        return nullptr;
-    if constexpr (std::is_same_v<T, CMultiParamsTableItem>) {
-        // The usual case needs no cast: the row's own delegate is one.
-        if (nRow < m_vecRowItems.size()) {
-            if (CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow))
-                return pItem;
-        }
-    }
-    return qobject_cast<T *>(itemDelegateForRow(nRow));
+    return CParamTableView::edit(index, trigger, pEvent);
 }
 
 CMultiParamsTableItem *CMultiParamsTable::getItem(int nId) const
 {
     return rowDelegate<CMultiParamsTableItem>(nId);
-}
-
-QString CMultiParamsTable::valueText(int nRow) const
-{
-    const QStandardItem *pItem = m_pModel->item(nRow, Column_Value);
-    return pItem ? pItem->data(Qt::DisplayRole).toString() : QString();
-}
-
-void CMultiParamsTable::writeValue(int nRow, const QVariant &value)
-{
-    if (QStandardItem *pItem = m_pModel->item(nRow, Column_Value))
-        pItem->setData(value, Qt::EditRole);
-}
-
-int CMultiParamsTable::realHeight() const
-{
-    int nHeight = 0;
-    for (int nRow = 0, nCount = m_pModel->rowCount(); nRow < nCount; ++nRow)
-        nHeight += rowHeight(nRow);
-    return nHeight;
 }
 
 void CMultiParamsTable::setFontScale(bool bFontScale)
@@ -632,8 +531,8 @@ void CMultiParamsTable::clearFilterBlacklist()
 
 void CMultiParamsTable::setItemHidden(int nId, bool bHidden)
 {
-    const auto it = m_mapIdToRow.constFind(nId);
-    if (it == m_mapIdToRow.constEnd())
+    const auto it = idMap().constFind(nId);
+    if (it == idMap().constEnd())
         return;
     const int nRow = it.value();
     if (nRow < 0 || nRow >= m_pModel->rowCount())
@@ -649,11 +548,6 @@ void CMultiParamsTable::showAllItems()
         setItemHidden(nId, false);
 }
 
-void CMultiParamsTable::updateUnitForCode(QString qsUnit, int nUnit)
-{
-    emit sigUnitChanging(qsUnit, nUnit);
-}
-
 // --- Filter pop-up ---------------------------------------------------------------------
 
 QVector<int> CMultiParamsTable::idsByRow() const
@@ -661,7 +555,7 @@ QVector<int> CMultiParamsTable::idsByRow() const
     QVector<int> vecIds(m_pModel->rowCount(), 0);
     QVector<bool> vecSet(vecIds.size(), false);
     // The map runs in ascending id order, so the first id seen is the smallest.
-    for (auto it = m_mapIdToRow.constBegin(); it != m_mapIdToRow.constEnd(); ++it) {
+    for (auto it = idMap().constBegin(); it != idMap().constEnd(); ++it) {
         const int nRow = it.value();
         if (nRow >= 0 && nRow < vecIds.size() && !vecSet.at(nRow)) {
             vecIds[nRow] = it.key();
@@ -754,66 +648,7 @@ void CMultiParamsTable::setMultiFilterWidgetParam()
         m_pFilterWidget->setFilter(setNames);
 }
 
-void CMultiParamsTable::keyboardSearch(const QString &qsSearch)
-{
-    Q_UNUSED(qsSearch)
-}
-
 // --- Reading values by item id ---------------------------------------------------------
-
-int CMultiParamsTable::itemInt(int nId) const
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
-    return pItem ? pItem->toInt(valueText(nRow)) : 0;
-}
-
-double CMultiParamsTable::itemDouble(int nId) const
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
-    return pItem ? pItem->toDouble(valueText(nRow)) : 0.0;
-}
-
-QString CMultiParamsTable::itemText(int nId) const
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
-    if (!pItem)
-        return QString();
-    // A time-point row has no reader of its own: its text, "hh:mm:ss", is its
-    // value (the delegate's text hook is the base's, which gives nothing).
-    if (qobject_cast<CTimePointDelegate *>(pItem))
-        return valueText(nRow);
-    return pItem->toString(valueText(nRow));
-}
-
-QPair<int, int> CMultiParamsTable::itemRangeInt(int nId) const
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
-    return pItem ? pItem->toRangeInt(valueText(nRow)) : qMakePair(0, 0);
-}
-
-QPair<double, double> CMultiParamsTable::itemRangeDouble(int nId) const
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
-    return pItem ? pItem->toRangeDouble(valueText(nRow)) : qMakePair(0.0, 0.0);
-}
-
-QString CMultiParamsTable::itemUnit(int nId) const
-{
-    const int nRow = rowOf(nId);
-    if (nRow < 0)
-        return QString();
-    QAbstractItemDelegate *pDelegate = itemDelegateForRow(nRow);
-    if (auto *pParam = qobject_cast<CParamCellDelegate *>(pDelegate))
-        return pParam->unit();
-    if (auto *pCheck = qobject_cast<CCheckParamUnitCellDelegate *>(pDelegate))
-        return pCheck->unit();
-    return QString();
-}
 
 QPair<double, double> CMultiParamsTable::cellRange(int nId) const
 {
@@ -834,18 +669,6 @@ QString CMultiParamsTable::getTriggerType(int nId) const
 {
     const CCheckCellDelegate *pItem = rowDelegate<CCheckCellDelegate>(nId);
     return pItem ? pItem->getTriggerType() : QString();
-}
-
-double CMultiParamsTable::itemRangeTick(int nId) const
-{
-    const CRangeCellDelegate *pItem = rowDelegate<CRangeCellDelegate>(nId);
-    return pItem ? pItem->getTick() : 1.0;
-}
-
-QString CMultiParamsTable::itemRangeUnit(int nId) const
-{
-    const CRangeCellDelegate *pItem = rowDelegate<CRangeCellDelegate>(nId);
-    return pItem ? pItem->getUnit() : QString();
 }
 
 QVariant CMultiParamsTable::itemData(int nId) const
@@ -887,20 +710,6 @@ EWgTimeRangeType CMultiParamsTable::itemTimeRangeType(int nId) const
     return pItem ? pItem->timeRangeType() : EWgTimeRangeType(0);
 }
 
-int CMultiParamsTable::itemHeight(int nId) const
-{
-    const int nRow = rowOf(nId);
-    return nRow < 0 ? 0 : rowHeight(nRow);
-}
-
-QPoint CMultiParamsTable::itemPosition(int nId) const
-{
-    const int nRow = rowOf(nId);
-    if (nRow < 0)
-        return QPoint(0, 0);
-    return QPoint(columnViewportPosition(Column_Value), rowViewportPosition(nRow));
-}
-
 // --- Writing values by item id ---------------------------------------------------------
 
 void CMultiParamsTable::setItemName(int nId, QString qsName)
@@ -910,85 +719,6 @@ void CMultiParamsTable::setItemName(int nId, QString qsName)
         return;
     if (QStandardItem *pItem = m_pModel->item(nRow, Column_Name))
         pItem->setData(qsName, Qt::EditRole);
-}
-
-void CMultiParamsTable::setItemText(int nId, QString qsText)
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
-    if (!pItem)
-        return;
-    writeValue(nRow, pItem->formatString(qsText));
-    if (auto *pCombo = qobject_cast<CComboBoxDelegate *>(pItem))
-        pCombo->selectData(qsText);
-}
-
-void CMultiParamsTable::setItemInt(int nId, int nValue)
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
-    if (!pItem)
-        return;
-    if (auto *pParam = qobject_cast<CParamCellDelegate *>(pItem)) {
-        const QPair<double, double> range = pParam->range();
-        if (!isUnsetBound(range.first) && !isUnsetBound(range.second)) {
-            int nLow = ParamTableText::truncToInt(range.first);
-            int nHigh = ParamTableText::truncToInt(range.second);
-            if (nLow > nHigh)
-                std::swap(nLow, nHigh);
-            nValue = qBound(nLow, nValue, nHigh);
-        }
-    }
-    writeValue(nRow, pItem->formatInt(nValue));
-}
-
-void CMultiParamsTable::setItemDouble(int nId, double dValue)
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
-    if (pItem)
-        writeValue(nRow, pItem->formatDouble(dValue));
-}
-
-void CMultiParamsTable::setRangeInt(int nId, int nLower, int nUpper)
-{
-    int nRow = -1;
-    CRangeCellDelegate *pItem = rowDelegate<CRangeCellDelegate>(nId, &nRow);
-    if (pItem)
-        writeValue(nRow, pItem->formatRangeInt(nLower, nUpper));
-}
-
-void CMultiParamsTable::setRangeDouble(int nId, double dLower, double dUpper)
-{
-    int nRow = -1;
-    CRangeCellDelegate *pItem = rowDelegate<CRangeCellDelegate>(nId, &nRow);
-    if (pItem)
-        writeValue(nRow, pItem->formatRangeDouble(dLower, dUpper));
-}
-
-void CMultiParamsTable::setItemRangeTick(int nId, double dTick)
-{
-    if (CRangeCellDelegate *pItem = rowDelegate<CRangeCellDelegate>(nId))
-        pItem->setTick(dTick);
-}
-
-void CMultiParamsTable::setItemRangeUnit(int nId, QString qsUnit)
-{
-    if (CRangeCellDelegate *pItem = rowDelegate<CRangeCellDelegate>(nId))
-        pItem->setUnit(qsUnit);
-}
-
-void CMultiParamsTable::setItemTick(int nId, QString qsUnit, double dTick)
-{
-    if (CParamCellDelegate *pItem = rowDelegate<CParamCellDelegate>(nId))
-        pItem->setTick(qsUnit, dTick);
-}
-
-void CMultiParamsTable::setItemUnit(int nId, QString qsText)
-{
-    int nRow = -1;
-    if (rowDelegate<CParamCellDelegate>(nId, &nRow))
-        writeValue(nRow, qsText);
 }
 
 void CMultiParamsTable::setItemUnit(int nId, QString qsUnit, double dMin, double dMax, double dTick,
@@ -1192,30 +922,6 @@ void CMultiParamsTable::setItemEnabled(int nId, bool bEnabled)
 
 // --- Records -------------------------------------------------------------------------------
 
-bool CMultiParamsTable::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
-                                    void *pData)
-{
-    // The editors' own end-of-edit records: the table sends its own for them.
-    if (!m_bOwnRecord
-        && (nEventID == Event_EditingFinished || nEventID == Event_TimeEditingFinished))
-        return true;
-    return CEventWidgetT<QTableView>::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
-}
-
-void CMultiParamsTable::sendRecord(int nEventID, int nParam1, int nParam2, const QString &qsText,
-                                   void *pData)
-{
-    QPointer<CMultiParamsTable> pSelf(this);
-    const bool bWasOwn = m_bOwnRecord;
-    m_bOwnRecord = true;
-    const bool bHandled = handleEvent(nEventID, nParam1, nParam2, qsText, pData);
-    if (!pSelf)
-        return;
-    m_bOwnRecord = bWasOwn;
-    if (!bHandled)
-        deliverEvent(nEventID, nParam1, nParam2, qsText, pData);
-}
-
 void CMultiParamsTable::slotSpinBoxValueChanged(int nId, int nValue)
 {
     sendRecord(Event_SpinValueChanged, nId, nValue, QString(), nullptr);
@@ -1225,15 +931,6 @@ void CMultiParamsTable::slotComboBoxCurrentIndexChanged(int nId, int nIndex, QSt
                                                         QVariant data)
 {
     sendRecord(Event_ComboIndexChanged, nId, nIndex, qsText, &data);
-}
-
-void CMultiParamsTable::commitOpenEditor(int nId)
-{
-    const int nRow = rowOf(nId);
-    if (nRow < 0)
-        return;
-    if (QWidget *pEditor = indexWidget(m_pModel->index(nRow, Column_Value)))
-        commitData(pEditor);
 }
 
 void CMultiParamsTable::slotParamCellEditingFinished(int nId)
@@ -1251,11 +948,6 @@ void CMultiParamsTable::slotTimePeriodEditingFinished(int nId)
 {
     commitOpenEditor(nId);
     sendRecord(Event_TimeEditingFinished, nId, 0, QString(), nullptr);
-}
-
-void CMultiParamsTable::slotUnitChanged(int nID, double d1, double d2)
-{
-    setRangeDouble(nID, d1, d2);
 }
 
 void CMultiParamsTable::slotTextButtonCellClicked(int nEventID, int nSenderID, void *pParam,
@@ -1289,7 +981,7 @@ void CMultiParamsTable::setValueBackgrounds(const QBrush &enabled, const QBrush 
     const int nCount = m_pModel->rowCount();
     // One change notice for the column instead of one per cell.
     const bool bBlocked = m_pModel->blockSignals(true);
-    for (auto it = m_mapIdToRow.constBegin(); it != m_mapIdToRow.constEnd(); ++it) {
+    for (auto it = idMap().constBegin(); it != idMap().constEnd(); ++it) {
         if (it.value() < 0 || it.value() >= nCount)
             continue;
         if (QStandardItem *pItem = m_pModel->item(it.value(), Column_Value))

@@ -14,9 +14,15 @@
 // itemDelegateForRow() and itemDelegate(index) of the table answer with the
 // row's delegate at any time; rows paint with a plain QItemDelegate, as every
 // row delegate does.
-// Records that the table's own editors deliver as they finish (112 of the
-// input cells, 95 of the time-period widget) stop at the table, which sends
-// its own record for each edit instead, so an owner sees one record per edit.
+// Records that the table's own editors deliver as they finish stop at the
+// table, which sends its own record for each edit (see CParamTableView).
+// Both columns show every kind in one font, "fnt_default_normal" (its "_fix"
+// twin without font scale), the font a scale change gives every row, so a
+// fresh table looks as one after a change and "10.0 %" matches "20000 股";
+// all cells are right-aligned and vertically centred (combo rows take the
+// alignments their add gives).
+// The font-scale switch reaches each row's delegate once, as the row is
+// added, for every kind that has editor fonts.
 
 #include <QBrush>
 #include <QColor>
@@ -38,8 +44,8 @@
 
 #include "ParamTables/Delegates/CCheckCellDelegate.h"
 #include "ParamTables/Delegates/CCheckParamUnitCellDelegate.h"
-#include "CoreWidgets/CEventTableView.h"
 #include "ParamTables/CMultiParamsTableItem.h"
+#include "ParamTables/CParamTableView.h"
 #include "ParamTables/Delegates/CParamCellDelegate.h"
 #include "ParamCells/CParamCellUnitInfo.h"
 #include "ParamTables/Delegates/CRangeCellDelegate.h"
@@ -71,7 +77,7 @@ private:
     const QColor *m_pTitleColor;
 };
 
-class CMultiParamsTable : public CEventWidgetT<QTableView>, public CUiResourceChangeHandler
+class CMultiParamsTable : public CParamTableView, public CUiResourceChangeHandler
 {
     Q_OBJECT
 public:
@@ -90,6 +96,12 @@ public:
         Column_Name = 0,
         Column_Value = 1,
     };
+    // The precision argument that keeps a delegate's own default.
+    static constexpr int kKeepPrecision = -1;
+    // The precision unit-record delegates start with.
+    static constexpr int kDefaultPrecision = 4;
+    // Both cells of every row but combo rows, which bring their own.
+    static constexpr Qt::Alignment kCellAlignment = Qt::AlignRight | Qt::AlignVCenter;
 
     // bFontScale true: the plain theme keys; false: their "_fix" twins.
     CMultiParamsTable(QWidget *pParent, bool bFontScale);
@@ -127,8 +139,6 @@ public:
     // Empties the rows, the id map and the three sets; delegates made so far
     // stay alive as the table's children.
     void clear();
-    // The number of mapped item ids.
-    int rowCount() const;
     // The delegate of the id's row; null for an unmapped id.
     CMultiParamsTableItem *getItem(int nId) const;
     // The row's delegate, also before the view has been given it.
@@ -137,8 +147,6 @@ public:
     QAbstractItemDelegate *itemDelegate(const QModelIndex &index) const;
     // QAbstractItemView::edit(index) stays callable beside the override below.
     using QTableView::edit;
-    // Sum of the heights of all model rows.
-    int realHeight() const;
     // Row fonts and heights follow at once; editors keep the setting they had.
     void setFontScale(bool bFontScale);
     bool isFontScale() const { return m_bFontScale; }
@@ -174,28 +182,19 @@ public:
     void setItemHidden(int nId, bool bHidden);
     void showAllItems();
 
-    // Broadcasts a unit change to every range row that may change its unit.
-    void updateUnitForCode(QString qsUnit, int nUnit);
     // Ticks, in the open filter pop-up, the names of the shown filterable rows.
     void setMultiFilterWidgetParam();
     // The pop-up opened last, or null.
     CMultiParamFilterWidget *filterWidget() const;
 
     // --- Reading values by item id (neutral values for ids the table lacks) ---------
-    int itemInt(int nId) const;
-    double itemDouble(int nId) const;
-    // The value text of a time-point row as it stands.
-    QString itemText(int nId) const;
-    QPair<int, int> itemRangeInt(int nId) const;
-    QPair<double, double> itemRangeDouble(int nId) const;
-    QString itemUnit(int nId) const;
+    // The common readers (itemInt, itemDouble, itemText, itemRange*, itemUnit,
+    // itemHeight, itemPosition) are CParamTableView's.
     // (DBL_MAX, DBL_MAX) unless the row is a parameter row.
     QPair<double, double> cellRange(int nId) const;
     // (false, DBL_MAX) unless the row is a check row.
     QPair<bool, double> itemCheckDouble(int nId) const;
     QString getTriggerType(int nId) const;
-    double itemRangeTick(int nId) const;
-    QString itemRangeUnit(int nId) const;
     QVariant itemData(int nId) const;
     QStringList getQStringList(int nId) const;
     // (false, -1) unless the row is a check-time-point row.
@@ -203,22 +202,13 @@ public:
     int timeElapse(int nId) const;
     QPair<int, int> timeRange(int nId) const;
     EWgTimeRangeType itemTimeRangeType(int nId) const;
-    int itemHeight(int nId) const;
-    QPoint itemPosition(int nId) const;
 
     // --- Writing values by item id (ids the table lacks are ignored) ----------------
+    // The common writers (setItemText, setItemInt, setItemDouble, setRange*,
+    // setItemRange*, setItemTick, the two-argument setItemUnit) are
+    // CParamTableView's.
     void setItemName(int nId, QString qsName);
-    void setItemText(int nId, QString qsText);
-    // Clamped into the current unit's range on parameter rows.
-    void setItemInt(int nId, int nValue);
-    void setItemDouble(int nId, double dValue);
-    void setRangeInt(int nId, int nLower, int nUpper);
-    void setRangeDouble(int nId, double dLower, double dUpper);
-    void setItemRangeTick(int nId, double dTick);
-    void setItemRangeUnit(int nId, QString qsUnit);
-    void setItemTick(int nId, QString qsUnit, double dTick);
-    // Writes the text as the whole value; the delegate keeps its unit.
-    void setItemUnit(int nId, QString qsText);
+    using CParamTableView::setItemUnit;
     void setItemUnit(int nId, QString qsUnit, double dMin, double dMax, double dTick, bool bClear);
     void resetCellRange(int nId, double dMin, double dMax);
     void setCheckDouble(int nId, bool bChecked, double dValue, bool bTrigger);
@@ -242,9 +232,6 @@ public:
     // Fonts follow the fixed-font switch as they follow the scale.
     void setFixFont() override;
 
-signals:
-    void sigUnitChanging(QString qsUnit, int nUnit);
-
 protected:
     void createUi();
     void resetStyleSheet();
@@ -253,45 +240,23 @@ protected:
     void setItemBackgroundColor(QString qsKey);
     void contextMenuEvent(QContextMenuEvent *pEvent) override;
     void customCallBack(int nColumn, int nMode, QSet<QString> setSelection);
-    // Typing does not move the current row.
-    void keyboardSearch(const QString &qsSearch) override;
-    bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
-                     void *pData) override;
     // Rows appended at the end move no open editor: the editors' geometries
     // are left alone, which keeps filling a table with open editors linear.
     void rowsInserted(const QModelIndex &parent, int nStart, int nEnd) override;
     // Puts the row's delegate on the view before the row's editor opens.
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *pEvent) override;
-    // While an editor closes, the focus it holds goes back to the table. Qt
-    // does so only when the editor widget itself has the focus; the cells are
-    // composite and hold it in a child, and hiding them would pass it on with
-    // a Tab through the view, which moves the current cell even while the
-    // view is changing it (a use of freed memory inside Qt).
-    bool focusNextPrevChild(bool bNext) override;
     // Gives the view the row's delegate unless it has one for the row already.
     void installRowDelegate(int nRow);
-
-    // The model row of an id, or -1 when the id is unmapped or its row is gone.
-    int rowOf(int nId) const;
-    // The value cell's display text of a row.
-    QString valueText(int nRow) const;
-    void writeValue(int nRow, const QVariant &value);
-    // Writes the row's open editor into the model, so the record of an
-    // editor that commits only after it reports (a line edit, a time edit
-    // commit on the next turn of the event loop) never precedes its value.
-    void commitOpenEditor(int nId);
-    // Offers the record to the table's own handler, then to the owner.
-    void sendRecord(int nEventID, int nParam1, int nParam2, const QString &qsText, void *pData);
+    // The delegate of a model row, also before the view has been given it.
+    CMultiParamsTableItem *rowItem(int nRow) const override;
     QStandardItemModel *itemModel() const { return m_pModel; }
 
 protected slots:
-    void closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint) override;
     void slotSpinBoxValueChanged(int nId, int nValue);
     void slotComboBoxCurrentIndexChanged(int nId, int nIndex, QString qsText, QVariant data);
     void slotParamCellEditingFinished(int nId);
     void slotParamCellUnitClicked(int nId, QString qsUnit);
     void slotTimePeriodEditingFinished(int nId);
-    void slotUnitChanged(int nID, double d1, double d2);
     void slotTextButtonCellClicked(int nEventID, int nSenderID, void *pParam, int nCellId);
     void slotLineEditingFinished(int nId, const QString &qsText);
     void slotComboBoxEditFinish();
@@ -299,18 +264,15 @@ protected slots:
 private:
     // Steps shared by every add: the row, its two cells, fonts, height,
     // delegate and id mapping.
+    // bFontScaleSetting false: a kind without editor fonts (the switch is
+    // not handed to it).
     int appendRow(int nId, const QString &qsName, const QVariant &value,
-                  CMultiParamsTableItem *pItem, const QString &qsNameFontKey,
-                  const QString &qsValueFontKey, int nHeight,
-                  Qt::Alignment nameAlignment = Qt::AlignRight | Qt::AlignVCenter,
-                  Qt::Alignment valueAlignment = Qt::AlignRight | Qt::AlignVCenter);
+                  CMultiParamsTableItem *pItem, int nHeight, bool bFontScaleSetting = true,
+                  Qt::Alignment nameAlignment = kCellAlignment,
+                  Qt::Alignment valueAlignment = kCellAlignment);
     QStandardItem *newCell(bool bName, const QString &qsFontKey, Qt::Alignment alignment);
     QString normalFontKey() const;
-    QString parameterFontKey() const;
     int themeRowHeight() const;
-    // The delegate of a model row, as a parameter-table item.
-    CMultiParamsTableItem *rowItem(int nRow) const;
-    template<typename T> T *rowDelegate(int nId, int *pRow = nullptr) const;
     // The smallest id mapped to each model row (0 for none).
     QVector<int> idsByRow() const;
     void applyValueBackgrounds();
@@ -318,7 +280,6 @@ private:
     void setValueBackgrounds(const QBrush &enabled, const QBrush &disabled);
 
     CStandardItemModel *m_pModel = nullptr;
-    QMap<int, int> m_mapIdToRow;
     QSet<int> m_setAllItems;
     QSet<int> m_setVisibleItems;
     QSet<int> m_setFilterBlacklist;
@@ -326,10 +287,6 @@ private:
     bool m_bFontScale;
     bool m_bCustomWidgetVisible = true;
     QPointer<CMultiParamFilterWidget> m_pFilterWidget;
-    // Set while the table offers a record of its own to its own handler.
-    bool m_bOwnRecord = false;
-    // Editors being closed, counted through nested closes.
-    int m_nClosingEditors = 0;
     // The delegate of every model row, by row. The delegates are the table's
     // children and live as long as it does.
     QVector<CMultiParamsTableItem *> m_vecRowItems;

@@ -5,6 +5,12 @@
 // virtual hooks below. The base hooks give plain renderings and neutral parses;
 // each delegate kind overrides those of its own text encoding. Every delegate
 // places its editor over the whole cell.
+// The font-scale switch lives here for every kind: true, the editor uses the
+// plain theme font keys; false, their "_fix" twins. Kinds whose editors have
+// no font keys keep it without using it.
+// Tables may keep what a parse hook returned for a row's text; a delegate
+// whose parsing changes for the same text (another unit, precision, entry
+// list) says so with parseChanged(), which moves parseGeneration() on.
 
 #include <QItemDelegate>
 #include <QPair>
@@ -24,6 +30,12 @@ public:
     // The caller's item id of the row this delegate edits.
     int getId() const { return m_nId; }
 
+    void setIsFontScale(bool bFontScale) { m_bFontScale = bFontScale; }
+    bool isFontScale() const { return m_bFontScale; }
+
+    // Moves on whenever the parse hooks may read the same text differently.
+    quint32 parseGeneration() const { return m_nParseGeneration; }
+
     // Value -> value-cell text.
     virtual QString formatString(QString qsValue);
     virtual QString formatInt(int nValue);
@@ -40,8 +52,13 @@ public:
     void updateEditorGeometry(QWidget *pEditor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
 
+protected:
+    void parseChanged() const { ++m_nParseGeneration; }
+
 private:
     int m_nId;
+    bool m_bFontScale = true;
+    mutable quint32 m_nParseGeneration = 0;
 };
 
 } // namespace Wg

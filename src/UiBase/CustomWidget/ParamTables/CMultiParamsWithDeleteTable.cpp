@@ -32,73 +32,15 @@ CUiResource *theme()
 constexpr int kValueColumnWidth = 150;
 constexpr int kDeleteColumnWidth = 5;
 constexpr int kRowHeight = 22;
+// The precision the value delegates start with.
+constexpr int kDefaultPrecision = 4;
 
 } // namespace
-
-// --- CDeleteButtonCell ----------------------------------------------------------------
-
-CDeleteButtonCell::CDeleteButtonCell(int nId, QWidget *pParent)
-    : CWidgetList(Qt::Horizontal, pParent)
-    , m_nId(nId)
-{
-    CUiResource *pTheme = theme();
-    resize(pTheme->getSize(QStringLiteral("siz_operation_cell_width")),
-           pTheme->getSize(QStringLiteral("siz_operation_cell_height")));
-    setMargin(0, 0, 0, 0);
-    addFixedSpace(1);
-    m_pButton = new CPushButton(QStringLiteral("tc_img_btn_basket_del"), 0, this);
-    m_pButton->move((width() - m_pButton->width()) / 2, (height() - m_pButton->height()) / 2);
-    addFixedWidget(m_pButton, WidgetListAnchor_Center);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-CDeleteButtonCell::~CDeleteButtonCell() = default;
-
-bool CDeleteButtonCell::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
-                                    void *pData)
-{
-    if (nEventID == Event_ButtonClicked) {
-        emit sigBtnClicked(m_nId);
-        return true;
-    }
-    return CWidgetList::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
-}
-
-void CDeleteButtonCell::paintEvent(QPaintEvent *)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), *theme()->getColor(QStringLiteral("clr_lineedit_bg")));
-}
-
-// --- CDeleteButtonDelegate ------------------------------------------------------------
-
-CDeleteButtonDelegate::CDeleteButtonDelegate(QObject *pParent, int nId)
-    : CMultiParamsTableItem(pParent, nId)
-    , m_nCurrentId(nId)
-{
-}
-
-CDeleteButtonDelegate::~CDeleteButtonDelegate() = default;
-
-QWidget *CDeleteButtonDelegate::createEditor(QWidget *pParent, const QStyleOptionViewItem &,
-                                             const QModelIndex &) const
-{
-    auto *pCell = new CDeleteButtonCell(m_nCurrentId, pParent);
-    connect(pCell, &CDeleteButtonCell::sigBtnClicked, this,
-            &CDeleteButtonDelegate::sigDelBtnClicked);
-    return pCell;
-}
-
-void CDeleteButtonDelegate::setEditorData(QWidget *, const QModelIndex &) const { }
-
-void CDeleteButtonDelegate::setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const
-{
-}
 
 // --- CMultiParamsWithDeleteTable ----------------------------------------------------------
 
 CMultiParamsWithDeleteTable::CMultiParamsWithDeleteTable(QWidget *pParent)
-    : CEventWidgetT<QTableView>(pParent, Qt::WindowFlags())
+    : CParamTableView(pParent, Column_Value)
 {
     createUi();
 }
@@ -113,7 +55,7 @@ void CMultiParamsWithDeleteTable::createUi()
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_pModel = new QStandardItemModel(0, 2, this);
-    setModel(m_pModel);
+    setRowModel(m_pModel);
     setShowGrid(true);
     setWordWrap(false);
     setColumnWidth(Column_Value, kValueColumnWidth);
@@ -122,7 +64,10 @@ void CMultiParamsWithDeleteTable::createUi()
     setFrameStyle(0);
 }
 
-void CMultiParamsWithDeleteTable::keyboardSearch(const QString &) { }
+CMultiParamsTableItem *CMultiParamsWithDeleteTable::rowItem(int) const
+{
+    return m_pValueDelegate.data();
+}
 
 CMultiParamsTableItem *CMultiParamsWithDeleteTable::valueDelegate() const
 {
@@ -137,6 +82,15 @@ void CMultiParamsWithDeleteTable::replaceValueDelegate(CMultiParamsTableItem *pD
         m_pValueDelegate->deleteLater();
     m_pValueDelegate = pDelegate;
     setItemDelegateForColumn(Column_Value, pDelegate);
+    // Every row now parses with the new delegate.
+    dropParsedValues();
+}
+
+int CMultiParamsWithDeleteTable::appendEmptyRow(MultiParamsColumnType eType)
+{
+    m_eColumnType = eType;
+    m_pModel->appendRow(QList<QStandardItem *>() << new QStandardItem << new QStandardItem);
+    return m_pModel->rowCount() - 1;
 }
 
 int CMultiParamsWithDeleteTable::finishRow(int nId, int nRow, const QString &qsText)
@@ -157,7 +111,7 @@ int CMultiParamsWithDeleteTable::finishRow(int nId, int nRow, const QString &qsT
     pItem->setFont(*theme()->getFont(QStringLiteral("fnt_default_normal_fix")));
     setColumnWidth(Column_Value, kValueColumnWidth);
     setRowHeight(nRow, kRowHeight);
-    m_mapIdToRow.insert(nId, nRow);
+    mapId(nId, nRow);
     return nRow;
 }
 
@@ -167,13 +121,10 @@ int CMultiParamsWithDeleteTable::addRangeCell(MultiParamsColumnType eType, int n
                                               double dValue, int nPrecision, QString qsSeparator,
                                               bool bCanChangeUnit)
 {
-    m_eColumnType = eType;
-    m_pModel->appendRow(QList<QStandardItem *>() << new QStandardItem << new QStandardItem);
-    const int nRow = m_pModel->rowCount() - 1;
-
+    const int nRow = appendEmptyRow(eType);
     auto *pDelegate = new CRangeCellDelegate(this, nId, nDataType, dLowerMin, dLowerMax, dUpperMin,
                                              dUpperMax, dTick, qsUnit, dValue, qsSeparator);
-    if (nPrecision != -1)
+    if (nPrecision != kKeepPrecision)
         pDelegate->setPrecision(nPrecision);
     pDelegate->setIsFontScale(false);
     pDelegate->setCanChangeUnit(bCanChangeUnit);
@@ -192,15 +143,12 @@ int CMultiParamsWithDeleteTable::addParamUnitCell(MultiParamsColumnType eType, i
                                                   QList<CParamCellUnitInfo> listUnits,
                                                   double dValue, int nPrecision)
 {
-    m_eColumnType = eType;
-    m_pModel->appendRow(QList<QStandardItem *>() << new QStandardItem << new QStandardItem);
-    const int nRow = m_pModel->rowCount() - 1;
-
+    const int nRow = appendEmptyRow(eType);
     const CParamCellUnitInfo first = listUnits.isEmpty() ? CParamCellUnitInfo() : listUnits.first();
     const int nType = listUnits.isEmpty() ? int(QVariant::Int) : first.m_nType;
     const double dStep = listUnits.isEmpty() ? 0.0 : first.stepDouble();
-    auto *pDelegate = new CParamCellDelegate(this, nId, listUnits, dValue, 4);
-    if (nPrecision != -1)
+    auto *pDelegate = new CParamCellDelegate(this, nId, listUnits, dValue, kDefaultPrecision);
+    if (nPrecision != kKeepPrecision)
         pDelegate->setPrecision(nPrecision);
     connect(pDelegate, &CParamCellDelegate::editingFinished, this,
             &CMultiParamsWithDeleteTable::slotParamCellEditingFinished);
@@ -213,13 +161,13 @@ void CMultiParamsWithDeleteTable::clear()
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pModel->setColumnCount(2);
-    m_mapIdToRow.clear();
+    idMap().clear();
 }
 
 QList<CTrdTimeIntervalItemParam> CMultiParamsWithDeleteTable::getCurrentParam() const
 {
     QList<CTrdTimeIntervalItemParam> listParams;
-    for (auto it = m_mapIdToRow.constBegin(); it != m_mapIdToRow.constEnd(); ++it) {
+    for (auto it = idMap().constBegin(); it != idMap().constEnd(); ++it) {
         CTrdTimeIntervalItemParam param;
         param.m_nItemId = it.key();
         switch (m_eColumnType) {
@@ -247,14 +195,6 @@ QList<CTrdTimeIntervalItemParam> CMultiParamsWithDeleteTable::getCurrentParam() 
     return listParams;
 }
 
-int CMultiParamsWithDeleteTable::realHeight() const
-{
-    int nHeight = 0;
-    for (int nRow = 0, nCount = m_pModel->rowCount(); nRow < nCount; ++nRow)
-        nHeight += rowHeight(nRow);
-    return nHeight;
-}
-
 void CMultiParamsWithDeleteTable::setEnabled(bool bEnabled)
 {
     for (int nRow = 0, nCount = m_pModel->rowCount(); nRow < nCount; ++nRow) {
@@ -267,210 +207,31 @@ void CMultiParamsWithDeleteTable::setEnabled(bool bEnabled)
     }
 }
 
-void CMultiParamsWithDeleteTable::updateUnitForCode(QString qsUnit, int nUnit)
-{
-    emit sigUnitChanging(qsUnit, nUnit);
-}
-
 // --- Records -----------------------------------------------------------------------------
-
-bool CMultiParamsWithDeleteTable::handleEvent(int nEventID, int nParam1, int nParam2,
-                                              const QString &qsText, void *pData)
-{
-    if (!m_bOwnRecord && nEventID == Event_EditingFinished)
-        return true;
-    return CEventWidgetT<QTableView>::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
-}
-
-void CMultiParamsWithDeleteTable::closeEditor(QWidget *pEditor,
-                                              QAbstractItemDelegate::EndEditHint hint)
-{
-    QPointer<CMultiParamsWithDeleteTable> pSelf(this);
-    ++m_nClosingEditors;
-    QTableView::closeEditor(pEditor, hint);
-    if (pSelf)
-        --m_nClosingEditors;
-}
-
-bool CMultiParamsWithDeleteTable::focusNextPrevChild(bool bNext)
-{
-    if (m_nClosingEditors > 0) {
-        if (focusPolicy() != Qt::NoFocus)
-            setFocus(Qt::OtherFocusReason);
-        return true;
-    }
-    return QTableView::focusNextPrevChild(bNext);
-}
-
-void CMultiParamsWithDeleteTable::sendRecord(int nEventID, int nParam1, int nParam2)
-{
-    QPointer<CMultiParamsWithDeleteTable> pSelf(this);
-    const bool bWasOwn = m_bOwnRecord;
-    m_bOwnRecord = true;
-    const bool bHandled = handleEvent(nEventID, nParam1, nParam2, QString(), nullptr);
-    if (!pSelf)
-        return;
-    m_bOwnRecord = bWasOwn;
-    if (!bHandled)
-        deliverEvent(nEventID, nParam1, nParam2, QString(), nullptr);
-}
 
 void CMultiParamsWithDeleteTable::slotParamCellEditingFinished(int nId)
 {
-    sendRecord(Event_EditingFinished, nId, 0);
-}
-
-void CMultiParamsWithDeleteTable::slotUnitChanged(int nID, double d1, double d2)
-{
-    setRangeDouble(nID, d1, d2);
+    commitOpenEditor(nId);
+    sendRecord(Event_EditingFinished, nId, 0, QString(), nullptr);
 }
 
 void CMultiParamsWithDeleteTable::slotDeleteBtnClicked(int nId)
 {
-    const int nRow = m_mapIdToRow.value(nId, -1);
+    const int nRow = idMap().value(nId, -1);
     WG_LOG_ERROR(this, "slotDeleteBtnClicked nId : %1%, nRowId: %2%", nId, nRow);
     if (nRow < 0 || nRow >= m_pModel->rowCount())
         return;
     if (!m_pModel->removeRow(nRow))
         return;
-    m_mapIdToRow.remove(nId);
-    for (auto it = m_mapIdToRow.begin(); it != m_mapIdToRow.end(); ++it) {
+    idMap().remove(nId);
+    for (auto it = idMap().begin(); it != idMap().end(); ++it) {
         if (it.value() > nRow)
             --it.value();
     }
-    sendRecord(Event_EntryDeleted, nRow, m_mapIdToRow.size());
+    sendRecord(Event_EntryDeleted, nRow, idMap().size(), QString(), nullptr);
 }
 
 // --- By item id ----------------------------------------------------------------------------
-
-int CMultiParamsWithDeleteTable::rowOf(int nId) const
-{
-    const auto it = m_mapIdToRow.constFind(nId);
-    if (it == m_mapIdToRow.constEnd())
-        return -1;
-    return it.value() >= 0 && it.value() < m_pModel->rowCount() ? it.value() : -1;
-}
-
-QString CMultiParamsWithDeleteTable::valueText(int nRow) const
-{
-    const QStandardItem *pItem = m_pModel->item(nRow, Column_Value);
-    return pItem ? pItem->data(Qt::DisplayRole).toString() : QString();
-}
-
-void CMultiParamsWithDeleteTable::writeValue(int nRow, const QString &qsText)
-{
-    if (QStandardItem *pItem = m_pModel->item(nRow, Column_Value))
-        pItem->setData(qsText, Qt::EditRole);
-}
-
-template<typename T> T *CMultiParamsWithDeleteTable::valueDelegateFor(int nId, int *pRow) const
-{
-    const int nRow = rowOf(nId);
-    if (pRow)
-        *pRow = nRow;
-    return nRow < 0 ? nullptr : qobject_cast<T *>(itemDelegateForColumn(Column_Value));
-}
-
-double CMultiParamsWithDeleteTable::itemDouble(int nId) const
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = valueDelegateFor<CMultiParamsTableItem>(nId, &nRow);
-    return pItem ? pItem->toDouble(valueText(nRow)) : 0.0;
-}
-
-int CMultiParamsWithDeleteTable::itemInt(int nId) const
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = valueDelegateFor<CMultiParamsTableItem>(nId, &nRow);
-    return pItem ? pItem->toInt(valueText(nRow)) : 0;
-}
-
-QString CMultiParamsWithDeleteTable::itemText(int nId) const
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = valueDelegateFor<CMultiParamsTableItem>(nId, &nRow);
-    return pItem ? pItem->toString(valueText(nRow)) : QString();
-}
-
-QString CMultiParamsWithDeleteTable::itemUnit(int nId) const
-{
-    const CParamCellDelegate *pItem = valueDelegateFor<CParamCellDelegate>(nId);
-    return pItem ? pItem->unit() : QString();
-}
-
-QPair<double, double> CMultiParamsWithDeleteTable::itemRangeDouble(int nId) const
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = valueDelegateFor<CMultiParamsTableItem>(nId, &nRow);
-    return pItem ? pItem->toRangeDouble(valueText(nRow)) : qMakePair(0.0, 0.0);
-}
-
-QPair<int, int> CMultiParamsWithDeleteTable::itemRangeInt(int nId) const
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = valueDelegateFor<CMultiParamsTableItem>(nId, &nRow);
-    return pItem ? pItem->toRangeInt(valueText(nRow)) : qMakePair(0, 0);
-}
-
-double CMultiParamsWithDeleteTable::itemRangeTick(int nId) const
-{
-    const CRangeCellDelegate *pItem = valueDelegateFor<CRangeCellDelegate>(nId);
-    return pItem ? pItem->getTick() : 1.0;
-}
-
-QString CMultiParamsWithDeleteTable::itemRangeUnit(int nId) const
-{
-    const CRangeCellDelegate *pItem = valueDelegateFor<CRangeCellDelegate>(nId);
-    return pItem ? pItem->getUnit() : QString();
-}
-
-int CMultiParamsWithDeleteTable::itemHeight(int nId) const
-{
-    const int nRow = rowOf(nId);
-    return nRow < 0 ? 0 : rowHeight(nRow);
-}
-
-QPoint CMultiParamsWithDeleteTable::itemPosition(int nId) const
-{
-    const int nRow = rowOf(nId);
-    if (nRow < 0)
-        return QPoint(0, 0);
-    return QPoint(columnViewportPosition(Column_Value), rowViewportPosition(nRow));
-}
-
-void CMultiParamsWithDeleteTable::setItemDouble(int nId, double dValue)
-{
-    int nRow = -1;
-    if (CMultiParamsTableItem *pItem = valueDelegateFor<CMultiParamsTableItem>(nId, &nRow))
-        writeValue(nRow, pItem->formatDouble(dValue));
-}
-
-void CMultiParamsWithDeleteTable::setItemInt(int nId, int nValue)
-{
-    int nRow = -1;
-    CMultiParamsTableItem *pItem = valueDelegateFor<CMultiParamsTableItem>(nId, &nRow);
-    if (!pItem)
-        return;
-    if (auto *pParam = qobject_cast<CParamCellDelegate *>(pItem)) {
-        const QPair<double, double> range = pParam->range();
-        const auto unset = [](double d) { return std::fabs(d - DBL_MAX) <= 1e-5; };
-        if (!unset(range.first) && !unset(range.second)) {
-            int nLow = ParamTableText::truncToInt(range.first);
-            int nHigh = ParamTableText::truncToInt(range.second);
-            if (nLow > nHigh)
-                std::swap(nLow, nHigh);
-            nValue = qBound(nLow, nValue, nHigh);
-        }
-    }
-    writeValue(nRow, pItem->formatInt(nValue));
-}
-
-void CMultiParamsWithDeleteTable::setItemText(int nId, QString qsText)
-{
-    int nRow = -1;
-    if (CMultiParamsTableItem *pItem = valueDelegateFor<CMultiParamsTableItem>(nId, &nRow))
-        writeValue(nRow, pItem->formatString(qsText));
-}
 
 void CMultiParamsWithDeleteTable::setItemName(int nId, QString qsName)
 {
@@ -503,28 +264,18 @@ void CMultiParamsWithDeleteTable::setItemEnabled(int nId, bool bEnabled)
     pItem->setEnabled(bEnabled);
     pItem->setBackground(
         QBrush(*theme()->getColor(bEnabled ? QStringLiteral("clr_lineedit_bg")
-                                           : QStringLiteral("clr_lineedit_bg_disabled"))));
-    if (QWidget *pCell = indexWidget(index))
+                                           : QStringLiteral("clr_param_table_delete_disabled"))));
+    // The button cell over the item paints the same colour and takes no click.
+    if (QWidget *pCell = indexWidget(index)) {
         pCell->setEnabled(bEnabled);
-}
-
-void CMultiParamsWithDeleteTable::setItemTick(int nId, QString qsUnit, double dTick)
-{
-    if (CParamCellDelegate *pItem = valueDelegateFor<CParamCellDelegate>(nId))
-        pItem->setTick(qsUnit, dTick);
-}
-
-void CMultiParamsWithDeleteTable::setItemUnit(int nId, QString qsText)
-{
-    int nRow = -1;
-    if (valueDelegateFor<CParamCellDelegate>(nId, &nRow))
-        writeValue(nRow, qsText);
+        pCell->update();
+    }
 }
 
 void CMultiParamsWithDeleteTable::setItemUnit(int nId, QString qsUnit, double dMin, double dMax,
                                               double dTick, bool bClear)
 {
-    CParamCellDelegate *pItem = valueDelegateFor<CParamCellDelegate>(nId);
+    CParamCellDelegate *pItem = rowDelegate<CParamCellDelegate>(nId);
     if (!pItem)
         return;
     if (bClear)
@@ -532,32 +283,6 @@ void CMultiParamsWithDeleteTable::setItemUnit(int nId, QString qsUnit, double dM
     pItem->setUnit(qsUnit);
     pItem->resetRange(dMin, dMax);
     pItem->setTick(qsUnit, dTick);
-}
-
-void CMultiParamsWithDeleteTable::setItemRangeTick(int nId, double dTick)
-{
-    if (CRangeCellDelegate *pItem = valueDelegateFor<CRangeCellDelegate>(nId))
-        pItem->setTick(dTick);
-}
-
-void CMultiParamsWithDeleteTable::setItemRangeUnit(int nId, QString qsUnit)
-{
-    if (CRangeCellDelegate *pItem = valueDelegateFor<CRangeCellDelegate>(nId))
-        pItem->setUnit(qsUnit);
-}
-
-void CMultiParamsWithDeleteTable::setRangeDouble(int nId, double dLower, double dUpper)
-{
-    int nRow = -1;
-    if (CRangeCellDelegate *pItem = valueDelegateFor<CRangeCellDelegate>(nId, &nRow))
-        writeValue(nRow, pItem->formatRangeDouble(dLower, dUpper));
-}
-
-void CMultiParamsWithDeleteTable::setRangeInt(int nId, int nLower, int nUpper)
-{
-    int nRow = -1;
-    if (CRangeCellDelegate *pItem = valueDelegateFor<CRangeCellDelegate>(nId, &nRow))
-        writeValue(nRow, pItem->formatRangeInt(nLower, nUpper));
 }
 
 } // namespace Wg

@@ -70,14 +70,14 @@ void CTextButtonCell::setFontKey(QString qsKey)
 bool CTextButtonCell::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                                   void *pData)
 {
-    if (nEventID == Event_ButtonClicked) {
+    if (nEventID == CPushButton::Event_Clicked) {
         if (nParam1 == ButtonId)
-            emit sigCellClicked(Event_ButtonClicked, ButtonId, this, m_nId);
+            emit sigCellClicked(CPushButton::Event_Clicked, ButtonId, this, m_nId);
         return true;
     }
-    if (nEventID == Event_TextClicked) {
+    if (nEventID == CSimpleTextWidget::Event_Clicked) {
         if (nParam1 == TextId)
-            emit sigCellClicked(Event_TextClicked, TextId, this, m_nId);
+            emit sigCellClicked(CSimpleTextWidget::Event_Clicked, TextId, this, m_nId);
         return true;
     }
     return CBaseWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);

@@ -19,10 +19,6 @@ class CTextButtonCell : public CWidgetList
 {
     Q_OBJECT
 public:
-    enum EEventId {
-        Event_ButtonClicked = 5,
-        Event_TextClicked = 10,
-    };
     enum EChildId {
         TextId = 0,
         ButtonId = 1,

@@ -1,6 +1,12 @@
 #include "ParamTables/ParamTableText.h"
 
+#include <QValidator>
+
+#include "BaseUtils/CLogCenter.h"
+#include "BaseUtils/WgLog.h"
 #include "FormatKit/NumberFormat.h"
+#include "UiHelpers/CDoubleValidator.h"
+#include "UiHelpers/CIntValidator.h"
 
 #include <limits>
 
@@ -25,6 +31,23 @@ QString priceText(double dValue, double dTick)
     return formatDoubleNumber(dValue, tLastDecimals, {}, false, invalidNumberText());
 }
 } // namespace
+
+const QString &offText()
+{
+    static const QString s_qsOff = QStringLiteral("不启用");
+    return s_qsOff;
+}
+
+const QString &timeFormat()
+{
+    static const QString s_qsFormat = QStringLiteral("hh:mm:ss");
+    return s_qsFormat;
+}
+
+QString timeText(const QTime &time)
+{
+    return time.toString(timeFormat());
+}
 
 QString invalidNumberText()
 {
@@ -246,25 +269,46 @@ CParamCellUnitInfo &unitRecord(QMap<QString, CParamCellUnitInfo> &mapUnits, cons
     return it.value();
 }
 
-namespace {
-const char *const kClosedProperty = "_wg_editor_closed";
-const char *const kReportedProperty = "_wg_editor_reported";
-} // namespace
-
-void markEditorClosed(QObject *pEditor)
+QString fixUpLogged(QString qsValue, const QValidator *pValidator, int nId)
 {
-    if (pEditor)
-        pEditor->setProperty(kClosedProperty, true);
+    const bool bLog
+        = CLogCenter::instance()->fileLogEnabled(kLogCategory) && dbgLogger()->isDebugEnabled();
+    if (bLog)
+        wgDebugLog(kLogCategory,
+                   "Cell (%p) %d (is_int_validator=%d, is_double_validator=%d) value before fixup "
+                   ": %s",
+                   static_cast<const void *>(pValidator), nId,
+                   qobject_cast<const CIntValidator *>(pValidator) ? 1 : 0,
+                   qobject_cast<const CDoubleValidator *>(pValidator) ? 1 : 0,
+                   qsValue.toUtf8().constData());
+    if (pValidator)
+        pValidator->fixup(qsValue);
+    if (bLog)
+        wgDebugLog(kLogCategory, "Cell (%p) %d value after fixup : %s",
+                   static_cast<const void *>(pValidator), nId, qsValue.toUtf8().constData());
+    return qsValue;
 }
 
-bool takeEditorFinish(QObject *pEditor)
+int validatorIntStep(const CParamCellUnitInfo &info)
 {
-    if (!pEditor || !pEditor->property(kClosedProperty).toBool())
-        return true;
-    if (pEditor->property(kReportedProperty).toBool())
-        return false;
-    pEditor->setProperty(kReportedProperty, true);
-    return true;
+    return info.hasStep() ? info.stepInt() : CParamCellUnitInfo::kNoIntStep;
+}
+
+double validatorDoubleStep(const CParamCellUnitInfo &info)
+{
+    return info.hasStep() ? info.stepDouble() : std::numeric_limits<double>::infinity();
+}
+
+int validatorIntStep(double dTick)
+{
+    const int nStep = truncToInt(dTick);
+    return CParamCellUnitInfo::isIntStep(nStep) ? nStep : CParamCellUnitInfo::kNoIntStep;
+}
+
+double validatorDoubleStep(double dTick)
+{
+    return CParamCellUnitInfo::isDoubleStep(dTick) ? dTick
+                                                   : std::numeric_limits<double>::infinity();
 }
 
 } // namespace ParamTableText

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPair>
 #include <QString>
+#include <QTime>
 #include <QVariant>
 
 #include <climits>
@@ -17,8 +18,23 @@
 
 #include "ParamCells/CParamCellUnitInfo.h"
 
+class QValidator;
+
 namespace Wg {
 namespace ParamTableText {
+
+// The debug-log category of the delegates' fix-up lines.
+constexpr int kLogCategory = 44;
+
+// The most decimals a delegate's precision may ask for: what a double carries.
+constexpr double kMaxPrecision = 15.0;
+
+// The value text of a switched-off row.
+const QString &offText();
+// How time rows write a time.
+const QString &timeFormat();
+// A time in the time rows' format.
+QString timeText(const QTime &time);
 
 // The invalid text the tables write for a number FormatKit cannot render.
 QString invalidNumberText();
@@ -81,36 +97,32 @@ double editorNumber(const QString &qsText, const QString &qsUnit);
 // The unit's record, created with defaults (type 2, no limits) when missing.
 CParamCellUnitInfo &unitRecord(QMap<QString, CParamCellUnitInfo> &mapUnits, const QString &qsUnit);
 
+// qsValue after the validator's fix-up (none without a validator); when the
+// delegates' debug-log category is on, the value before and after goes to
+// the debug log with the validator and the item id.
+QString fixUpLogged(QString qsValue, const QValidator *pValidator, int nId);
+
+// The step a validator is given for a record or a bare tick: the step itself,
+// or the "no step" marker (INT_MAX, +infinity) where the cells' rules see none.
+int validatorIntStep(const CParamCellUnitInfo &info);
+double validatorDoubleStep(const CParamCellUnitInfo &info);
+int validatorIntStep(double dTick);
+double validatorDoubleStep(double dTick);
+
 // Puts one validator per unit record on a cell whose validator setters take
-// the unit: type 2 with step INT_MAX for a zero step, type 6 with step
-// infinity for a step that counts as zero; other types get none.
+// the unit; records of other types than int and double get none.
 template<typename Cell>
 void installUnitValidators(Cell *pCell, const QMap<QString, CParamCellUnitInfo> &mapUnits)
 {
     for (auto it = mapUnits.constBegin(); it != mapUnits.constEnd(); ++it) {
         const CParamCellUnitInfo &info = it.value();
-        if (info.m_nType == QVariant::Int) {
-            const int nStep = info.stepInt();
-            pCell->setIntValidator(it.key(), info.minInt(), info.maxInt(),
-                                   nStep != 0 ? nStep : INT_MAX);
-        } else if (info.m_nType == QVariant::Double) {
-            const double dStep = info.stepDouble();
-            pCell->setDoubleValidator(
-                it.key(), info.minDouble(), info.maxDouble(),
-                std::fabs(dStep) > 1e-5 ? dStep : std::numeric_limits<double>::infinity());
-        }
+        if (info.m_nType == QVariant::Int)
+            pCell->setIntValidator(it.key(), info.minInt(), info.maxInt(), validatorIntStep(info));
+        else if (info.m_nType == QVariant::Double)
+            pCell->setDoubleValidator(it.key(), info.minDouble(), info.maxDouble(),
+                                      validatorDoubleStep(info));
     }
 }
-
-// --- Editing sessions ------------------------------------------------------------------
-
-// An editor's end of editing may arrive twice: hiding the closed editor takes
-// the focus from its line edit, which finishes once more. The delegates mark
-// an editor closed as it asks to close, and report one finish after that.
-void markEditorClosed(QObject *pEditor);
-// True when the editor's finish is to be reported: always while it is open,
-// once after it closed.
-bool takeEditorFinish(QObject *pEditor);
 
 } // namespace ParamTableText
 } // namespace Wg

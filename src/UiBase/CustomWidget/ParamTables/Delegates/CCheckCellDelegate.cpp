@@ -13,6 +13,7 @@
 
 #include "BaseUtils/CLogCenter.h"
 #include "BaseUtils/WgLog.h"
+#include "CoreWidgets/CLineEdit.h"
 #include "ParamCells/CCheckParameterCell.h"
 #include "ParamTables/ParamTableText.h"
 #include "UiHelpers/CDoubleValidator.h"
@@ -21,16 +22,17 @@
 namespace Wg {
 
 namespace {
-constexpr int kLogCategory = 44;
+using ParamTableText::offText;
 
-bool debugLogOn()
+// The entered value as the INFO line may show it: never the text of an edit
+// that hides what is typed.
+QString loggableValue(const QObject *pEditor, const QString &qsValue)
 {
-    return CLogCenter::instance()->fileLogEnabled(kLogCategory) && dbgLogger()->isDebugEnabled();
-}
-
-QString offText()
-{
-    return QStringLiteral("不启用");
+    const auto *pCell = qobject_cast<const CCheckParameterCell *>(pEditor);
+    const CLineEdit *pEdit = pCell ? pCell->getEditor() : nullptr;
+    if (pEdit && pEdit->echoMode() != QLineEdit::Normal)
+        return QStringLiteral("(entered, not shown)");
+    return qsValue;
 }
 } // namespace
 
@@ -53,26 +55,25 @@ QWidget *CCheckCellDelegate::createEditor(QWidget *pParent, const QStyleOptionVi
 {
     auto *pCell = new CCheckParameterCell(getId(), QString(), m_qsCheckText, m_bChecked,
                                           m_info.m_qsUnit, m_info.m_nType, pParent, m_bTrigger);
-    pCell->setFontKey(m_bFontScale ? QStringLiteral("fnt_default_normal")
-                                   : QStringLiteral("fnt_default_normal_fix"));
+    pCell->setFontKey(isFontScale() ? QStringLiteral("fnt_default_normal")
+                                    : QStringLiteral("fnt_default_normal_fix"));
     pCell->setSpacing(0);
-    if (m_info.m_nType == QVariant::Int) {
-        const int nStep = m_info.stepInt();
-        pCell->setIntValidator(m_info.minInt(), m_info.maxInt(), nStep != 0 ? nStep : INT_MAX);
-    } else if (m_info.m_nType == QVariant::Double) {
-        const double dStep = m_info.stepDouble();
-        pCell->setDoubleValidator(
-            m_info.minDouble(), m_info.maxDouble(),
-            std::fabs(dStep) > 1e-5 ? dStep : std::numeric_limits<double>::infinity());
-    }
+    // No tip before the row's value is loaded (setEditorData turns them on).
+    pCell->setShowTip(false);
+    if (m_info.m_nType == QVariant::Int)
+        pCell->setIntValidator(m_info.minInt(), m_info.maxInt(),
+                               ParamTableText::validatorIntStep(m_info));
+    else if (m_info.m_nType == QVariant::Double)
+        pCell->setDoubleValidator(m_info.minDouble(), m_info.maxDouble(),
+                                  ParamTableText::validatorDoubleStep(m_info));
+    m_session.open(pCell);
     connect(pCell, &CCheckParameterCell::sigEditingFinished, this,
             &CCheckCellDelegate::slotEditingFinished);
     connect(pCell, &CCheckParameterCell::commitData, this, &CCheckCellDelegate::commitData);
     // Before the relay: the view hides the editor while handling it.
-    connect(pCell, &CCheckParameterCell::closeEditor, this,
-            [pCell](QWidget *, QAbstractItemDelegate::EndEditHint) {
-                ParamTableText::markEditorClosed(pCell);
-            });
+    connect(
+        pCell, &CCheckParameterCell::closeEditor, this,
+        [this, pCell](QWidget *, QAbstractItemDelegate::EndEditHint) { m_session.close(pCell); });
     connect(pCell, &CCheckParameterCell::closeEditor, this, &CCheckCellDelegate::closeEditor);
     return pCell;
 }
@@ -83,6 +84,14 @@ void CCheckCellDelegate::setEditorData(QWidget *pEditor, const QModelIndex &inde
     if (!pCell)
         return;
     QString qsText = index.data(Qt::DisplayRole).toString();
+    // Loading shows no tip: the text is the row's own value.
+    pCell->setShowTip(false);
+    loadText(pCell, qsText);
+    pCell->setShowTip(true);
+}
+
+void CCheckCellDelegate::loadText(CCheckParameterCell *pCell, QString qsText) const
+{
     if (qsText == offText()) {
         pCell->setChecked(false);
         return;
@@ -120,21 +129,7 @@ void CCheckCellDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pMod
     m_bChecked = pCell->checked();
     QString qsValue = pCell->toString();
     if (m_bChecked) {
-        const QValidator *pValidator = pCell->getValidator();
-        if (debugLogOn())
-            wgDebugLog(kLogCategory,
-                       "Cell (%p) %d (is_int_validator=%d, is_double_validator=%d) value before "
-                       "fixup : %s",
-                       static_cast<const void *>(pValidator), getId(),
-                       qobject_cast<const CIntValidator *>(pValidator) ? 1 : 0,
-                       qobject_cast<const CDoubleValidator *>(pValidator) ? 1 : 0,
-                       qsValue.toUtf8().constData());
-        if (pValidator)
-            pValidator->fixup(qsValue);
-        if (debugLogOn())
-            wgDebugLog(kLogCategory, "Cell (%p) %d value after fixup : %s",
-                       static_cast<const void *>(pValidator), getId(),
-                       qsValue.toUtf8().constData());
+        qsValue = ParamTableText::fixUpLogged(qsValue, pCell->getValidator(), getId());
         qsValue += ParamTableText::unitSuffix(m_info.m_qsUnit);
         if (m_bTrigger) {
             qsValue = pCell->extraString() + qsValue;
@@ -210,10 +205,10 @@ QString CCheckCellDelegate::formatDouble(double dValue)
 
 void CCheckCellDelegate::slotEditingFinished(QString qsValue)
 {
-    if (!ParamTableText::takeEditorFinish(sender()))
+    if (!m_session.takeFinish(sender()))
         return;
     WG_LOG_INFO(this, "%s %s %s value is %s", m_info.m_qsSecondText, m_qsCheckText,
-                m_bChecked ? "checked" : "unchecked", qsValue);
+                m_bChecked ? "checked" : "unchecked", loggableValue(sender(), qsValue));
     emit editingFinished(getId());
 }
 

@@ -7,14 +7,19 @@
 // Its own parsers toString/toInt/toDouble are const operations that know the
 // check state, not the table's parse hooks: through the base class a check
 // row reads as empty and 0 (owners use itemCheckDouble).
+// The INFO line of a finished entry names the value only when the editor
+// shows what is typed; a masked entry is logged as entered, not shown.
 
 #include <QPair>
 #include <QString>
 
+#include "ParamTables/CEditorSession.h"
 #include "ParamTables/CMultiParamsTableItem.h"
 #include "ParamCells/CParamCellUnitInfo.h"
 
 namespace Wg {
+
+class CCheckParameterCell;
 
 class CCheckCellDelegate : public CMultiParamsTableItem
 {
@@ -40,8 +45,6 @@ public:
     void resetRange(double dMin, double dMax);
     QString getTriggerType() const { return m_qsTriggerType; }
     void setTriggerType(QString qsType) { m_qsTriggerType = qsType; }
-    void setIsFontScale(bool bFontScale) { m_bFontScale = bFontScale; }
-    bool isFontScale() const { return m_bFontScale; }
 
     // "不启用" when off; else the text before the unit.
     QString toString(QString qsText) const;
@@ -61,6 +64,7 @@ protected slots:
     void slotEditingFinished(QString qsValue);
 
 private:
+    void loadText(CCheckParameterCell *pCell, QString qsText) const;
     // The number part of a trigger text "prefix sign number", or the text.
     QString numberPart(const QString &qsText) const;
 
@@ -68,9 +72,9 @@ private:
     // Mutable: committing an edit stores the editor's state.
     mutable bool m_bChecked;
     CParamCellUnitInfo m_info;
-    bool m_bFontScale = true;
     bool m_bTrigger;
     mutable QString m_qsTriggerType;
+    mutable CEditorSession m_session;
 };
 
 } // namespace Wg

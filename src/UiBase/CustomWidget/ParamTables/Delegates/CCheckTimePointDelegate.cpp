@@ -5,13 +5,9 @@
 
 #include "ParamCells/CCheckTimePointCell.h"
 #include "FormatKit/TimeFormat.h"
+#include "ParamTables/ParamTableText.h"
 
 namespace Wg {
-
-namespace {
-const char *const kTimeFormat = "hh:mm:ss";
-const QString kOffText = QStringLiteral("不启用");
-} // namespace
 
 CCheckTimePointDelegate::CCheckTimePointDelegate(QObject *pParent, int nId, QString qsCheckText,
                                                  bool bChecked, QTime time)
@@ -42,13 +38,13 @@ void CCheckTimePointDelegate::setEditorData(QWidget *pEditor, const QModelIndex 
     if (!pCell)
         return;
     const QString qsText = index.data(Qt::DisplayRole).toString();
-    if (qsText == kOffText) {
+    if (qsText == ParamTableText::offText()) {
         pCell->setChecked(false);
         return;
     }
     // The table's time writer sets the text only; the user must edit what
     // the cell shows, not an older stored time.
-    const QTime shown = QTime::fromString(qsText, QLatin1String(kTimeFormat));
+    const QTime shown = QTime::fromString(qsText, ParamTableText::timeFormat());
     pCell->setTime(shown.isValid() ? shown : m_dtTime.time());
 }
 
@@ -62,7 +58,7 @@ void CCheckTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel 
     QString qsText = pCell->toString();
     QTime time = pCell->getTime();
     if (!m_bChecked) {
-        qsText = kOffText;
+        qsText = ParamTableText::offText();
         time = QTime(0, 0, 0, 0);
     }
     if (!m_dtTime.date().isValid())
@@ -74,7 +70,7 @@ void CCheckTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel 
 QString CCheckTimePointDelegate::fromInt(int nSeconds)
 {
     m_dtTime = secondToQDateTime(nSeconds);
-    return m_dtTime.toString(QLatin1String(kTimeFormat));
+    return m_dtTime.toString(ParamTableText::timeFormat());
 }
 
 int CCheckTimePointDelegate::toInt(QString qsText) const
@@ -92,7 +88,7 @@ int CCheckTimePointDelegate::toInt(QString qsText) const
 
 QString CCheckTimePointDelegate::toString(QString qsText)
 {
-    return m_bChecked ? qsText : kOffText;
+    return m_bChecked ? qsText : ParamTableText::offText();
 }
 
 void CCheckTimePointDelegate::slotEditingFinished(QString)

@@ -34,7 +34,7 @@ QWidget *CComboBoxDelegate::createEditor(QWidget *pParent, const QStyleOptionVie
     const int nPaired = pairedCount();
     for (int i = 0; i < nPaired; ++i)
         pBox->setItemData(i, m_vecDatas.at(i), Qt::UserRole);
-    if (!m_bFontScale)
+    if (!isFontScale())
         pBox->setFixFont();
     // The list opens before the view loads the cell into the box: start on the
     // cell's entry so the list highlights it, not the first one.
@@ -91,6 +91,8 @@ void CComboBoxDelegate::resetData(const QStringList &listTexts, const QVector<QV
     m_listTexts = listTexts;
     m_vecDatas = vecDatas;
     m_nCurIndex = nCurIndex;
+    // toInt looks the text up among the entries.
+    parseChanged();
 }
 
 void CComboBoxDelegate::selectData(QString qsText)

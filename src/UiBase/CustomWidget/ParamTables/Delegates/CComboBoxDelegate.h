@@ -42,8 +42,6 @@ public:
     void selectData(QString qsText);
     void selectData(QVariant varData);
     // False: the editor uses the fixed-size font.
-    void setIsFontScale(bool bFontScale) { m_bFontScale = bFontScale; }
-    bool isFontScale() const { return m_bFontScale; }
 
     QString toString(QString qsText) override;
     // The index of the text among the entries, -1 when absent.
@@ -64,7 +62,6 @@ private:
     QStringList m_listTexts;
     QVector<QVariant> m_vecDatas;
     int m_nCurIndex;
-    bool m_bFontScale = true;
 };
 
 } // namespace Wg

@@ -9,11 +9,6 @@
 
 namespace Wg {
 
-namespace {
-// Set on an editor between a reported end of editing and its next change.
-const char *const kReportedProperty = "wg_edit_end_reported";
-} // namespace
-
 CLineEditDelegate::CLineEditDelegate(QObject *pParent, int nId, QString qsRegExp, bool bUseRegExp)
     : CMultiParamsTableItem(pParent, nId)
     , m_qsRegExp(qsRegExp)
@@ -27,11 +22,11 @@ QWidget *CLineEditDelegate::createEditor(QWidget *pParent, const QStyleOptionVie
                                          const QModelIndex &) const
 {
     auto *pEdit = new CLineEdit(getId(), pParent, false);
+    m_session.open(pEdit);
     connect(pEdit, &QLineEdit::editingFinished, this, &CLineEditDelegate::slotEditingFinished);
     // Any change makes the next end of editing a new one.
-    connect(pEdit, &QLineEdit::textChanged, pEdit,
-            [pEdit]() { pEdit->setProperty(kReportedProperty, false); });
-    if (!m_bFontScale)
+    connect(pEdit, &QLineEdit::textChanged, this, [this, pEdit]() { m_session.changed(pEdit); });
+    if (!isFontScale())
         pEdit->setTextFontKey(QStringLiteral("fnt_default_normal_fix"));
     if (m_bUseRegExp) {
         auto *pValidator
@@ -66,13 +61,10 @@ QString CLineEditDelegate::toString(QString qsText)
 void CLineEditDelegate::slotEditingFinished()
 {
     auto *pEdit = qobject_cast<CLineEdit *>(sender());
-    if (pEdit) {
-        // Qt 5 repeats editingFinished on the focus loss after Enter (the
-        // editor closing); report an unchanged text only once.
-        if (pEdit->property(kReportedProperty).toBool())
-            return;
-        pEdit->setProperty(kReportedProperty, true);
-    }
+    // Qt 5 repeats editingFinished on the focus loss after Enter (the editor
+    // closing); an unchanged text is reported once.
+    if (sender() && !m_session.takeFinish(sender()))
+        return;
     emit editingFinished(getId(), pEdit ? pEdit->text() : QString());
 }
 

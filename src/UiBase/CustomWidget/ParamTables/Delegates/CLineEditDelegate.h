@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "ParamTables/CEditorSession.h"
 #include "ParamTables/CMultiParamsTableItem.h"
 
 namespace Wg {
@@ -27,8 +28,6 @@ public:
 
     QString regExp() const { return m_qsRegExp; }
     bool isUseRegExp() const { return m_bUseRegExp; }
-    void setIsFontScale(bool bFontScale) { m_bFontScale = bFontScale; }
-    bool isFontScale() const { return m_bFontScale; }
 
     QString toString(QString qsText) override;
 
@@ -39,8 +38,8 @@ protected slots:
     void slotEditingFinished();
 
 private:
+    mutable CEditorSession m_session { CEditorSession::Finish_OncePerChange };
     QString m_qsRegExp;
-    bool m_bFontScale = true;
     bool m_bUseRegExp;
 };
 

@@ -7,11 +7,11 @@
 #include <QVariant>
 #include <QWidget>
 
-#include <climits>
-#include <limits>
+#include <cmath>
 
 #include "ParamCells/CRangeParameterCell.h"
 #include "ParamTables/ParamTableText.h"
+#include "BaseUtils/WgLog.h"
 #include "FormatKit/NumberFormat.h"
 
 namespace Wg {
@@ -46,7 +46,7 @@ QWidget *CRangeCellDelegate::createEditor(QWidget *pParent, const QStyleOptionVi
     auto *pCell = new CRangeParameterCell(getId(), QString(), QString(), m_nDataType, pParent,
                                           m_qsSeparator);
     pCell->setPrecision(m_dPrecision);
-    if (!m_bFontScale) {
+    if (!isFontScale()) {
         pCell->setFontKey(true, QStringLiteral("fnt_default_normal_fix"));
         pCell->setFontKey(false, QStringLiteral("fnt_default_normal_fix"));
         pCell->setFixFont();
@@ -54,24 +54,26 @@ QWidget *CRangeCellDelegate::createEditor(QWidget *pParent, const QStyleOptionVi
     pCell->setSpacing(0);
     pCell->setSoftKeyboardMinStep(true, m_dTick);
     pCell->setSoftKeyboardMinStep(false, m_dTick);
+    // No tip before the row's value is loaded (setEditorData turns them on).
+    pCell->setShowTip(false);
     using ParamTableText::truncToInt;
     if (m_nDataType == QVariant::Int) {
-        const int nStep = m_dTick == 0.0 ? INT_MAX : truncToInt(m_dTick);
+        const int nStep = ParamTableText::validatorIntStep(m_dTick);
         pCell->setIntValidator(true, truncToInt(m_dLowerMin), truncToInt(m_dLowerMax), nStep);
         pCell->setIntValidator(false, truncToInt(m_dUpperMin), truncToInt(m_dUpperMax), nStep);
     } else if (m_nDataType == QVariant::Double) {
-        const double dStep = m_dTick == 0.0 ? std::numeric_limits<double>::infinity() : m_dTick;
+        const double dStep = ParamTableText::validatorDoubleStep(m_dTick);
         pCell->setDoubleValidator(true, m_dLowerMin, m_dLowerMax, dStep);
         pCell->setDoubleValidator(false, m_dUpperMin, m_dUpperMax, dStep);
     }
+    m_session.open(pCell);
     connect(pCell, &CRangeParameterCell::sigEditingFinished, this,
             &CRangeCellDelegate::slotEditingFinished);
     connect(pCell, &CRangeParameterCell::commitData, this, &CRangeCellDelegate::commitData);
     // Before the relay: the view hides the editor while handling it.
-    connect(pCell, &CRangeParameterCell::closeEditor, this,
-            [pCell](QWidget *, QAbstractItemDelegate::EndEditHint) {
-                ParamTableText::markEditorClosed(pCell);
-            });
+    connect(
+        pCell, &CRangeParameterCell::closeEditor, this,
+        [this, pCell](QWidget *, QAbstractItemDelegate::EndEditHint) { m_session.close(pCell); });
     connect(pCell, &CRangeParameterCell::closeEditor, this, &CRangeCellDelegate::closeEditor);
     return pCell;
 }
@@ -84,6 +86,8 @@ void CRangeCellDelegate::setEditorData(QWidget *pEditor, const QModelIndex &inde
     QString qsText = index.data(Qt::DisplayRole).toString();
     if (!m_qsUnit.isEmpty())
         qsText = ParamTableText::cutBefore(qsText, ParamTableText::unitSuffix(m_qsUnit));
+    // Loading shows no tip: the text is the row's own value.
+    pCell->setShowTip(false);
     if (m_nDataType == QVariant::Int) {
         const QPair<int, int> range = toRangeInt(qsText);
         pCell->setInt(true, range.first);
@@ -93,6 +97,7 @@ void CRangeCellDelegate::setEditorData(QWidget *pEditor, const QModelIndex &inde
         pCell->setDouble(true, range.first);
         pCell->setDouble(false, range.second);
     }
+    pCell->setShowTip(true);
 }
 
 void CRangeCellDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pModel,
@@ -105,6 +110,30 @@ void CRangeCellDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pMod
                     pCell->toString(true) + m_qsSeparator + pCell->toString(false)
                         + ParamTableText::unitSuffix(m_qsUnit),
                     Qt::EditRole);
+}
+
+void CRangeCellDelegate::setPrecision(double dPrecision)
+{
+    if (std::isnan(dPrecision)) {
+        WG_LOG_WARN(this, "item %1%: a precision that is not a number is refused", getId());
+        return;
+    }
+    const double dClamped = qBound(0.0, dPrecision, ParamTableText::kMaxPrecision);
+    if (dClamped != dPrecision)
+        WG_LOG_WARN(this, "item %1%: precision %2% taken as %3% decimals", getId(), dPrecision,
+                    dClamped);
+    if (dClamped == m_dPrecision)
+        return;
+    m_dPrecision = dClamped;
+    parseChanged();
+}
+
+void CRangeCellDelegate::setUnit(QString qsUnit)
+{
+    if (qsUnit == m_qsUnit)
+        return;
+    m_qsUnit = qsUnit;
+    parseChanged();
 }
 
 void CRangeCellDelegate::updateRange(double dLowerMin, double dLowerMax, double dUpperMin,
@@ -155,7 +184,7 @@ QPair<double, double> CRangeCellDelegate::toRangeDouble(QString qsText) const
 void CRangeCellDelegate::slotEditingFinished(bool, QString)
 {
     QObject *pEditor = sender();
-    if (!ParamTableText::takeEditorFinish(pEditor))
+    if (!m_session.takeFinish(pEditor))
         return;
     // The cell commits only as the focus leaves it; a field finished inside
     // it is committed here, so an owner reading the range on this signal
@@ -170,7 +199,7 @@ void CRangeCellDelegate::slotUnitChanging(QString qsUnit, int nUnit)
     if (!m_bCanChangeUnit || qsUnit == m_qsUnit)
         return;
     m_dTick = nUnit;
-    m_qsUnit = qsUnit;
+    setUnit(qsUnit);
     m_dLowerMin = nUnit;
     m_dUpperMin = nUnit;
     m_dLowerMax = kBroadcastMax;

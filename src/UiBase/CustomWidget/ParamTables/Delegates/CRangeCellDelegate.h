@@ -4,10 +4,14 @@
 // CRangeParameterCell with one validator per end. A row that may change its
 // unit follows the table's unit broadcast: it takes the new unit and step and
 // asks the table to reset the range to zero.
+// A field finished inside the open editor (the lower end, left for the upper
+// one) is committed at once: an owner reading the range on that finish reads
+// what the editor shows, not the text the editor opened with.
 
 #include <QPair>
 #include <QString>
 
+#include "ParamTables/CEditorSession.h"
 #include "ParamTables/CMultiParamsTableItem.h"
 
 class QWidget;
@@ -34,14 +38,13 @@ public:
     double getTick() const { return m_dTick; }
     void setTick(double dTick) { m_dTick = dTick; }
     QString getUnit() const { return m_qsUnit; }
-    void setUnit(QString qsUnit) { m_qsUnit = qsUnit; }
+    void setUnit(QString qsUnit);
     QString separator() const { return m_qsSeparator; }
     int dataType() const { return m_nDataType; }
     void setCanChangeUnit(bool bCan) { m_bCanChangeUnit = bCan; }
     bool canChangeUnit() const { return m_bCanChangeUnit; }
-    void setIsFontScale(bool bFontScale) { m_bFontScale = bFontScale; }
-    bool isFontScale() const { return m_bFontScale; }
-    void setPrecision(double dPrecision) { m_dPrecision = dPrecision; }
+    // NaN is refused, other values clamped into 0..15, each with a WARN line.
+    void setPrecision(double dPrecision);
     double precision() const { return m_dPrecision; }
     void updateRange(double dLowerMin, double dLowerMax, double dUpperMin, double dUpperMax);
     double lowerMin() const { return m_dLowerMin; }
@@ -80,8 +83,8 @@ private:
     double m_dTick;
     QString m_qsUnit;
     bool m_bCanChangeUnit = false;
-    bool m_bFontScale = true;
     double m_dPrecision = 4.0;
+    mutable CEditorSession m_session;
 };
 
 } // namespace Wg

@@ -24,7 +24,7 @@ QWidget *CSpinBoxDelegate::createEditor(QWidget *pParent, const QStyleOptionView
                                         const QModelIndex &) const
 {
     auto *pBox = new QSpinBox(pParent);
-    if (!m_bFontScale)
+    if (!isFontScale())
         pBox->setFont(*CSingletonT<CUiResource>::instance()->getFont(
             QStringLiteral("fnt_default_normal_fix")));
     pBox->setMinimum(m_nMin);

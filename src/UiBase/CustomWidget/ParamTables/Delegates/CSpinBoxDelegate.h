@@ -26,8 +26,6 @@ public:
     int maximum() const { return m_nMax; }
     // The value last loaded into or taken from an editor.
     int value() const { return m_nValue; }
-    void setIsFontScale(bool bFontScale) { m_bFontScale = bFontScale; }
-    bool isFontScale() const { return m_bFontScale; }
 
     // The text as a base-10 integer (0 for no number).
     int toInt(QString qsText) override;
@@ -42,7 +40,6 @@ private:
     int m_nMin;
     int m_nMax;
     mutable int m_nValue;
-    bool m_bFontScale = true;
 };
 
 } // namespace Wg

@@ -6,19 +6,19 @@
 
 #include "FormatKit/NumberFormat.h"
 #include "FormatKit/TimeFormat.h"
+#include "ParamTables/ParamTableText.h"
 
 namespace Wg {
 
 namespace {
 
-const char *const kTimeFormat = "hh:mm:ss";
 const QString kPeriodJoin = QStringLiteral(" - ");
 const QString kSecondsSuffix = QStringLiteral(" 秒");
 
 QString periodText(const QTime &start, const QTime &end)
 {
-    return start.toString(QLatin1String(kTimeFormat)) + kPeriodJoin
-        + end.toString(QLatin1String(kTimeFormat));
+    return start.toString(ParamTableText::timeFormat()) + kPeriodJoin
+        + end.toString(ParamTableText::timeFormat());
 }
 
 QString elapseText(int nSeconds)
@@ -52,8 +52,8 @@ QWidget *CTimePeriodDelegate::createEditor(QWidget *pParent, const QStyleOptionV
                                            const QModelIndex &) const
 {
     auto *pWidget = new CTimePeriodWidget(getId(), pParent);
-    pWidget->setFontKey(m_bFontScale ? QStringLiteral("fnt_default_normal")
-                                     : QStringLiteral("fnt_default_normal_fix"));
+    pWidget->setFontKey(isFontScale() ? QStringLiteral("fnt_default_normal")
+                                      : QStringLiteral("fnt_default_normal_fix"));
     pWidget->setTimeRangeType(timeRangeType());
     pWidget->setElapse(m_nElapse);
     pWidget->setStartTime(m_dtStart.time());
@@ -130,8 +130,8 @@ QPair<int, int> CTimePeriodDelegate::toRangeInt(QString qsText)
         const QStringList parts = qsText.split(QLatin1Char('-'), Qt::SkipEmptyParts);
         if (parts.size() != 2)
             return qMakePair(0, 0);
-        const QTime start = QTime::fromString(parts.at(0).trimmed(), QLatin1String(kTimeFormat));
-        const QTime end = QTime::fromString(parts.at(1).trimmed(), QLatin1String(kTimeFormat));
+        const QTime start = QTime::fromString(parts.at(0).trimmed(), ParamTableText::timeFormat());
+        const QTime end = QTime::fromString(parts.at(1).trimmed(), ParamTableText::timeFormat());
         // The stored ends place the period on its days. Without them (a row
         // only written as text) the text's own times do, so a period across
         // midnight still ends after it starts.

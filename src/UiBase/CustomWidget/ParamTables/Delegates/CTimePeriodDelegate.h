@@ -48,8 +48,6 @@ public:
     QDateTime startTime() const { return m_dtStart; }
     QDateTime endTime() const { return m_dtEnd; }
     int elapse() const { return m_nElapse; }
-    void setIsFontScale(bool bFontScale) { m_bFontScale = bFontScale; }
-    bool isFontScale() const { return m_bFontScale; }
 
     QString toString(QString qsText) override;
 
@@ -65,7 +63,6 @@ private:
     mutable QDateTime m_dtEnd;
     int m_nRangeType = WgTimeRange_StartEnd;
     mutable int m_nElapse = 1;
-    bool m_bFontScale = true;
 };
 
 } // namespace Wg

@@ -7,14 +7,9 @@
 #include "BaseUtils/CSingletonT.h"
 #include "ThemeStore/CUiResource.h"
 #include "FormatKit/TimeFormat.h"
+#include "ParamTables/ParamTableText.h"
 
 namespace Wg {
-
-namespace {
-const char *const kTimeFormat = "hh:mm:ss";
-// Set on an editor between a reported end of editing and its next change.
-const char *const kReportedProperty = "wg_edit_end_reported";
-} // namespace
 
 CTimePointDelegate::CTimePointDelegate(QObject *pParent, int nId, const QTime &time)
     : CMultiParamsTableItem(pParent, nId)
@@ -36,14 +31,14 @@ QWidget *CTimePointDelegate::createEditor(QWidget *pParent, const QStyleOptionVi
 {
     auto *pEdit = new QTimeEdit(pParent);
     pEdit->setFont(*CSingletonT<CUiResource>::instance()->getFont(
-        m_bFontScale ? QStringLiteral("fnt_default_normal")
-                     : QStringLiteral("fnt_default_normal_fix")));
-    pEdit->setDisplayFormat(QLatin1String(kTimeFormat));
+        isFontScale() ? QStringLiteral("fnt_default_normal")
+                      : QStringLiteral("fnt_default_normal_fix")));
+    pEdit->setDisplayFormat(ParamTableText::timeFormat());
     pEdit->setTime(m_dtTime.time());
+    m_session.open(pEdit);
     connect(pEdit, &QTimeEdit::editingFinished, this, &CTimePointDelegate::slotEditingFinished);
     // Any change makes the next end of editing a new one.
-    connect(pEdit, &QTimeEdit::timeChanged, pEdit,
-            [pEdit]() { pEdit->setProperty(kReportedProperty, false); });
+    connect(pEdit, &QTimeEdit::timeChanged, this, [this, pEdit]() { m_session.changed(pEdit); });
     return pEdit;
 }
 
@@ -55,7 +50,7 @@ void CTimePointDelegate::setEditorData(QWidget *pEditor, const QModelIndex &inde
     // The owner may have written the cell without the stored time (a plain
     // text write); the user must edit what the cell shows.
     const QTime shown
-        = QTime::fromString(index.data(Qt::DisplayRole).toString(), QLatin1String(kTimeFormat));
+        = QTime::fromString(index.data(Qt::DisplayRole).toString(), ParamTableText::timeFormat());
     pEdit->setTime(shown.isValid() ? shown : m_dtTime.time());
 }
 
@@ -68,18 +63,15 @@ void CTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pMod
     if (!m_dtTime.date().isValid())
         m_dtTime.setDate(currentDate());
     m_dtTime.setTime(pEdit->time());
-    pModel->setData(index, pEdit->time().toString(QLatin1String(kTimeFormat)), Qt::EditRole);
+    pModel->setData(index, pEdit->time().toString(ParamTableText::timeFormat()), Qt::EditRole);
 }
 
 void CTimePointDelegate::slotEditingFinished()
 {
     // Qt 5 repeats editingFinished on the focus loss after Enter (the editor
     // closing); report an unchanged time only once.
-    if (QObject *pEditor = sender()) {
-        if (pEditor->property(kReportedProperty).toBool())
-            return;
-        pEditor->setProperty(kReportedProperty, true);
-    }
+    if (sender() && !m_session.takeFinish(sender()))
+        return;
     emit editingFinished(getId());
 }
 

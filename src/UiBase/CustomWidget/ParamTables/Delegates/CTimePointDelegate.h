@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QTime>
 
+#include "ParamTables/CEditorSession.h"
 #include "ParamTables/CMultiParamsTableItem.h"
 
 namespace Wg {
@@ -30,8 +31,6 @@ public:
     // The stored time of day.
     QTime time() const { return m_dtTime.time(); }
     void setTime(const QTime &time);
-    void setIsFontScale(bool bFontScale) { m_bFontScale = bFontScale; }
-    bool isFontScale() const { return m_bFontScale; }
 
 signals:
     void editingFinished(int nId);
@@ -40,8 +39,8 @@ protected slots:
     void slotEditingFinished();
 
 private:
+    mutable CEditorSession m_session { CEditorSession::Finish_OncePerChange };
     mutable QDateTime m_dtTime;
-    bool m_bFontScale = true;
 };
 
 } // namespace Wg

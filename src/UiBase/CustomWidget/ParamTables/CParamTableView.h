@@ -1,0 +1,177 @@
+#pragma once
+
+// The row core both parameter tables stand on: the caller's item ids mapped to
+// model rows, the value column read and written through each row's delegate,
+// the by-id readers and writers every parameter table has, the records a table
+// sends (offered to its own handler first), and the editor bookkeeping.
+// Records of the table's own editor (112 of the input cells, 95 of the
+// time-period widget) stop here while that editor is open or closing: the
+// table sends its own record for the edit instead. Everything else climbs on,
+// so a widget laid over the table (setInnerFixWidget) keeps its records; the
+// closing editor's repeated raw-text record 120 and its edit field's focus
+// loss stop here too, as do records of an editor being loaded.
+// A closing editor gives the focus back to the table without the focus-in
+// record 0, which only a user's move into the table sends.
+// A tip the closing editor shows (a corrected value) is shown again at the
+// row's value cell, since the editor's own goes with it.
+// Values read by id are parsed once per row text: the parse hook's result is
+// kept until the row's text changes or the delegate's parsing does.
+// The model is the derived table's; it must outlive nothing of this class.
+
+#include <QMap>
+#include <QPair>
+#include <QPoint>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QString>
+#include <QVariant>
+
+#include <type_traits>
+#include <vector>
+
+#include "CoreWidgets/CEventTableView.h"
+#include "ParamTables/CMultiParamsTableItem.h"
+
+namespace Wg {
+
+class CParamTableView : public CEventWidgetT<QTableView>
+{
+    Q_OBJECT
+public:
+    CParamTableView(QWidget *pParent, int nValueColumn);
+    ~CParamTableView() override;
+
+    // The number of mapped item ids.
+    int rowCount() const { return m_mapIdToRow.size(); }
+    // Sum of the heights of all model rows.
+    int realHeight() const;
+    // QAbstractItemView::edit(index) stays callable beside the override below.
+    using QTableView::edit;
+    // Broadcasts a unit change (to every range row that may change its unit).
+    void updateUnitForCode(QString qsUnit, int nUnit);
+
+    // --- Reading values by item id (neutral values for ids the table lacks) ---------
+    int itemInt(int nId) const;
+    double itemDouble(int nId) const;
+    // The value text of a time-point row as it stands.
+    QString itemText(int nId) const;
+    QPair<int, int> itemRangeInt(int nId) const;
+    QPair<double, double> itemRangeDouble(int nId) const;
+    QString itemUnit(int nId) const;
+    double itemRangeTick(int nId) const;
+    QString itemRangeUnit(int nId) const;
+    int itemHeight(int nId) const;
+    QPoint itemPosition(int nId) const;
+
+    // --- Writing values by item id (ids the table lacks are ignored) ----------------
+    void setItemText(int nId, QString qsText);
+    // Clamped into the current unit's range on parameter rows.
+    void setItemInt(int nId, int nValue);
+    void setItemDouble(int nId, double dValue);
+    void setRangeInt(int nId, int nLower, int nUpper);
+    void setRangeDouble(int nId, double dLower, double dUpper);
+    void setItemRangeTick(int nId, double dTick);
+    void setItemRangeUnit(int nId, QString qsUnit);
+    void setItemTick(int nId, QString qsUnit, double dTick);
+    // Writes the text as the whole value; the delegate keeps its unit.
+    void setItemUnit(int nId, QString qsText);
+
+signals:
+    void sigUnitChanging(QString qsUnit, int nUnit);
+
+protected:
+    // The delegate that edits and parses a model row; null for none.
+    virtual CMultiParamsTableItem *rowItem(int nRow) const = 0;
+    // The delegate of the id's row when it is a T; the row (or -1) in *pRow.
+    template<typename T> T *rowDelegate(int nId, int *pRow = nullptr) const
+    {
+        const int nRow = rowOf(nId);
+        if (pRow)
+            *pRow = nRow;
+        if (nRow < 0)
+            return nullptr;
+        CMultiParamsTableItem *pItem = rowItem(nRow);
+        if constexpr (std::is_same_v<T, CMultiParamsTableItem>)
+            return pItem;
+        else
+            return qobject_cast<T *>(pItem);
+    }
+
+    // The model the rows live in; set once by the derived table.
+    void setRowModel(QStandardItemModel *pModel);
+    QStandardItemModel *rowModel() const { return m_pRowModel; }
+    int valueColumn() const { return m_nValueColumn; }
+
+    // Maps the id to the row (a later add of the same id wins).
+    void mapId(int nId, int nRow) { m_mapIdToRow.insert(nId, nRow); }
+    QMap<int, int> &idMap() { return m_mapIdToRow; }
+    const QMap<int, int> &idMap() const { return m_mapIdToRow; }
+    // The model row of an id, or -1 when the id is unmapped or its row is gone.
+    int rowOf(int nId) const;
+    // The value cell's display text of a row.
+    QString valueText(int nRow) const;
+    void writeValue(int nRow, const QVariant &value);
+    // Forgets every kept parse result (a row's delegate was replaced).
+    void dropParsedValues();
+
+    // Writes the row's open editor into the model, so the record of an editor
+    // that commits only after it reports never precedes its value.
+    void commitOpenEditor(int nId);
+    // Offers the record to the table's own handler, then to the owner.
+    void sendRecord(int nEventID, int nParam1, int nParam2, const QString &qsText, void *pData);
+    bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                     void *pData) override;
+
+    // Keeps the editor the view opens, so its records can be told apart.
+    bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *pEvent) override;
+    void focusInEvent(QFocusEvent *pEvent) override;
+    // While an editor closes, the focus it holds goes back to the table. Qt
+    // does so only when the editor widget itself has the focus; the cells are
+    // composite and hold it in a child, and hiding them would pass it on with
+    // a Tab through the view, which moves the current cell even while the
+    // view is changing it (a use of freed memory inside Qt).
+    bool focusNextPrevChild(bool bNext) override;
+    // Typing does not move the current row.
+    void keyboardSearch(const QString &qsSearch) override;
+
+protected slots:
+    void closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint) override;
+    void slotUnitChanged(int nID, double d1, double d2);
+
+private:
+    enum EParsed : quint8 { Parsed_None, Parsed_Int, Parsed_Double };
+    struct ParsedValue
+    {
+        const CMultiParamsTableItem *pItem = nullptr;
+        quint32 nGeneration = 0;
+        EParsed eKind = Parsed_None;
+        double dValue = 0.0;
+    };
+    // The kept result of the row's parse of kind eKind, or null.
+    const ParsedValue *parsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind) const;
+    void keepParsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind,
+                    double dValue) const;
+    void dropParsedRows(int nFirst, int nLast);
+    // True when the record's data is the table's own editor or a widget in it.
+    bool isInOwnEditor(const void *pData) const;
+    void showTipAtCell(int nRow, const QString &qsText, int nPlacement, int nStyle, int nMsec);
+
+    QStandardItemModel *m_pRowModel = nullptr;
+    int m_nValueColumn;
+    QMap<int, int> m_mapIdToRow;
+    // Set while the table offers a record of its own to its own handler.
+    bool m_bOwnRecord = false;
+    // Editors being closed, counted through nested closes.
+    int m_nClosingEditors = 0;
+    mutable std::vector<ParsedValue> m_vecParsed;
+    // A spot over the value cell that a carried-over tip points at.
+    QPointer<QWidget> m_pTipAnchor;
+    // The editor the view opened last, until it is deleted, and whether it
+    // has been closed.
+    QPointer<QWidget> m_pOwnEditor;
+    bool m_bOwnEditorClosed = false;
+    // Set while the view creates and loads an editor.
+    bool m_bOpeningEditor = false;
+};
+
+} // namespace Wg
