@@ -438,7 +438,7 @@ void CBaseTableEngine::setBackgroundColorKey(const QString &qsBackground, const 
 {
     m_look.qsBackground = qsBackground;
     m_look.qsNumberBackground = qsNumber;
-    themeChanged();
+    refreshLook();
 }
 
 void CBaseTableEngine::setSplitLine(const QString &qsLine, int nRowLineWidth, int nColumnLineWidth,
@@ -451,7 +451,7 @@ void CBaseTableEngine::setSplitLine(const QString &qsLine, int nRowLineWidth, in
     m_look.qsSortLine = qsSortLine;
     m_look.qsSortNoActiveLine = qsSortNoActiveLine;
     m_look.qsHeaderLine = qsHeaderLine;
-    themeChanged();
+    refreshLook();
 }
 
 void CBaseTableEngine::setHeaderHeight(int nHeight)
@@ -474,7 +474,7 @@ void CBaseTableEngine::setHeaderTextInfo(const QString &qsColor, const QString &
 {
     m_look.qsHeaderText = qsColor;
     m_look.qsHeaderFont = qsFont;
-    themeChanged();
+    refreshLook();
 }
 
 void CBaseTableEngine::setNumberTextInfo(const QString &qsColor, const QString &qsFont,
@@ -483,7 +483,7 @@ void CBaseTableEngine::setNumberTextInfo(const QString &qsColor, const QString &
     m_look.qsNumberText = qsColor;
     m_look.qsNumberFont = qsFont;
     m_look.nNumberAlignment = nAlignment;
-    themeChanged();
+    refreshLook();
 }
 
 void CBaseTableEngine::setItemSelectedBackgroundColorKey(const QString &qsFocus,
@@ -491,7 +491,7 @@ void CBaseTableEngine::setItemSelectedBackgroundColorKey(const QString &qsFocus,
 {
     m_look.qsSelected = qsFocus;
     m_look.qsSelectedNoFocus = qsNoFocus;
-    themeChanged();
+    refreshLook();
 }
 
 void CBaseTableEngine::setNumberColumnSelectedBackgroundColorKey(const QString &qsFocus,
@@ -499,27 +499,27 @@ void CBaseTableEngine::setNumberColumnSelectedBackgroundColorKey(const QString &
 {
     m_look.qsNumberSelected = qsFocus;
     m_look.qsNumberSelectedNoFocus = qsNoFocus;
-    themeChanged();
+    refreshLook();
 }
 
 void CBaseTableEngine::setItemSelectedTextColorKey(const QString &qsColor, bool bBold)
 {
     m_look.qsSelectedText = qsColor;
     m_look.bSelectedBold = bBold;
-    themeChanged();
+    refreshLook();
 }
 
 void CBaseTableEngine::setHeaderColor(const CButtonColor &color)
 {
     m_look.headerColor = color;
-    themeChanged();
+    refreshLook();
 }
 
 void CBaseTableEngine::setItemTextInfo(const QString &qsColor, const QString &qsFont)
 {
     m_look.qsItemText = qsColor;
     m_look.qsItemFont = qsFont;
-    themeChanged();
+    refreshLook();
 }
 
 void CBaseTableEngine::setHeaderImage(const QString &qsKey, int nLeft, int nTop, int nRight,
@@ -536,7 +536,7 @@ void CBaseTableEngine::setStatSplitLine(const QString &qsColor, int nWidth)
 {
     m_look.qsStatBorder = qsColor;
     m_look.nStatBorderWidth = qMax(0, nWidth);
-    themeChanged();
+    refreshLook();
 }
 
 void CBaseTableEngine::setStatItemHeight(int nHeight)
@@ -552,14 +552,14 @@ void CBaseTableEngine::setStatBackgroundColorKey(const QString &qsBackground,
 {
     m_look.qsStatBackground = qsBackground;
     m_look.qsStatTitleBackground = qsTitle;
-    themeChanged();
+    refreshLook();
 }
 
 void CBaseTableEngine::setStatStatTextInfo(const QString &qsColor, const QString &qsFont)
 {
     m_look.qsStatText = qsColor;
     m_look.qsStatFont = qsFont;
-    themeChanged();
+    refreshLook();
 }
 
 void CBaseTableEngine::setStatStatTextMargin(int nMargin)
@@ -571,6 +571,11 @@ void CBaseTableEngine::setStatStatTextMargin(int nMargin)
 void CBaseTableEngine::setScrollStyle() { }
 
 void CBaseTableEngine::themeChanged()
+{
+    refreshLook();
+}
+
+void CBaseTableEngine::refreshLook()
 {
     m_look.resolve();
     if (!m_pView)

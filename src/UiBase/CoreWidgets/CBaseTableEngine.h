@@ -146,6 +146,9 @@ private:
     void applySectionModes();
     void onFilterAnswer(int nColumn, int nMode, QSet<QString> &setAnswer);
     void layoutStatRow();
+    // Re-reads the look's keys and repaints (not virtual: setters run it
+    // from inside a derived table's own theme change).
+    void refreshLook();
 
     int m_nId;
     CBaseTableLook m_look;
