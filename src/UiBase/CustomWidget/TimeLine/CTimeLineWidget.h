@@ -50,13 +50,13 @@
 #include <memory>
 
 #include "CoreWidgets/CBaseWidget.h"
+#include "TimeLine/CTimeLineOverviewWidget.h"
 
 class QTimer;
 
 namespace Wg {
 
 class CJiuGongImage;
-class CTimeLineOverviewWidget;
 
 class CTimeLineWidget : public CBaseWidget
 {
