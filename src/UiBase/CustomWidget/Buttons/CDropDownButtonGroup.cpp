@@ -210,7 +210,8 @@ void CDropDownButtonGroup::resetLayout(const QSize &size)
     const int H = size.height();
     m_pDropDown->move(W - m_pDropDown->width() - kDropDownRightGap,
                       (H - m_pDropDown->height()) / 2);
-    int nAvail = W - m_pDropDown->width();
+    // Up to the drop-down button's left edge, so nothing overlaps it.
+    int nAvail = m_pDropDown->x();
     if (m_bHelpVisible) {
         nAvail -= m_pHelp->width() + kHelpGap;
         m_pHelp->move(nAvail, (H - m_pHelp->height()) / 2);

@@ -10,6 +10,7 @@
 // Clicks of the buttons climb on to the owner as the buttons' own record 5.
 // setParam finishes as applying a choice does (current id, checked button,
 // layout), without a record; a part naming a button twice shows it once.
+// The row's room ends at the drop-down button's left edge (its gap included).
 // Buttons become children of the group (for the records and the layout); the
 // group keeps guarded pointers, so a caller may delete a button at any time.
 
