@@ -31,27 +31,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
         bool bOk = false;
         Wg::formatNumberString(qsNumber).toDouble(&bOk);
         if (!bOk)
-            __builtin_trap();
+            WgFuzz::fail("a formatted number does not read back", qsNumber);
     }
     const QString qsPrice = Wg::formatPriceDoubleNumber(dValue, dTick);
     if (std::isfinite(dValue)) {
         bool bOk = false;
         qsPrice.toDouble(&bOk);
         if (!bOk)
-            __builtin_trap();
+            WgFuzz::fail("a price does not read back", qsPrice);
     }
     const int nTickDecimals = Wg::tickDecimals(dTick);
     if (nTickDecimals < 0 || nTickDecimals > Wg::kMaxFormatDecimals)
-        __builtin_trap();
+        WgFuzz::fail("tick decimals out of range", QString::number(nTickDecimals));
 
     const QString qsInt = Wg::formatIntNumber(nInt, nMinDigits, flags);
     bool bIntOk = false;
     if (Wg::formatNumberString(qsInt).toLongLong(&bIntOk) != nInt || !bIntOk)
-        __builtin_trap();
+        WgFuzz::fail("an integer text does not read back", qsInt);
 
     const QString qsText = WgFuzz::consumeText(data, 256);
     const QString qsPlain = Wg::formatNumberString(qsText);
     if (Wg::formatNumberString(qsPlain) != qsPlain)
-        __builtin_trap();
+        WgFuzz::fail("formatNumberString is not stable on its output", qsPlain);
     return 0;
 }

@@ -42,8 +42,14 @@ void checkDouble(FuzzedDataProvider &data, const QString &qsText)
     const double dFixed = qsFixed.toDouble(&bOk);
     if (!bOk)
         return; // rounded plain text of something else is not a range claim
+    const QString qsCase = QStringLiteral("[%1, %2] step %3 decimals %4: \"%5\" -> \"%6\"")
+                               .arg(dBottom)
+                               .arg(dTop)
+                               .arg(validator.minStep())
+                               .arg(nDecimals)
+                               .arg(qsText, qsFixed);
     if (!std::isfinite(dFixed))
-        __builtin_trap();
+        WgFuzz::fail("fix-up wrote a number that is not finite", qsCase);
     const double dLo
         = std::isnan(dBottom) ? -INFINITY : std::min(dBottom, std::isnan(dTop) ? dBottom : dTop);
     const double dHi
@@ -52,7 +58,7 @@ void checkDouble(FuzzedDataProvider &data, const QString &qsText)
     const double dSlack = std::pow(10.0, -std::clamp(validator.precision(), 0, 15))
         + 1e-9 * std::max(1.0, std::fabs(dFixed));
     if (dFixed < dLo - dSlack || dFixed > dHi + dSlack)
-        __builtin_trap();
+        WgFuzz::fail("fix-up wrote a value outside the range", qsCase);
 }
 
 void checkInt(FuzzedDataProvider &data, const QString &qsText)
@@ -74,7 +80,11 @@ void checkInt(FuzzedDataProvider &data, const QString &qsText)
     bool bOk = false;
     const qint64 nFixed = qsFixed.toLongLong(&bOk);
     if (bOk && (nFixed < std::min(nBottom, nTop) || nFixed > std::max(nBottom, nTop)))
-        __builtin_trap();
+        WgFuzz::fail("fix-up wrote a value outside the range",
+                     QStringLiteral("[%1, %2]: \"%3\" -> \"%4\"")
+                         .arg(nBottom)
+                         .arg(nTop)
+                         .arg(qsText, qsFixed));
 }
 
 } // namespace

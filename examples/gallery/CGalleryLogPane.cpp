@@ -9,7 +9,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "EventChain/EventIds.h"
 #include "GalleryStyle.h"
+
+namespace {
+bool isNumberColumn(int nColumn)
+{
+    return nColumn != CGalleryLogModel::ColName && nColumn <= CGalleryLogModel::ColParam2;
+}
+} // namespace
 
 void CGalleryLogModel::append(int nEventID, int nParam1, int nParam2, const QString &qsText,
                               const QString &qsData)
@@ -21,9 +29,23 @@ void CGalleryLogModel::append(int nEventID, int nParam1, int nParam2, const QStr
     }
     const int nRow = static_cast<int>(m_rows.size());
     beginInsertRows(QModelIndex(), nRow, nRow);
-    m_rows.push_back(
-        { ++m_nSeq, QTime::currentTime(), nEventID, nParam1, nParam2, qsText, qsData });
+    m_rows.push_back({ ++m_nSeq, QTime::currentTime(), nEventID, eventName(nEventID, qsData),
+                       nParam1, nParam2, qsText, qsData });
     endInsertRows();
+}
+
+QString CGalleryLogModel::eventName(int nEventID, const QString &qsData)
+{
+    const QList<Wg::EventIdInfo> entries = Wg::EventIds::entriesOf(nEventID);
+    if (entries.size() > 1) {
+        for (const Wg::EventIdInfo &info : entries) {
+            const QString qsClass = QStringLiteral("Wg::") + QLatin1String(info.pszSender);
+            if (qsData == qsClass || qsData.endsWith(QStringLiteral("(%1)").arg(qsClass)))
+                return QStringLiteral("%1::%2").arg(QLatin1String(info.pszSender),
+                                                    QLatin1String(info.pszName));
+        }
+    }
+    return Wg::EventIds::nameOf(nEventID);
 }
 
 void CGalleryLogModel::clear()
@@ -57,6 +79,8 @@ QVariant CGalleryLogModel::data(const QModelIndex &index, int nRole) const
             return row.time.toString(QStringLiteral("HH:mm:ss.zzz"));
         case ColEvent:
             return row.nEventID;
+        case ColName:
+            return row.qsName;
         case ColParam1:
             return row.nParam1;
         case ColParam2:
@@ -69,8 +93,16 @@ QVariant CGalleryLogModel::data(const QModelIndex &index, int nRole) const
             return QVariant();
         }
     }
+    if (nRole == Qt::ToolTipRole && index.column() == ColName) {
+        QStringList lines;
+        for (const Wg::EventIdInfo &info : Wg::EventIds::entriesOf(row.nEventID))
+            lines << QStringLiteral("%1::%2: %3")
+                         .arg(QLatin1String(info.pszSender), QLatin1String(info.pszName),
+                              QLatin1String(info.pszMeaning));
+        return lines.join(QLatin1Char('\n'));
+    }
     if (nRole == Qt::TextAlignmentRole) {
-        const bool bNumber = index.column() <= ColParam2;
+        const bool bNumber = isNumberColumn(index.column());
         return int(Qt::AlignVCenter | (bNumber ? Qt::AlignRight : Qt::AlignLeft));
     }
     if (nRole == Qt::ForegroundRole) {
@@ -87,7 +119,7 @@ QVariant CGalleryLogModel::headerData(int nSection, Qt::Orientation orientation,
     if (orientation != Qt::Horizontal)
         return QVariant();
     if (nRole == Qt::TextAlignmentRole) {
-        const bool bNumber = nSection <= ColParam2;
+        const bool bNumber = isNumberColumn(nSection);
         return int(Qt::AlignVCenter | (bNumber ? Qt::AlignRight : Qt::AlignLeft));
     }
     if (nRole != Qt::DisplayRole)
@@ -99,6 +131,8 @@ QVariant CGalleryLogModel::headerData(int nSection, Qt::Orientation orientation,
         return QStringLiteral("Time");
     case ColEvent:
         return QStringLiteral("Event id");
+    case ColName:
+        return QStringLiteral("Name");
     case ColParam1:
         return QStringLiteral("Param1");
     case ColParam2:
@@ -285,6 +319,7 @@ void CGalleryLogPane::restyle()
         { CGalleryLogModel::ColSeq, "00000" },
         { CGalleryLogModel::ColTime, "00:00:00.000" },
         { CGalleryLogModel::ColEvent, "0000" },
+        { CGalleryLogModel::ColName, "CParameterCell::Event_EditingFinished" },
         { CGalleryLogModel::ColParam1, "-00000000" },
         { CGalleryLogModel::ColParam2, "-00000000" },
         { CGalleryLogModel::ColText, "0000000000000000000000000000" },

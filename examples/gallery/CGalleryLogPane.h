@@ -21,7 +21,17 @@ class CGalleryLogModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { ColSeq, ColTime, ColEvent, ColParam1, ColParam2, ColText, ColData, ColCount };
+    enum Column {
+        ColSeq,
+        ColTime,
+        ColEvent,
+        ColName,
+        ColParam1,
+        ColParam2,
+        ColText,
+        ColData,
+        ColCount
+    };
     static constexpr int kMaxRecords = 10000;
 
     using QAbstractTableModel::QAbstractTableModel;
@@ -37,12 +47,17 @@ public:
     QVariant data(const QModelIndex &index, int nRole) const override;
     QVariant headerData(int nSection, Qt::Orientation orientation, int nRole) const override;
 
+    // The registry name of an id: the entry of the sender described by
+    // qsData when the id has several senders and one matches, else all of them.
+    static QString eventName(int nEventID, const QString &qsData);
+
 private:
     struct Row
     {
         quint64 nSeq;
         QTime time;
         int nEventID;
+        QString qsName;
         int nParam1;
         int nParam2;
         QString qsText;

@@ -66,17 +66,17 @@ private slots:
         f.owner.clear();
         f.pArea->verticalBar()->setValue(100);
         f.pArea->ensureVisible(0, 0);
-        QCOMPARE(f.owner.count(Wg::CScrollBar::kEventValueChanged), 0);
+        QCOMPARE(f.owner.count(Wg::CScrollBar::Event_ValueChanged), 0);
 
         // Records of the content still climb past the area.
         struct CSender : public Wg::CBaseWidget
         {
             using CBaseWidget::CBaseWidget;
-            void send() { deliverEvent(Wg::CScrollBar::kEventValueChanged, 9, 1); }
+            void send() { deliverEvent(Wg::CScrollBar::Event_ValueChanged, 9, 1); }
         };
         auto *pSender = new CSender(QStringLiteral("sender"), false, f.pList);
         pSender->send();
-        QCOMPARE(f.owner.count(Wg::CScrollBar::kEventValueChanged), 1);
+        QCOMPARE(f.owner.count(Wg::CScrollBar::Event_ValueChanged), 1);
         QCOMPARE(f.owner.records.last().nParam1, 9);
     }
 };

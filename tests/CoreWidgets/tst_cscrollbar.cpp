@@ -119,8 +119,8 @@ private slots:
         }
 
         QCOMPARE(f.pBar->value(), expected);
-        QCOMPARE(f.owner.count(CScrollBar::kEventValueChanged), 1);
-        const WgTest::Record r = f.owner.recordsOf(CScrollBar::kEventValueChanged).first();
+        QCOMPARE(f.owner.count(CScrollBar::Event_ValueChanged), 1);
+        const WgTest::Record r = f.owner.recordsOf(CScrollBar::Event_ValueChanged).first();
         QCOMPARE(r.nParam1, 4);
         QCOMPARE(r.nParam2, expected);
         QCOMPARE(r.pData, static_cast<void *>(f.pBar));
@@ -132,16 +132,16 @@ private slots:
         f.owner.clear();
         f.pBar->setValue(100);
         f.pBar->setValue(100); // unchanged: no record
-        QCOMPARE(f.owner.count(CScrollBar::kEventValueChanged), 1);
+        QCOMPARE(f.owner.count(CScrollBar::Event_ValueChanged), 1);
         // A shrinking range pulls the value in and says so.
         f.pBar->setRange(0, 40);
         QCOMPARE(f.pBar->value(), 40);
-        QCOMPARE(f.owner.count(CScrollBar::kEventValueChanged), 2);
-        QCOMPARE(f.owner.recordsOf(CScrollBar::kEventValueChanged).last().nParam2, 40);
+        QCOMPARE(f.owner.count(CScrollBar::Event_ValueChanged), 2);
+        QCOMPARE(f.owner.recordsOf(CScrollBar::Event_ValueChanged).last().nParam2, 40);
         // A growing range leaves the value and reports nothing.
         f.pBar->setRange(0, 500);
         QCOMPARE(f.pBar->value(), 40);
-        QCOMPARE(f.owner.count(CScrollBar::kEventValueChanged), 2);
+        QCOMPARE(f.owner.count(CScrollBar::Event_ValueChanged), 2);
     }
 
     void valueStaysInRange_data()

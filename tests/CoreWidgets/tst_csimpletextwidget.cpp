@@ -72,9 +72,9 @@ void TestCSimpleTextWidget::clickRecords()
     QTest::mousePress(pText, mouseButton, Qt::NoModifier, QPoint(20, 15));
     QTest::mouseRelease(pText, mouseButton, Qt::NoModifier,
                         bReleaseInside ? QPoint(22, 15) : QPoint(150, 15));
-    QCOMPARE(recorder.count(CSimpleTextWidget::EventClicked), nRecords);
+    QCOMPARE(recorder.count(CSimpleTextWidget::Event_Clicked), nRecords);
     if (nRecords) {
-        const WgTest::Record record = recorder.recordsOf(CSimpleTextWidget::EventClicked).first();
+        const WgTest::Record record = recorder.recordsOf(CSimpleTextWidget::Event_Clicked).first();
         QCOMPARE(record.nParam1, 7);
         QCOMPARE(record.pData, static_cast<void *>(pText));
     }

@@ -67,6 +67,7 @@ void tst_ValidatorsHostile::doubleFixupStaysFiniteInRange_data()
     QTest::newRow("negative step") << 0.0 << 100.0 << -0.25 << 2;
     QTest::newRow("NaN step") << 0.0 << 100.0 << qQNaN() << 2;
     QTest::newRow("huge step") << 0.0 << 100.0 << 1e300 << 2;
+    QTest::newRow("up to infinity with a giant step") << kInf << DBL_MAX << -1.12356e308 << 217;
     QTest::newRow("tiny step") << 0.0 << 1.0 << 5e-324 << 2;
     QTest::newRow("absurd decimals") << 0.0 << 1.0 << 0.0 << INT_MAX;
     QTest::newRow("negative decimals") << 0.0 << 1.0 << 0.0 << -5;

@@ -4,7 +4,8 @@
 // that is an event-chain node (record 0 on focus-in, data = the view), knows
 // whether it is shown, can hold one widget laid over it, and has helpers for
 // child widgets. It is CEventWidgetT made for QTableView; include this header
-// wherever CEventWidgetT<QTableView> is named, so every user sees this form.
+// wherever CEventWidgetT<QTableView> is named (CEventWidgetT.h declares the
+// specialisation, so a use without this header does not compile).
 // The laid-over widget is placed in the view's own rectangle (it is a child of
 // the view, not of the viewport) at every resize; it keeps the visibility its
 // owner gives it (re-parenting hides a shown widget, as in Qt).
@@ -23,7 +24,7 @@ template<> class CEventWidgetT<QTableView> : public QTableView, public CEventDel
 {
 public:
     // Record delivered upward when the view takes the focus.
-    static const int Event_FocusIn = 0;
+    enum EEventId { Event_FocusIn = 0 };
 
     explicit CEventWidgetT(QWidget *pParent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~CEventWidgetT() override;

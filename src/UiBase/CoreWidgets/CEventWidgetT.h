@@ -11,6 +11,8 @@
 
 #include "EventChain/CEventDeliverer.h"
 
+class QTableView;
+
 namespace Wg {
 
 template<typename T>
@@ -48,5 +50,10 @@ protected:
     void focusInEvent(QFocusEvent *pEvent) override { T::focusInEvent(pEvent); }
     void resizeEvent(QResizeEvent *pEvent) override { T::resizeEvent(pEvent); }
 };
+
+// The table view has a form of its own, defined in CoreWidgets/CEventTableView.h.
+// Declared here so that naming CEventWidgetT<QTableView> without that header
+// fails to compile instead of silently making a second, different class.
+template<> class CEventWidgetT<QTableView>;
 
 } // namespace Wg

@@ -35,7 +35,7 @@ void CScrollArea::themeChanged()
 bool CScrollArea::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                               void *pData)
 {
-    if (nEventID == CScrollBar::kEventValueChanged && (pData == m_pVBar || pData == m_pHBar))
+    if (nEventID == CScrollBar::Event_ValueChanged && (pData == m_pVBar || pData == m_pHBar))
         return true;
     return CEventDeliverer::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
 }

@@ -60,7 +60,7 @@ void CScrollBar::sliderChange(SliderChange change)
     if (value() == m_nLastDelivered)
         return;
     m_nLastDelivered = value();
-    deliverEvent(kEventValueChanged, m_nId, m_nLastDelivered, QString(), this);
+    deliverEvent(Event_ValueChanged, m_nId, m_nLastDelivered, QString(), this);
 }
 
 void CScrollBar::applyStyle()

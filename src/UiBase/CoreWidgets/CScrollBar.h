@@ -18,7 +18,9 @@ class CScrollBar : public CEventWidgetT<QScrollBar>, public CUiResourceChangeHan
     Q_OBJECT
 public:
     // Record delivered on every value change, by the user or the program.
-    static constexpr int kEventValueChanged = 17;
+    enum EEventId { Event_ValueChanged = 17 };
+    // Former name of Event_ValueChanged.
+    static constexpr int kEventValueChanged = Event_ValueChanged;
 
     CScrollBar(int nId, Qt::Orientation orientation, QWidget *pParent = nullptr);
     ~CScrollBar() override;

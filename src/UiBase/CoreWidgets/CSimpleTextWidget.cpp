@@ -163,7 +163,7 @@ void CSimpleTextWidget::mouseReleaseEvent(QMouseEvent *pEvent)
         = m_bPressed && pEvent->button() == Qt::LeftButton && rect().contains(pEvent->pos());
     m_bPressed = false;
     if (bClick)
-        deliverEvent(EventClicked, m_nId, 0, QString(), this);
+        deliverEvent(Event_Clicked, m_nId, 0, QString(), this);
 }
 
 void CSimpleTextWidget::changeEvent(QEvent *pEvent)

@@ -20,7 +20,10 @@ class CSimpleTextWidget : public CBaseWidget
 {
     Q_OBJECT
 public:
-    static const int EventClicked = 10;
+    // Record delivered on a click of a clickable text; param1 the widget id.
+    enum EEventId { Event_Clicked = 10 };
+    // Former name of Event_Clicked.
+    static constexpr int EventClicked = Event_Clicked;
 
     explicit CSimpleTextWidget(const QString &qsText = QString(), QWidget *pParent = nullptr);
     CSimpleTextWidget(bool bClickable, int nId, const QString &qsText, QWidget *pParent = nullptr);

@@ -45,6 +45,13 @@ bool aboveBound(double dValue, double dHi)
     return dValue > dHi && dValue - dHi > boundSlack(dHi);
 }
 
+// Only a finite value counts as in range: an open end admits every number
+// but never infinity, which no edit can show or read back.
+bool isWithin(double dValue, double dLo, double dHi)
+{
+    return std::isfinite(dValue) && !belowBound(dValue, dLo) && !aboveBound(dValue, dHi);
+}
+
 qint64 pow10i(int n)
 {
     qint64 v = 1;
@@ -258,8 +265,7 @@ QString CDoubleValidator::formatValue(double dValue) const
 
 QString CDoubleValidator::snapInward(double dBound, bool bUp, const Range &range) const
 {
-    const auto inRange
-        = [&range](double d) { return !belowBound(d, range.lo) && !aboveBound(d, range.hi); };
+    const auto inRange = [&range](double d) { return isWithin(d, range.lo, range.hi); };
     Grid g;
     if (grid(g)) {
         const double dCount = dBound * double(pow10i(g.nDecimals)) / double(g.nScaled);
@@ -300,8 +306,7 @@ void CDoubleValidator::fixup(QString &qsInput) const
     }
 
     const Range range = effectiveRange();
-    const auto inRange
-        = [&range](double d) { return !belowBound(d, range.lo) && !aboveBound(d, range.hi); };
+    const auto inRange = [&range](double d) { return isWithin(d, range.lo, range.hi); };
     auto *pSelf = const_cast<CDoubleValidator *>(this);
 
     // Overflow reads as infinity, underflow as zero.
