@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStyleFactory>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "BaseUtils/CSingletonT.h"
@@ -42,6 +44,24 @@ void settle()
     }
 }
 
+// Pages that load in the background (the web view) mark a widget with the
+// property "galleryPending" until they are ready; screenshots wait for them.
+void waitForPendingWidgets(QWidget *pWindow)
+{
+    const int nMaxWaitMs = 15000;
+    QElapsedTimer timer;
+    timer.start();
+    auto pending = [pWindow] {
+        const QList<QWidget *> listWidgets = pWindow->findChildren<QWidget *>();
+        return std::any_of(listWidgets.begin(), listWidgets.end(), [](QWidget *pWidget) {
+            return pWidget->isVisible() && pWidget->property("galleryPending").toBool();
+        });
+    };
+    while (pending() && timer.elapsed() < nMaxWaitMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    settle();
+}
+
 int renderScreenshots(CGalleryWindow &window, const QString &qsDir, const QList<int> &listPages,
                       const QStringList &listThemes)
 {
@@ -66,6 +86,7 @@ int renderScreenshots(CGalleryWindow &window, const QString &qsDir, const QList<
         for (int nPage : listPages) {
             window.showPage(nPage);
             settle();
+            waitForPendingWidgets(&window);
             const QString qsName = QStringLiteral("%1-%2-%3.png")
                                        .arg(nPage + 1, 2, 10, QLatin1Char('0'))
                                        .arg(galleryPageSlug(window.pageTitle(nPage)), qsTheme);
@@ -90,6 +111,8 @@ int renderScreenshots(CGalleryWindow &window, const QString &qsDir, const QList<
 int main(int argc, char *argv[])
 {
     g_pPreviousHandler = qInstallMessageHandler(filterMessages);
+    // The web view's engine shares its GL contexts with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wg Gallery"));
     // One style on every platform, so the palette from the theme reads alike.

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
 #include "BaseUtils/CSingletonT.h"
 #include "Buttons/CStandardRadioButton.h"
@@ -58,7 +59,7 @@ void CModifyPasswordWidget::createUi()
         pButton->setFocusPolicy(Qt::NoFocus);
         m_pTypeRow->addFixedWidget(pButton, WidgetListAnchor_Center);
     }
-    m_pTradeButton->setChecked(true);
+    selectTradeButton();
     m_pColumn->addStretchWidget(m_pTypeRow, 1, WidgetListAnchor_Fill);
 
     m_pHintRow = new CWidgetList(Qt::Horizontal, m_pColumn);
@@ -92,10 +93,18 @@ void CModifyPasswordWidget::setAccountKey(QString qsAccountKey)
 void CModifyPasswordWidget::setEnableModFund(bool bEnable)
 {
     m_pTypeRow->setWidgetVisible(m_pFundButton, bEnable);
-    if (!bEnable) {
-        m_nPasswordType = CModifyPasswordParam::PasswordType_Trade;
-        m_pTradeButton->setChecked(true);
-    }
+    if (!bEnable)
+        selectTradeButton();
+}
+
+void CModifyPasswordWidget::selectTradeButton()
+{
+    m_nPasswordType = CModifyPasswordParam::PasswordType_Trade;
+    // A choice made by the program, not the user: no radio records.
+    const QSignalBlocker blockTrade(m_pTradeButton);
+    const QSignalBlocker blockFund(m_pFundButton);
+    m_pTradeButton->setChecked(true);
+    m_pFundButton->setChecked(false);
 }
 
 void CModifyPasswordWidget::setPasswordHint(const QString &qsHint)

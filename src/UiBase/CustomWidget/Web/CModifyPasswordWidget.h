@@ -60,6 +60,8 @@ protected:
     void hideEvent(QHideEvent *pEvent) override;
 
 private:
+    void selectTradeButton();
+
     bool m_bLastCheck = false;
     int m_nPasswordType = 0;
     QString m_qsAccountKey;
