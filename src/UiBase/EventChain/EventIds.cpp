@@ -61,6 +61,12 @@ const EventIdInfo kEntries[] = {
       "row filter applied; param1 1 when the pop-up is hidden" },
     { 239, "CMultiParamFilterWidget", "Event_FilterButton", "a filter pop-up button clicked" },
     // -- TreeTables --
+    { 37, "CDragableList", "Event_DragStep", "drag step; data bool*, true = step taken over" },
+    { 38, "CDragableList", "Event_DragMoved", "the dragged column row moved" },
+    { 41, "CBaseTableRowSettingWidget", "Event_RowHeightChosen", "param2 the row height" },
+    { 53, "CBaseTableEngine", "Event_FilterChanged", "param1 table id, param2 column or 0" },
+    { 59, "CTreeTable", "Event_LockLayout", "param2 1 lock, 0 unlock the layout" },
+    { 227, "CBaseTableView", "Event_RowActivated", "param1 row, param2 column (or table id)" },
     // -- TimeLine --
     { 166, "CTimeLineOverviewWidget", "Event_SetDispOffsets",
       "display region as offsets from the overview start; text 1 = splitter" },
