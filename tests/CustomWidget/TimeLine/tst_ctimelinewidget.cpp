@@ -3,6 +3,7 @@
 // cached pictures, record 170, drags through its strip by real mouse input,
 // and the degenerate regions.
 
+#include <QPainter>
 #include <QPointer>
 #include <QtTest>
 
@@ -43,6 +44,41 @@ protected:
         CTimeLineWidget::drawOverview(pPainter, rect);
     }
 };
+
+// A time line whose miniature is a black line at every ten minutes, drawn
+// where the overview region puts it; it notes the clip of each draw.
+class CStripeTimeLine : public CTimeLineWidget
+{
+public:
+    using CTimeLineWidget::CTimeLineWidget;
+    QList<QRectF> listClips;
+
+protected:
+    void drawOverview(QPainter *pPainter, QRect &rect) override
+    {
+        listClips << (pPainter->hasClipping() ? pPainter->clipBoundingRect() : QRectF(rect));
+        pPainter->fillRect(rect, Qt::white);
+        const qint64 nStart = minOverViewStartTime();
+        const qint64 nLength = maxOverViewEndTime() - nStart;
+        pPainter->setPen(Qt::black);
+        for (qint64 t = nStart - nStart % 600; t <= nStart + nLength; t += 600) {
+            const int nX = int(std::floor(rect.width() * double(t - nStart) / double(nLength)));
+            pPainter->drawLine(nX, rect.top(), nX, rect.bottom());
+        }
+    }
+};
+
+// The x of every dark column along the middle of the miniature.
+QList<int> stripeColumns(CTimeLineWidget *pLine)
+{
+    const QImage image = pLine->grab().toImage();
+    const QRect rc = pLine->overviewRect();
+    QList<int> list;
+    for (int x = rc.left(); x <= rc.right(); ++x)
+        if (qGray(image.pixel(x, rc.center().y())) < 100)
+            list << x;
+    return list;
+}
 
 // A parent that destroys its time line while handling the line's record.
 class CDestroyingHost : public CBaseWidget
@@ -110,6 +146,8 @@ private slots:
     void tickLabels();
     void tickTimes_alwaysEnd();
     void pictures_redrawnOnlyWhenDirty();
+    void movedOverview_scrollsPictureToWithinAPixel();
+    void liveTick_redrawsOnlyItsColumns();
     void sliderDrag_byMouse_movesDisplay();
     void sliderHeldAtEnd_byMouse_autoScrollsUntilRelease();
     void sliderAtEnd_effectOff_byMouse_stopsTimer();
@@ -285,16 +323,15 @@ void tst_CTimeLineWidget::actualRegionSetters_effectOff_keepDisplayInside()
 void tst_CTimeLineWidget::updateOverviewTimes_boundByActualRegion()
 {
     setRegions(kOpen, kOpen + 3600, kOpen + 600, kOpen + 1800, kOpen + 600, kOpen + 1800);
-    settle();
-    const int nDraws = m_pLine->nOverviewDraws;
     m_pLine->updateOverviewStartTime(kOpen - 10);
     m_pLine->updateOverviewEndTime(kOpen + 7200);
     QCOMPARE(m_pLine->minOverViewStartTime(), kOpen);
     QCOMPARE(m_pLine->maxOverViewEndTime(), kOpen + 3600);
-    // Stored only: the strip still shows the old region.
+    // Stored only: the strip still shows the old region, the display stays.
     QCOMPARE(strip()->overviewStartTime(), kOpen + 600);
-    settle();
-    QCOMPARE(m_pLine->nOverviewDraws, nDraws);
+    QCOMPARE(strip()->overviewEndTime(), kOpen + 1800);
+    QCOMPARE(m_pLine->dispStartRegion(), kOpen + 600);
+    QCOMPARE(m_pHost->count(CTimeLineWidget::Event_DispRegionChanged), 0);
 }
 
 void tst_CTimeLineWidget::tryMove_data()
@@ -715,6 +752,68 @@ void tst_CTimeLineWidget::pictures_redrawnOnlyWhenDirty()
     settle();
     QCOMPARE(m_pLine->nTimelineDraws, nAxis + 3);
     QCOMPARE(m_pLine->nOverviewDraws, nOverview + 3);
+}
+
+void tst_CTimeLineWidget::movedOverview_scrollsPictureToWithinAPixel()
+{
+    auto *pLine = new CStripeTimeLine(m_pHost.get());
+    pLine->setTimeLineImage();
+    pLine->setGeometry(50, 20, kLineWidth, pLine->height());
+    pLine->show();
+    pLine->setActualRegion(kOpen, kOpen + 40000);
+    pLine->setOverviewRegion(kOpen + 8000, kOpen + 16000);
+    pLine->setDispRegion(kOpen + 8000, kOpen + 16000);
+    pLine->repaint();
+    // 37 s is 2.65 pixels of 574: the picture is scrolled, not redrawn, and
+    // the fractions must not add up.
+    for (int i = 0; i < 40; ++i) {
+        pLine->moveTimePeriod(37);
+        pLine->repaint();
+    }
+    pLine->moveTimePeriod(-5);
+    pLine->repaint();
+    const QList<int> listScrolled = stripeColumns(pLine);
+    QVERIFY(pLine->listClips.size() > 40);
+    QVERIFY(pLine->listClips.last().width() < 10);
+
+    pLine->updateOverview();
+    pLine->repaint();
+    QCOMPARE(pLine->listClips.last().width(), qreal(pLine->overviewRect().width()));
+    const QList<int> listFresh = stripeColumns(pLine);
+    QCOMPARE(listScrolled.size(), listFresh.size());
+    for (int i = 0; i < listFresh.size(); ++i)
+        QVERIFY2(
+            qAbs(listScrolled.at(i) - listFresh.at(i)) <= 1,
+            qPrintable(QStringLiteral("%1 vs %2").arg(listScrolled.at(i)).arg(listFresh.at(i))));
+    delete pLine;
+}
+
+void tst_CTimeLineWidget::liveTick_redrawsOnlyItsColumns()
+{
+    auto *pLine = new CStripeTimeLine(m_pHost.get());
+    pLine->setTimeLineImage();
+    pLine->setGeometry(50, 20, kLineWidth, pLine->height());
+    pLine->show();
+    pLine->setActualRegion(kOpen, kOpen + 20000);
+    pLine->setOverviewRegion(kOpen + 12000, kOpen + 20000);
+    pLine->setDispRegion(kOpen + 18000, kOpen + 20000);
+    pLine->repaint();
+    const int nDraws = pLine->listClips.size();
+
+    // One tick a second, the view following the end.
+    for (int i = 1; i <= 3; ++i) {
+        pLine->updateOverview(kOpen + 20000 + i - 1, kOpen + 20000 + i);
+        pLine->updateActualEndTime(kOpen + 20000 + i);
+        pLine->repaint();
+    }
+    QCOMPARE(pLine->maxOverViewEndTime(), kOpen + 20003);
+    QCOMPARE(pLine->listClips.size(), nDraws + 3);
+    for (int i = nDraws; i < pLine->listClips.size(); ++i) {
+        const QRectF clip = pLine->listClips.at(i);
+        QVERIFY2(clip.width() <= 4, qPrintable(QString::number(clip.width())));
+        QVERIFY(clip.right() >= pLine->overviewRect().width() - 4);
+    }
+    delete pLine;
 }
 
 void tst_CTimeLineWidget::sliderDrag_byMouse_movesDisplay()

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -210,7 +211,7 @@ void CTimeLineWidget::setOverviewStartTime(qint64 nTime)
     if (!isValidTime(nStart) || !isValidTime(m_nDispStart) || m_nDispStart < nStart)
         setDispStartTime(nStart);
     if (nStart != nBefore)
-        markOverviewDirty();
+        overviewMoved();
 }
 
 void CTimeLineWidget::setOverviewEndTime(qint64 nTime)
@@ -228,7 +229,7 @@ void CTimeLineWidget::setOverviewEndTime(qint64 nTime)
     if (!isValidTime(nEnd) || !isValidTime(m_nDispEnd) || m_nDispEnd > nEnd)
         setDispEndTime(nEnd);
     if (nEnd != nBefore)
-        markOverviewDirty();
+        overviewMoved();
 }
 
 void CTimeLineWidget::setOverviewRegion(qint64 nStart, qint64 nEnd)
@@ -254,6 +255,20 @@ void CTimeLineWidget::updateOverviewEndTime(qint64 nTime)
 void CTimeLineWidget::updateOverview()
 {
     markOverviewDirty();
+}
+
+void CTimeLineWidget::updateOverview(qint64 nFrom, qint64 nTo)
+{
+    if (nTo < nFrom)
+        std::swap(nFrom, nTo);
+    if (m_nDirtyFrom > m_nDirtyTo) {
+        m_nDirtyFrom = nFrom;
+        m_nDirtyTo = nTo;
+    } else {
+        m_nDirtyFrom = qMin(m_nDirtyFrom, nFrom);
+        m_nDirtyTo = qMax(m_nDirtyTo, nTo);
+    }
+    update();
 }
 
 void CTimeLineWidget::tryAdjustOverviewRegion()
@@ -357,7 +372,7 @@ void CTimeLineWidget::showActualRegion()
     m_nDispEnd = m_nActualEnd;
     syncStrip();
     if (bOverviewChanged)
-        markOverviewDirty();
+        overviewMoved();
     if (bDispChanged)
         markAxisDirty();
 }
@@ -412,7 +427,7 @@ void CTimeLineWidget::tryMove(qint64 nDelta)
         m_nDispStart = m_nDispEnd - nLength;
     }
     syncStrip();
-    markOverviewDirty();
+    overviewMoved();
     markAxisDirty();
 }
 
@@ -440,7 +455,7 @@ void CTimeLineWidget::moveToStart()
     m_nDispStart = minOverViewStartTime();
     m_nDispEnd = qMin(m_nDispStart + nLength, maxOverViewEndTime());
     syncStrip();
-    markOverviewDirty();
+    overviewMoved();
     markAxisDirty();
 }
 
@@ -455,7 +470,7 @@ void CTimeLineWidget::moveToEnd()
     m_nDispEnd = maxOverViewEndTime();
     m_nDispStart = qMax(m_nDispEnd - nLength, minOverViewStartTime());
     syncStrip();
-    markOverviewDirty();
+    overviewMoved();
     markAxisDirty();
 }
 
@@ -479,7 +494,7 @@ void CTimeLineWidget::moveTimePeriod(qint64 nDelta)
     m_nDispStart += nDelta;
     m_nDispEnd += nDelta;
     syncStrip();
-    markOverviewDirty();
+    overviewMoved();
     markAxisDirty();
 }
 
@@ -730,7 +745,7 @@ void CTimeLineWidget::setOverViewEffect(bool bEffect)
     setOverviewStartTime(m_nOverviewStart);
     setOverviewEndTime(m_nOverviewEnd);
     syncStrip();
-    markOverviewDirty();
+    overviewMoved();
 }
 
 int CTimeLineWidget::px(int nPixels) const
@@ -801,6 +816,82 @@ void CTimeLineWidget::markOverviewDirty()
     update();
 }
 
+void CTimeLineWidget::overviewMoved()
+{
+    // The paint compares the overview with the one the picture was drawn
+    // for: a shift is scrolled, anything else redrawn.
+    update();
+}
+
+void CTimeLineWidget::redrawOverview(const QRect &rcColumns, double dShift)
+{
+    QPainter picture(&m_pixOverview);
+    QRect rcPicture(QPoint(0, 0), overviewPictureSize());
+    if (rcColumns.isValid() && rcColumns != rcPicture) {
+        picture.setClipRect(rcColumns);
+        picture.fillRect(rcColumns,
+                         *CSingletonT<CUiResource>::instance()->getColor(m_qsBackgroundColorKey));
+    }
+    picture.translate(dShift, 0);
+    drawOverview(&picture, rcPicture);
+}
+
+void CTimeLineWidget::refreshOverviewPicture()
+{
+    const QSize size = overviewPictureSize();
+    const qint64 nStart = minOverViewStartTime();
+    const qint64 nLength = overviewLength();
+    const bool bMappable = isValidTime(nStart) && nLength > 0 && size.width() > 0;
+    const bool bSameMapping = bMappable && isValidTime(m_nPictureStart)
+        && m_nPictureLength == nLength && m_nPictureWidth == size.width();
+    const bool bHasDirtyRange = m_nDirtyFrom <= m_nDirtyTo;
+
+    // Scrolling needs whole device pixels; other ratios redraw instead.
+    if (!m_bOverviewDirty && bSameMapping && m_pixOverview.devicePixelRatio() == 1.0) {
+        const double dPxPerSecond = double(size.width()) / double(nLength);
+        const double dWanted = double(nStart - m_nPictureStart) * dPxPerSecond;
+        const qint64 nScroll = nearest(dWanted) - m_nPictureShift;
+        if (qAbs(nScroll) < size.width()) {
+            int nLeft = std::numeric_limits<int>::max();
+            int nRight = std::numeric_limits<int>::min();
+            if (nScroll != 0) {
+                m_pixOverview.scroll(int(-nScroll), 0, m_pixOverview.rect());
+                m_nPictureShift += nScroll;
+                nLeft = nScroll > 0 ? size.width() - int(nScroll) : 0;
+                nRight = nScroll > 0 ? size.width() : int(-nScroll);
+            }
+            const double dResidual = dWanted - double(m_nPictureShift);
+            if (bHasDirtyRange) {
+                const auto column = [&](qint64 nTime) {
+                    return double(nTime - nStart) * dPxPerSecond + dResidual;
+                };
+                // A pixel of slack each side for antialiased strokes.
+                nLeft = qMin(nLeft, int(std::floor(qMax(-1.0, column(m_nDirtyFrom)))) - 1);
+                nRight = qMax(
+                    nRight, int(std::ceil(qMin(double(size.width()) + 1, column(m_nDirtyTo)))) + 1);
+            }
+            m_nDirtyFrom = 1;
+            m_nDirtyTo = 0;
+            nLeft = qMax(0, nLeft);
+            nRight = qMin(size.width(), nRight);
+            if (nLeft < nRight)
+                redrawOverview(QRect(nLeft, 0, nRight - nLeft, size.height()), dResidual);
+            return;
+        }
+    }
+    if (!m_bOverviewDirty && !bHasDirtyRange && m_nPictureStart == nStart
+        && m_nPictureLength == nLength && m_nPictureWidth == size.width())
+        return;
+    redrawOverview(QRect(), 0.0);
+    m_bOverviewDirty = false;
+    m_nDirtyFrom = 1;
+    m_nDirtyTo = 0;
+    m_nPictureStart = nStart;
+    m_nPictureLength = nLength;
+    m_nPictureWidth = size.width();
+    m_nPictureShift = 0;
+}
+
 QString CTimeLineWidget::labelFontKey() const
 {
     return CSingletonT<CUiResource>::instance()->registerCustomFontKey(m_qsTextFontKey, false);
@@ -852,12 +943,7 @@ void CTimeLineWidget::paintEvent(QPaintEvent *)
 
     if (m_pixOverview.isNull())
         return;
-    if (m_bOverviewDirty) {
-        QPainter picture(&m_pixOverview);
-        QRect rcPicture(QPoint(0, 0), overviewPictureSize());
-        drawOverview(&picture, rcPicture);
-        m_bOverviewDirty = false;
-    }
+    refreshOverviewPicture();
     const QRect rcOverview = overviewRect();
     painter.setOpacity(kOverviewDimOpacity);
     painter.drawPixmap(rcOverview.topLeft(), m_pixOverview);

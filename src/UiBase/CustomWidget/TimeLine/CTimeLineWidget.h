@@ -10,7 +10,9 @@
 // zooms, pages, auto-scroll and live data move the display region; the
 // overview region follows when the display comes near its edges or grows too
 // large or small within it. Axis and miniature are cached pictures, redrawn
-// only when marked dirty.
+// only when marked dirty; a miniature whose overview only moved is scrolled,
+// and drawOverview then redraws just the uncovered columns (it may read
+// painter->clipBoundingRect() to skip data outside them).
 //
 // Record 170 (Event_DispRegionChanged) reaches the parent after every user-
 // caused change: param1/param2 the display start/end (low 32 bits), text the
@@ -117,6 +119,9 @@ public:
     void tryAdjustOverviewRegion();
     // The caller's data changed: redraw the miniature before the next paint.
     void updateOverview();
+    // Only the data between the two times changed (a live tick): only the
+    // columns over them are redrawn, drawOverview getting a clip around them.
+    void updateOverview(qint64 nFrom, qint64 nTo);
 
     // --- Display region -----------------------------------------------------
     void setDispStartTime(qint64 nTime);
@@ -213,6 +218,12 @@ private:
     void syncStrip();
     void markAxisDirty();
     void markOverviewDirty();
+    void overviewMoved();
+    void refreshOverviewPicture();
+    // Runs drawOverview over the picture, clipped to rcColumns when valid,
+    // moved right by dShift pixels (the part of the overview's shift that
+    // the cached picture has not been scrolled by).
+    void redrawOverview(const QRect &rcColumns, double dShift);
     void deliverRegionChanged();
     void handleSetDispOffsets(int nStartOffset, int nEndOffset, const QString &qsText);
     void updateZoomAnchorAfterDrag();
@@ -237,6 +248,17 @@ private:
     QPixmap m_pixOverview;
     QPixmap m_pixAxis;
     bool m_bOverviewDirty = false;
+    // The overview the miniature was drawn for, the whole pixels it has been
+    // scrolled since, and the span of data changed since (empty when from >
+    // to). A shift of the overview by the same length scrolls the picture
+    // and redraws the uncovered columns only; the picture then lies within
+    // half a pixel of the exact place.
+    qint64 m_nPictureStart = -1;
+    qint64 m_nPictureLength = 0;
+    int m_nPictureWidth = 0;
+    qint64 m_nPictureShift = 0;
+    qint64 m_nDirtyFrom = 1;
+    qint64 m_nDirtyTo = 0;
     bool m_bAxisDirty = false;
     std::unique_ptr<CJiuGongImage> m_pAxisBackground;
     QPointer<CTimeLineOverviewWidget> m_pOverview;
