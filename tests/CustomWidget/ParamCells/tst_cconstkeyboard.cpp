@@ -8,7 +8,9 @@
 #include "BaseUtils/EFormatNumberFlag.h"
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
+#include "BaseUtils/CSingletonT.h"
 #include "ParamCells/CConstKeyboard.h"
+#include "ThemeStore/CUiResource.h"
 #include "common/TestCommon.h"
 
 using Wg::CConstKeyboard;
@@ -88,6 +90,7 @@ private slots:
     void withoutEdit_nothingHappens();
     void shift_movesByTheOffset();
     void destroyedEdit_hidesTheKeyboard();
+    void themeAndScaleChanges_endAsAFreshKeyboard();
 };
 
 void tst_CConstKeyboard::initTestCase()
@@ -113,7 +116,9 @@ void tst_CConstKeyboard::construction_toolWindowWithNineRows()
 {
     CConstKeyboard keyboard;
     QCOMPARE(keyboard.objectName(), QStringLiteral("lyda_elsinor_basewidget"));
-    QCOMPARE(int(keyboard.windowFlags()), 2059);
+    // A frameless tool window (2059) that never takes the focus from its edit.
+    QCOMPARE(int(keyboard.windowFlags() & ~Qt::WindowDoesNotAcceptFocus), 2059);
+    QVERIFY(keyboard.windowFlags() & Qt::WindowDoesNotAcceptFocus);
     QCOMPARE(keyboard.focusPolicy(), Qt::NoFocus);
     QCOMPARE(rowButtons(&keyboard).size(), 9);
     QVERIFY(settingsButton(&keyboard));
@@ -345,6 +350,37 @@ void tst_CConstKeyboard::destroyedEdit_hidesTheKeyboard()
     QVERIFY(!keyboard.getAttachEdit());
     keyboard.display();
     QVERIFY(!keyboard.isVisible());
+}
+
+void tst_CConstKeyboard::themeAndScaleChanges_endAsAFreshKeyboard()
+{
+    // 125 % -> dark -> 100 %, the edit resized by its layout after each
+    // notice, as in a form: the open keyboard ends with the sizes and digits
+    // of one opened fresh at 100 %.
+    Wg::CUiResource *pRes = Wg::CSingletonT<Wg::CUiResource>::instance();
+    EditHost h;
+    CConstKeyboard keyboard;
+    keyboard.setConstsNums({ 100, 500 });
+    keyboard.setAttachWidget(h.edit);
+    keyboard.display();
+    pRes->setScale(1.25);
+    h.edit->resize(225, 33);
+    pRes->loadTheme(QStringLiteral("dark"));
+    pRes->setScale(1.0);
+    h.edit->resize(180, 26);
+    QCoreApplication::processEvents();
+
+    EditHost fresh;
+    CConstKeyboard freshKeyboard;
+    freshKeyboard.setConstsNums({ 100, 500 });
+    freshKeyboard.setAttachWidget(fresh.edit);
+    freshKeyboard.display();
+    QCOMPARE(keyboard.size(), freshKeyboard.size());
+    QCOMPARE(visibleRows(&keyboard).first()->size(), visibleRows(&freshKeyboard).first()->size());
+    QCOMPARE(visibleRows(&keyboard).first()->font(), visibleRows(&freshKeyboard).first()->font());
+    QCOMPARE(visibleRows(&keyboard).first()->styleSheet(),
+             visibleRows(&freshKeyboard).first()->styleSheet());
+    pRes->loadTheme(QStringLiteral("light"));
 }
 
 QTEST_MAIN(tst_CConstKeyboard)

@@ -9,6 +9,7 @@
 #include "CoreWidgets/CMessageTip.h"
 #include "ParamCells/CMasterParameterCell.h"
 #include "ParamCells/CSlaveParameterCell.h"
+#include "common/CellFixture.h"
 #include "common/TestCommon.h"
 
 using Wg::CMasterParameterCell;
@@ -75,6 +76,8 @@ private slots:
     void setEnableSlave_clampsOnceWhateverItsValue();
     void finishedEntry_clampsTheSlave();
     void focusLoss_validatesAndCommitsTheMaster();
+    void clampedSlave_showsItsTicksDecimals_data();
+    void clampedSlave_showsItsTicksDecimals();
     void slaveDestroyed_masterKeepsWorking();
 
     void slaveMessage_namesTheMaster_data();
@@ -187,14 +190,41 @@ void tst_CMasterParameterCell::focusLoss_validatesAndCommitsTheMaster()
     h.slave->getEditor()->setString(QStringLiteral("8"));
     QSignalSpy finished(h.master, &Wg::CParameterCell::sigEditingFinished);
     h.master->getEditor()->setFocus();
+    // The reset wrote the bottom on the tick, "9.00": typed over.
+    QCOMPARE(h.master->getEditor()->text(), QStringLiteral("9.00"));
+    h.master->getEditor()->selectAll();
     QTest::keyClicks(h.master->getEditor(), QStringLiteral("12"));
     h.host.clear();
     h.other->setFocus();
     QCOMPARE(h.master->toDouble(), 11.0);
+    // The master's own correction is what the tip tells.
+    QCOMPARE(WgTest::tipAnchor(), static_cast<QWidget *>(h.master->getEditor()));
     QCOMPARE(finished.count(), 1);
     QCOMPARE(h.host.count(112), 1);
     QCOMPARE(h.host.recordsOf(112).first().nParam1, 1);
     QCOMPARE(h.slave->toDouble(), 9.0);
+}
+
+void tst_CMasterParameterCell::clampedSlave_showsItsTicksDecimals_data()
+{
+    QTest::addColumn<QString>("qsSlave");
+    QTest::addColumn<QString>("qsShown");
+    QTest::newRow("below: the bottom 10.5") << "5"
+                                            << "10.50";
+    QTest::newRow("above: the top 11") << "20"
+                                       << "11.00";
+}
+
+void tst_CMasterParameterCell::clampedSlave_showsItsTicksDecimals()
+{
+    // A stop price on the 0.01 tick reads as a price after the master's
+    // correction, as it would after a typed entry.
+    QFETCH(QString, qsSlave);
+    PairHost h(Wg::ParameterCellSlave_Double);
+    h.slave->setDoubleValidator(QString(), 10.5, 11.0, 0.01);
+    h.slave->getEditor()->setString(qsSlave);
+    h.master->setDouble(10.8);
+    QTEST(h.slave->getEditor()->text(), "qsShown");
 }
 
 void tst_CMasterParameterCell::slaveDestroyed_masterKeepsWorking()

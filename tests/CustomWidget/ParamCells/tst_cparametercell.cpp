@@ -118,6 +118,7 @@ private slots:
     void keyboard_opensOnPressAndPickCommits();
     void keyboard_neverForPercentUnit();
     void keyboard_hiddenOnFocusLossUnlessHovered();
+    void keyboard_attachedByAnyone_closesOnUnitChangeAndFocusLoss();
     void keyboard_followsTheEditWhenTheWindowMoves();
 
     void boldDigits_onlyCellsWithBoldKey();
@@ -481,6 +482,8 @@ void tst_CParameterCell::keyboard_opensOnPressAndPickCommits()
     QTest::mousePress(pRow, Qt::LeftButton);
     QVERIFY(!pKeyboard->isVisible());
     QCOMPARE(h.cell->toString(), QStringLiteral("500"));
+    // The field keeps the focus, so Return still submits.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h.edit()));
     QCOMPARE(h.host.count(120), 1);
     QCOMPARE(h.host.recordsOf(120).first().qsText, QStringLiteral("500"));
     QCOMPARE(h.host.count(112), 1);
@@ -545,6 +548,31 @@ void tst_CParameterCell::keyboard_hiddenOnFocusLossUnlessHovered()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(pRow, &leave);
     h.edit()->setFocus();
+    h.other->setFocus();
+    QVERIFY(!pKeyboard->isVisible());
+}
+
+void tst_CParameterCell::keyboard_attachedByAnyone_closesOnUnitChangeAndFocusLoss()
+{
+    // The keyboard was opened for this field by someone else (a delegate, the
+    // host): the cell still closes it when the user leaves the field or
+    // switches to a unit without keyboard.
+    CellHost h({ QStringLiteral("元"), QStringLiteral("%") });
+    h.cell->setLabelLock(false);
+    Wg::CConstKeyboard *pKeyboard = Wg::CConstKeyboard::instance(nullptr);
+    pKeyboard->setConstsNums({ 100 });
+    const auto openForTheField = [&]() {
+        pKeyboard->setAttachWidget(h.edit());
+        pKeyboard->display();
+        QVERIFY(pKeyboard->isVisible());
+    };
+    openForTheField();
+    clickUnitButton(h.cell);
+    QCOMPARE(h.cell->unit(), QStringLiteral("%"));
+    QVERIFY(!pKeyboard->isVisible());
+
+    h.edit()->setFocus();
+    openForTheField();
     h.other->setFocus();
     QVERIFY(!pKeyboard->isVisible());
 }

@@ -30,11 +30,6 @@ const char *const kCellWidthKey = "siz_operation_cell_width";
 const char *const kCellHeightKey = "siz_operation_cell_height";
 const char *const kBackgroundKey = "clr_checkparam_background";
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 } // namespace
 
 CCheckParamUnitCell::CCheckParamUnitCell(int nId, QString qsName, QString qsCheckText,
@@ -64,8 +59,8 @@ CCheckParamUnitCell::CCheckParamUnitCell(int nId, QString qsName, QString qsChec
             &CCheckParamUnitCell::sigUnitClicked);
 
     applySizes();
-    resize(res()->getSize(QLatin1String(kCellWidthKey)),
-           res()->getSize(QLatin1String(kCellHeightKey)));
+    resize(uiResource()->getSize(QLatin1String(kCellWidthKey)),
+           uiResource()->getSize(QLatin1String(kCellHeightKey)));
 }
 
 CCheckParamUnitCell::~CCheckParamUnitCell()
@@ -75,7 +70,7 @@ CCheckParamUnitCell::~CCheckParamUnitCell()
 
 void CCheckParamUnitCell::applySizes()
 {
-    const int nHeight = res()->getSize(QLatin1String(kEditorHeightKey));
+    const int nHeight = uiResource()->getSize(QLatin1String(kEditorHeightKey));
     if (m_pCheckBox)
         m_pCheckBox->resize(m_pCheckBox->sizeHint().width(), nHeight);
     if (m_pInnerCell)
@@ -303,7 +298,7 @@ void CCheckParamUnitCell::focusInEvent(QFocusEvent *pEvent)
 
 void CCheckParamUnitCell::paintEvent(QPaintEvent *pEvent)
 {
-    if (const QColor *pColor = res()->getColor(QLatin1String(kBackgroundKey)))
+    if (const QColor *pColor = uiResource()->getColor(QLatin1String(kBackgroundKey)))
         paintBackgroud(*pColor);
     CWidgetList::paintEvent(pEvent);
 }
@@ -359,7 +354,7 @@ void CCheckParamUnitCell::setFontKey(QString qsKey)
 {
     if (!m_pCheckBox || !m_pInnerCell)
         return;
-    if (const QFont *pFont = res()->getFont(qsKey))
+    if (const QFont *pFont = uiResource()->getFont(qsKey))
         m_pCheckBox->setFont(*pFont);
     m_pInnerCell->setTextFontKey(qsKey);
     m_pCheckBox->resize(m_pCheckBox->sizeHint().width(), m_pCheckBox->height());

@@ -37,11 +37,6 @@ const char *const kBackgroundKey = "clr_lineedit_bg";
 const QString kSignAtMost = QStringLiteral("≤");
 const QString kSignAtLeast = QStringLiteral("≥");
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 } // namespace
 
 CCheckParameterCell::CCheckParameterCell(int nId, QString qsName, QString qsCheckText,
@@ -86,8 +81,8 @@ CCheckParameterCell::CCheckParameterCell(int nId, QString qsName, QString qsChec
 
     applySizes();
     enableValue(bChecked);
-    resize(res()->getSize(QLatin1String(kCellWidthKey)),
-           res()->getSize(QLatin1String(kCellHeightKey)));
+    resize(uiResource()->getSize(QLatin1String(kCellWidthKey)),
+           uiResource()->getSize(QLatin1String(kCellHeightKey)));
 }
 
 CCheckParameterCell::~CCheckParameterCell()
@@ -97,7 +92,7 @@ CCheckParameterCell::~CCheckParameterCell()
 
 void CCheckParameterCell::applySizes()
 {
-    const int nHeight = res()->getSize(QLatin1String(kEditorHeightKey));
+    const int nHeight = uiResource()->getSize(QLatin1String(kEditorHeightKey));
     if (m_pCheckBox)
         m_pCheckBox->resize(m_pCheckBox->sizeHint().width(), nHeight);
     if (m_pSignButton)
@@ -172,8 +167,7 @@ void CCheckParameterCell::setUnit(QString qsUnit)
 
 void CCheckParameterCell::setDouble(double dValue)
 {
-    if (m_pEdit)
-        m_pEdit->setDouble(dValue);
+    ParamCellRules::writeDouble(m_pEdit, dValue);
 }
 
 void CCheckParameterCell::setInt(int nValue)
@@ -400,7 +394,7 @@ void CCheckParameterCell::focusInEvent(QFocusEvent *pEvent)
 
 void CCheckParameterCell::paintEvent(QPaintEvent *pEvent)
 {
-    if (const QColor *pColor = res()->getColor(QLatin1String(kBackgroundKey)))
+    if (const QColor *pColor = uiResource()->getColor(QLatin1String(kBackgroundKey)))
         paintBackgroud(*pColor);
     CWidgetList::paintEvent(pEvent);
 }
@@ -455,7 +449,7 @@ void CCheckParameterCell::setFontKey(QString qsKey)
 {
     if (!m_pEdit || !m_pCheckBox)
         return;
-    if (const QFont *pFont = res()->getFont(qsKey))
+    if (const QFont *pFont = uiResource()->getFont(qsKey))
         m_pEdit->setFont(*pFont);
     m_pCheckBox->setTextFontKey(qsKey);
     m_pCheckBox->resize(m_pCheckBox->sizeHint().width(), m_pCheckBox->height());

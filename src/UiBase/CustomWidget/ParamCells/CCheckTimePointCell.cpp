@@ -19,11 +19,6 @@ const char *const kEditorHeightKey = "siz_operation_editor_height";
 constexpr int kAnchor = WidgetListAnchor_Center;
 constexpr int kBoxToEditSpace = 5;
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 } // namespace
 
 CCheckTimePointCell::CCheckTimePointCell(int nId, QString qsText, bool bChecked, QWidget *pParent)
@@ -48,8 +43,8 @@ CCheckTimePointCell::CCheckTimePointCell(int nId, QString qsText, bool bChecked,
     applySizes();
     addStretchWidget(m_pTimeEdit, 1, kAnchor);
 
-    resize(res()->getSize(QStringLiteral("siz_operation_cell_width")),
-           res()->getSize(QStringLiteral("siz_operation_cell_height")));
+    resize(uiResource()->getSize(QStringLiteral("siz_operation_cell_width")),
+           uiResource()->getSize(QStringLiteral("siz_operation_cell_height")));
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -97,7 +92,7 @@ void CCheckTimePointCell::scaleChanged()
 
 void CCheckTimePointCell::applySizes()
 {
-    const int nHeight = res()->getSize(QLatin1String(kEditorHeightKey));
+    const int nHeight = uiResource()->getSize(QLatin1String(kEditorHeightKey));
     if (m_pCheckBox)
         m_pCheckBox->resize(m_pCheckBox->sizeHint().width(), nHeight);
     if (m_pTimeEdit)

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "BaseUtils/CSingletonT.h"
 #include "BaseUtils/NarrowFormat.h"
@@ -19,8 +20,10 @@ namespace {
 
 const char *const kObjectName = "lyda_elsinor_basewidget";
 constexpr int kRowCount = 9;
-// Tool window without a frame.
-constexpr int kWindowFlags = 2059;
+// Tool window without a frame (2059), which never takes the focus from the
+// edit it serves.
+constexpr int kWindowFlags = int(Qt::Tool) | int(Qt::FramelessWindowHint);
+constexpr int kNoFocusFlag = int(Qt::WindowDoesNotAcceptFocus);
 constexpr int kSettingsPage = 500;
 constexpr int kSettingsSubPage = 506;
 constexpr int kTextWidthUnlimited = 100000;
@@ -42,11 +45,16 @@ CConstKeyboard *CConstKeyboard::instance(QWidget *pParent)
     return s_pInstance;
 }
 
+CConstKeyboard *CConstKeyboard::existingInstance()
+{
+    return s_pInstance;
+}
+
 CConstKeyboard::CConstKeyboard(QWidget *pParent)
     : CBaseWidget(QLatin1String(kObjectName), false, pParent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setWindowFlags(Qt::WindowFlags(kWindowFlags));
+    setWindowFlags(Qt::WindowFlags(kWindowFlags | kNoFocusFlag));
     // The edit field keeps the keyboard focus while the keyboard is open.
     setAttribute(Qt::WA_ShowWithoutActivating);
 
@@ -181,6 +189,8 @@ void CConstKeyboard::refreshUi()
     for (const Row &row : qAsConst(m_listRows)) {
         QPushButton *pButton = row.first.first;
         CSimpleTextWidget *pCaption = row.first.second;
+        // The digits read as those of the field they are written into.
+        pButton->setFont(m_pAttachEdit->font());
         if (row.second) {
             pButton->setFixedSize(nWidth, nHeight);
             pButton->show();
@@ -195,6 +205,7 @@ void CConstKeyboard::refreshUi()
             pCaption->hide();
         }
     }
+    m_pSettingBtn->setFont(m_pAttachEdit->font());
     m_pSettingBtn->setFixedSize(nWidth, nHeight);
     m_pSettingBtn->show();
     m_pLayout->addWidget(m_pSettingBtn, nGridRow++, 0, 1, 2);
@@ -243,11 +254,32 @@ void CConstKeyboard::shift(QPoint d)
 void CConstKeyboard::themeChanged()
 {
     resetStyleSheet();
+    refreshAfterEdit();
 }
 
 void CConstKeyboard::scaleChanged()
 {
     refreshUi();
+    refreshAfterEdit();
+}
+
+void CConstKeyboard::setFixFont()
+{
+    CBaseWidget::setFixFont();
+    refreshUi();
+    refreshAfterEdit();
+}
+
+void CConstKeyboard::refreshAfterEdit()
+{
+    // The attached edit may hear of the change after the keyboard: the rows
+    // are fitted again once every handler has run, so no size of the earlier
+    // scale or font stays behind.
+    QTimer::singleShot(0, this, [this]() {
+        refreshUi();
+        if (isVisible())
+            display();
+    });
 }
 
 int CConstKeyboard::rowOf(QObject *pObject) const

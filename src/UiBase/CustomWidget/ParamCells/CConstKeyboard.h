@@ -5,6 +5,11 @@
 // bottom) a parameter cell's edit field; a click writes the quantity into the
 // field. One keyboard serves every cell; it follows the field it is attached to.
 // Rows are kept in a list in row order (the row order is what the user sees).
+// A pick writes the row's quantity as shown, without the trailing space that
+// keeps the right-aligned text off the border. The keyboard never takes the
+// focus (a tool window that accepts none), so the field keeps it after a pick
+// and Return still submits. Its rows take the attached edit's size and font,
+// fitted again after every theme, scale or fixed-font change.
 
 #include <QList>
 #include <QPair>
@@ -31,6 +36,8 @@ public:
     // The shared keyboard, created on the first call with that parent; later
     // calls return it whatever they pass. Null again once it is destroyed.
     static CConstKeyboard *instance(QWidget *pParent);
+    // The shared keyboard if one exists, without creating it.
+    static CConstKeyboard *existingInstance();
 
     explicit CConstKeyboard(QWidget *pParent = nullptr);
     ~CConstKeyboard() override;
@@ -51,6 +58,7 @@ public:
 
     void themeChanged() override;
     void scaleChanged() override;
+    void setFixFont() override;
 
     // The host's keyboard switch: points at an int of the host that holds 1
     // while the keyboard is wanted. Null until the host sets it.
@@ -70,6 +78,7 @@ private:
     using Row = QPair<QPair<QPushButton *, CSimpleTextWidget *>, bool>;
 
     QString borderText() const;
+    void refreshAfterEdit();
     // The row index of a row button or of its caption, or -1.
     int rowOf(QObject *pObject) const;
 

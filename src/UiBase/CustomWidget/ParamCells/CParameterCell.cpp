@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QValidator>
 
 #include <cfloat>
@@ -32,7 +33,7 @@ namespace Wg {
 namespace {
 
 // Debug log category of the cells' validator diagnostics.
-constexpr int kLogCategory = 44;
+constexpr int kLogCategory = kParamCellLogCategory;
 
 constexpr int kAnchorDefault = 1;
 // Gap between the name, the edit field and the lock button.
@@ -52,11 +53,6 @@ QList<LabelData> labelsOf(const QStringList &listUnits)
     for (const QString &qsUnit : listUnits)
         list.append(LabelData(false, QString(), qsUnit));
     return list;
-}
-
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
 }
 
 } // namespace
@@ -102,8 +98,8 @@ void CParameterCell::init(int nId, QString qsName, const QList<LabelData> &listL
     m_pEditor->installEventFilter(this);
     addStretchWidget(m_pEditor, 1, kAnchorDefault);
 
-    resize(res()->getSize(QStringLiteral("siz_operation_cell_width")),
-           res()->getSize(QStringLiteral("siz_operation_cell_height")));
+    resize(uiResource()->getSize(QStringLiteral("siz_operation_cell_width")),
+           uiResource()->getSize(QStringLiteral("siz_operation_cell_height")));
     setFocusPolicy(Qt::StrongFocus);
     // A click on the name or the lock focuses the cell; as a proxy the edit
     // keeps the focus instead of losing it and ending the entry.
@@ -141,8 +137,7 @@ void CParameterCell::setInt(int nValue)
 
 void CParameterCell::setDouble(double dValue)
 {
-    if (m_pEditor)
-        m_pEditor->setDouble(dValue);
+    ParamCellRules::writeDouble(m_pEditor, dValue);
 }
 
 void CParameterCell::setIntOnly(int nValue)
@@ -398,6 +393,9 @@ void CParameterCell::resetValidatorByUnit(bool bFixup)
         pValidator->setValidateStepEnabled(m_pEditor->isValidateStepEnabled());
         m_pEditor->setValidator(nullptr);
         if (bFixup) {
+            // A value the program put in is corrected silently: a tip is for
+            // what the user typed, and an editor opening on its value shows none.
+            const QScopedValueRollback<bool> quiet(m_bQuietFixup, true);
             const QString qsOld = m_pEditor->getOriginalText();
             const QString qsText = validatedText(qsOld, pValidator, false);
             bChanged = qsText != qsOld;
@@ -421,10 +419,13 @@ void CParameterCell::resetValidatorByUnit(bool bFixup)
         pValidator->setValidateStepEnabled(m_pEditor->isValidateStepEnabled());
         installValidator(pValidator);
         if (bFixup) {
+            // A value the program put in is corrected silently: a tip is for
+            // what the user typed, and an editor opening on its value shows none.
+            const QScopedValueRollback<bool> quiet(m_bQuietFixup, true);
             const QString qsOld = m_pEditor->getOriginalText();
             const QString qsText = validatedText(qsOld, pValidator, false);
             bChanged = qsText != qsOld;
-            m_pEditor->setDouble(qsText.toDouble());
+            ParamCellRules::writeDouble(m_pEditor, qsText.toDouble());
         }
     } else {
         // Text units keep whatever validator the edit field has.
@@ -495,7 +496,7 @@ QString CParameterCell::formatInvalidMessage(double dMin, double dMax)
 
 void CParameterCell::showTip(const QString &qsText)
 {
-    if (ParamCellRules::mayShowTip(m_bShowTip, m_pEditor))
+    if (!m_bQuietFixup && ParamCellRules::mayShowTip(m_bShowTip, m_pEditor))
         CParamCellMessage::showTip(m_pEditor, qsText);
 }
 
@@ -644,10 +645,15 @@ bool CParameterCell::handleEvent(int nEventID, int nParam1, int nParam2, const Q
     case CLineEdit::Event_EditingFinished:
         onEditingFinished();
         return true;
-    case CLineEdit::Event_FocusOut:
-        if (keyboardAttachedHere() && m_pKeyboard->getBoolHide())
-            m_pKeyboard->hide();
+    case CLineEdit::Event_FocusOut: {
+        // Whoever attached the keyboard to this field: left, it closes, or a
+        // later pick would write into a field the user is no longer in.
+        CConstKeyboard *pKeyboard = CConstKeyboard::existingInstance();
+        if (pKeyboard && m_pEditor && pKeyboard->getAttachEdit() == m_pEditor
+            && pKeyboard->getBoolHide())
+            pKeyboard->hide();
         break;
+    }
     case CLineEdit::Event_LabelChanged: {
         QPointer<CParameterCell> pSelf(this);
         emit sigUnitClicked(unit());
@@ -657,8 +663,8 @@ bool CParameterCell::handleEvent(int nEventID, int nParam1, int nParam2, const Q
         resetValidatorByUnit(true);
         if (keyboardWanted())
             attachAndShowKeyboard();
-        else if (m_pKeyboard)
-            m_pKeyboard->hide();
+        else if (CConstKeyboard *pKeyboard = CConstKeyboard::existingInstance())
+            pKeyboard->hide();
         return true;
     }
     default:
@@ -893,9 +899,9 @@ void CParameterCell::setFixFont()
     if (m_pEditor)
         m_pEditor->setFixFont();
     if (!m_qsEditFontKey.isEmpty())
-        m_qsEditFontKey = res()->registerCustomFontKey(m_qsEditFontKey, false);
+        m_qsEditFontKey = uiResource()->registerCustomFontKey(m_qsEditFontKey, false);
     if (!m_qsBoldEditFontKey.isEmpty())
-        m_qsBoldEditFontKey = res()->registerCustomFontKey(m_qsBoldEditFontKey, false);
+        m_qsBoldEditFontKey = uiResource()->registerCustomFontKey(m_qsBoldEditFontKey, false);
     if (m_pNameLabel)
         static_cast<CUiResourceChangeHandler *>(m_pNameLabel)->setFixFont();
     scaleChanged();

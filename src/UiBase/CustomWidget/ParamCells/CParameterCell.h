@@ -214,6 +214,8 @@ private:
     QPoint m_ptEditGlobal;
     // The validator the cell created last; superseded ones are deleted later.
     QPointer<QValidator> m_pOwnValidator;
+    // True while a validator reset corrects the text: no tip for that.
+    bool m_bQuietFixup = false;
     // Holds back the records of a key the edit is still handling.
     CChildEventGate m_childGate;
 

@@ -34,11 +34,6 @@ const char *const kCellWidthKey = "siz_operation_cell_width";
 const char *const kCellHeightKey = "siz_operation_cell_height";
 const char *const kBackgroundKey = "clr_lineedit_bg";
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 // A remembered step means nothing when it is any of the "no step" values.
 bool isNoStoredStep(double dStep)
 {
@@ -57,7 +52,7 @@ CRangeParameterCell::CRangeParameterCell(int nId, QString qsName, QString qsUnit
     , m_dStep(DBL_MAX)
 {
     setMargin(2, 0, 2, 0);
-    const int nEditorHeight = res()->getSize(QLatin1String(kEditorHeightKey));
+    const int nEditorHeight = uiResource()->getSize(QLatin1String(kEditorHeightKey));
 
     m_pNameLabel = new CSimpleTextWidget(qsName, this);
     m_pNameLabel->resize(m_pNameLabel->minimumSizeHint());
@@ -83,8 +78,8 @@ CRangeParameterCell::CRangeParameterCell(int nId, QString qsName, QString qsUnit
         addFixedWidget(m_pUnitLabel, kAnchor);
     }
 
-    resize(res()->getSize(QLatin1String(kCellWidthKey)),
-           res()->getSize(QLatin1String(kCellHeightKey)));
+    resize(uiResource()->getSize(QLatin1String(kCellWidthKey)),
+           uiResource()->getSize(QLatin1String(kCellHeightKey)));
 }
 
 CRangeParameterCell::~CRangeParameterCell()
@@ -110,7 +105,7 @@ void CRangeParameterCell::setDouble(bool bFirst, double dValue)
     CLineEdit *pEdit = field(bFirst);
     if (!pEdit)
         return;
-    pEdit->setDouble(dValue);
+    ParamCellRules::writeDouble(pEdit, dValue);
     if (bFirst)
         raiseSecondBottom(dValue);
 }
@@ -446,7 +441,7 @@ void CRangeParameterCell::focusInEvent(QFocusEvent *pEvent)
 
 void CRangeParameterCell::paintEvent(QPaintEvent *pEvent)
 {
-    if (const QColor *pColor = res()->getColor(QLatin1String(kBackgroundKey)))
+    if (const QColor *pColor = uiResource()->getColor(QLatin1String(kBackgroundKey)))
         paintBackgroud(*pColor);
     CWidgetList::paintEvent(pEvent);
 }
@@ -525,7 +520,7 @@ void CRangeParameterCell::setFontKey(bool bFirst, QString qsKey)
     CLineEdit *pEdit = field(bFirst);
     if (!pEdit)
         return;
-    if (const QFont *pFont = res()->getFont(qsKey))
+    if (const QFont *pFont = uiResource()->getFont(qsKey))
         pEdit->setFont(*pFont);
 }
 
@@ -539,8 +534,8 @@ void CRangeParameterCell::setColorKey(bool bFirst, QString qsKey)
 void CRangeParameterCell::applySizes(bool bUnscaled)
 {
     const auto size = [bUnscaled](const char *pKey) {
-        return bUnscaled ? res()->getOriginalSize(QLatin1String(pKey))
-                         : res()->getSize(QLatin1String(pKey));
+        return bUnscaled ? uiResource()->getOriginalSize(QLatin1String(pKey))
+                         : uiResource()->getSize(QLatin1String(pKey));
     };
     const int nEditorHeight = size(kEditorHeightKey);
     for (CLineEdit *pEdit : { m_pFirstEdit, m_pSecondEdit }) {

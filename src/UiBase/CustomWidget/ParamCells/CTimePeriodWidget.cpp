@@ -27,11 +27,6 @@ const char *const kTimeFormat = "hh:mm:ss";
 const char *const kToggleImage = "img_time_peroid_collapsed";
 const char *const kBackgroundKey = "clr_lineedit_bg";
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 QTimeEdit *newTimeEdit(QWidget *pParent)
 {
     auto *pEdit = new QTimeEdit(pParent);
@@ -197,7 +192,7 @@ void CTimePeriodWidget::applyFont()
 {
     if (m_qsFontKey.isEmpty())
         return;
-    const QFont font = *res()->getFont(m_qsFontKey);
+    const QFont font = *uiResource()->getFont(m_qsFontKey);
     if (m_pSeparatorLabel)
         m_pSeparatorLabel->setFontKey(m_qsFontKey);
     if (m_pSecondsLabel)
@@ -283,7 +278,7 @@ void CTimePeriodWidget::focusOutEvent(QFocusEvent *pEvent)
 void CTimePeriodWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), *res()->getColor(QLatin1String(kBackgroundKey)));
+    painter.fillRect(rect(), *uiResource()->getColor(QLatin1String(kBackgroundKey)));
 }
 
 bool CTimePeriodWidget::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,

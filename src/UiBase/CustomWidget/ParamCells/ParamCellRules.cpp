@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "CoreWidgets/CLineEdit.h"
 #include "ParamCells/CParamCellUnitInfo.h"
 #include "UiHelpers/CDoubleValidator.h"
 #include "UiHelpers/CIntValidator.h"
@@ -73,6 +74,22 @@ QString validatedText(QString qsText, const QValidator *pValidator, const IntRan
         return QString::number(dBound, 'f', pDouble->precision());
     }
     return qsText;
+}
+
+void writeDouble(CLineEdit *pEdit, double dValue)
+{
+    if (!pEdit)
+        return;
+    const auto *pDouble = qobject_cast<const CDoubleValidator *>(pEdit->validator());
+    if (!std::isfinite(dValue) || !pDouble || !pDouble->hasMinStep()
+        || !pDouble->isValidateStepEnabled()) {
+        pEdit->setDouble(dValue);
+        return;
+    }
+    QString qsText = QString::number(dValue, 'f', pDouble->precision());
+    if (qsText.startsWith(QLatin1Char('-')) && qsText.toDouble() == 0.0)
+        qsText.remove(0, 1);
+    pEdit->setString(qsText);
 }
 
 bool mayShowTip(bool bTipsOn, const QWidget *pField)

@@ -18,6 +18,7 @@ namespace Wg {
 
 class CDoubleValidator;
 class CIntValidator;
+class CLineEdit;
 
 namespace ParamCellRules {
 
@@ -50,6 +51,13 @@ using DoubleRangeTip = std::function<void(double, double)>;
 // in its shortest form that reads back as the same number.
 QString validatedText(QString qsText, const QValidator *pValidator, const IntRangeTip &intTip,
                       const DoubleRangeTip &doubleTip, EOpenEnd eOpenEnd);
+
+// --- Values -------------------------------------------------------------------------
+// Writes a double into pEdit as a typed entry would end: on a step-checked
+// CDoubleValidator with the step's decimals (10.5 on a 0.01 tick shows
+// 10.50, 11 shows 11.00), otherwise as CLineEdit::setDouble writes it. A
+// value that rounds to zero never shows a minus sign.
+void writeDouble(CLineEdit *pEdit, double dValue);
 
 // --- Tips ---------------------------------------------------------------------------
 // Whether a cell may show a tip at pField now: its tips are on, and the field
