@@ -29,11 +29,6 @@ namespace {
 constexpr int kRows = 1000;
 constexpr int kRepeat = 11;
 
-Wg::CUiResource *res()
-{
-    return Wg::CSingletonT<Wg::CUiResource>::instance();
-}
-
 Wg::CParamCellUnitInfo record(const QString &qsUnit, int nType, double dMin, double dMax,
                               double dStep)
 {
@@ -206,11 +201,11 @@ struct Baseline
         t->verticalHeader()->hide();
         t->horizontalHeader()->setStretchLastSection(true);
         t->verticalHeader()->setDefaultSectionSize(
-            res()->getSize("siz_multi_params_table_row_height"));
+            Wg::uiResource()->getSize("siz_multi_params_table_row_height"));
         t->setColumnCount(2);
         t->setRowCount(kRows);
-        const QFont font = *res()->getFont("fnt_default_normal");
-        const QBrush background(*res()->getColor("clr_table_background"));
+        const QFont font = *Wg::uiResource()->getFont("fnt_default_normal");
+        const QBrush background(*Wg::uiResource()->getColor("clr_table_background"));
         for (int i = 0; i < kRows; ++i) {
             auto *pName = new QTableWidgetItem(QStringLiteral("参数 %1").arg(i));
             pName->setFlags(pName->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsSelectable));
@@ -232,20 +227,20 @@ struct Baseline
     {
         pTable->setStyleSheet(
             QStringLiteral("QTableView{gridline-color:%1;background-color:%2;color:%3}")
-                .arg(res()->getColorSheetByKey("clr_param_table_gridline"),
-                     res()->getColorSheetByKey("clr_paramtable_value_colummn"),
-                     res()->getColorSheetByKey("clr_text_default")));
+                .arg(Wg::uiResource()->getColorSheetByKey("clr_param_table_gridline"),
+                     Wg::uiResource()->getColorSheetByKey("clr_paramtable_value_colummn"),
+                     Wg::uiResource()->getColorSheetByKey("clr_text_default")));
     }
 
     void restyleItems(bool bFonts)
     {
         QTableWidget *t = pTable.get();
-        const QBrush title(*res()->getColor("clr_paramtable_title_colummn"));
-        const QBrush background(*res()->getColor("clr_table_background"));
-        const QFont font = *res()->getFont("fnt_default_normal");
+        const QBrush title(*Wg::uiResource()->getColor("clr_paramtable_title_colummn"));
+        const QBrush background(*Wg::uiResource()->getColor("clr_table_background"));
+        const QFont font = *Wg::uiResource()->getFont("fnt_default_normal");
         if (bFonts)
             t->verticalHeader()->setDefaultSectionSize(
-                res()->getSize("siz_multi_params_table_row_height"));
+                Wg::uiResource()->getSize("siz_multi_params_table_row_height"));
         for (int i = 0; i < kRows; ++i) {
             if (bFonts) {
                 t->item(i, 0)->setFont(font);
@@ -277,18 +272,18 @@ void runOnce(std::vector<double> &build, std::vector<double> &theme, std::vector
     Side side;
     build.push_back(WgBench::timeMs([&] { side.build(); }));
     theme.push_back(WgBench::timeMs([&] {
-        res()->loadTheme("dark");
+        Wg::uiResource()->loadTheme("dark");
         onTheme(side);
         QCoreApplication::sendPostedEvents();
-        res()->loadTheme("light");
+        Wg::uiResource()->loadTheme("light");
         onTheme(side);
         QCoreApplication::sendPostedEvents();
     }));
     scale.push_back(WgBench::timeMs([&] {
-        res()->setScale(1.25);
+        Wg::uiResource()->setScale(1.25);
         onScale(side);
         QCoreApplication::sendPostedEvents();
-        res()->setScale(1.0);
+        Wg::uiResource()->setScale(1.0);
         onScale(side);
         QCoreApplication::sendPostedEvents();
     }));
@@ -303,8 +298,8 @@ void runOnce(std::vector<double> &build, std::vector<double> &theme, std::vector
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    res()->loadTheme("light");
-    res()->setScale(1.0);
+    Wg::uiResource()->loadTheme("light");
+    Wg::uiResource()->setScale(1.0);
 
     std::vector<double> libBuild, libTheme, libScale, libRead;
     std::vector<double> baseBuild, baseTheme, baseScale, baseRead;

@@ -26,11 +26,6 @@ struct Group
     bool bExpanded = true;
 };
 
-Wg::CUiResource *res()
-{
-    return Wg::CSingletonT<Wg::CUiResource>::instance();
-}
-
 // Owns the rows: selection, expansion, backgrounds and icons are its own.
 class CTreeItemDemo : public Wg::CBaseWidget
 {
@@ -97,7 +92,7 @@ protected:
     }
 
 private:
-    int rowHeight() const { return qRound(kRowHeight * res()->scale()); }
+    int rowHeight() const { return qRound(kRowHeight * Wg::uiResource()->scale()); }
     int rowCount() const
     {
         int nCount = 0;
@@ -168,7 +163,8 @@ private:
 
     void paintRow(QPainter *pPainter, Wg::CTreeItemWidget *pRow)
     {
-        pPainter->fillRect(pRow->geometry(), *res()->getColor(pRow->backgroundColorKey()));
+        pPainter->fillRect(pRow->geometry(),
+                           *Wg::uiResource()->getColor(pRow->backgroundColorKey()));
         if (const Wg::CNStateImage *pIcon = pRow->iconImage())
             pIcon->draw(pPainter, pRow->geometry().topLeft() + pRow->iconRect().topLeft(),
                         pRow->isSelected() ? Wg::ImageState_Hover : Wg::ImageState_Normal);

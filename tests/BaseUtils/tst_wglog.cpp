@@ -244,12 +244,12 @@ void tst_WgLog::debugLogGate()
     QFETCH(int, nLoggerLevel);
     QFETCH(bool, bWritten);
     CLogCapture capture(Wg::kDbgLoggerName, log4cxx::Level::toLevel(nLoggerLevel));
-    Wg::CLogCenter::instance()->setFileLogEnabled(44, bCategoryOn);
-    QCOMPARE(Wg::CLogCenter::instance()->fileLogEnabled(44), bCategoryOn);
+    Wg::CLogCenter::instance()->setFileLogEnabled(Wg::kParamCellLogCategory, bCategoryOn);
+    QCOMPARE(Wg::CLogCenter::instance()->fileLogEnabled(Wg::kParamCellLogCategory), bCategoryOn);
     QCOMPARE(Wg::CLogCenter::instance()->fileLogEnabled(45), false);
 
     Wg::wgDebugLog(nCategory, "cell %d", 7);
-    Wg::CLogCenter::instance()->setFileLogEnabled(44, false);
+    Wg::CLogCenter::instance()->setFileLogEnabled(Wg::kParamCellLogCategory, false);
 
     QCOMPARE(capture.lines().size(), bWritten ? 1 : 0);
     if (bWritten) {
@@ -262,16 +262,16 @@ void tst_WgLog::debugLogGate()
 void tst_WgLog::debugLogPrintfText()
 {
     CLogCapture capture(Wg::kDbgLoggerName, log4cxx::Level::getDebug());
-    Wg::CLogCenter::instance()->setFileLogEnabled(44, true);
+    Wg::CLogCenter::instance()->setFileLogEnabled(Wg::kParamCellLogCategory, true);
     int nValidator = 0;
     const QByteArray text = QStringLiteral("1.50 手").toUtf8();
-    Wg::wgDebugLog(44, "Cell (%p) %d value after fixup : %s", static_cast<void *>(&nValidator), 12,
-                   text.constData());
+    Wg::wgDebugLog(Wg::kParamCellLogCategory, "Cell (%p) %d value after fixup : %s",
+                   static_cast<void *>(&nValidator), 12, text.constData());
     // Longer than any fixed buffer a printf wrapper might use.
     const std::string sLong(5000, 'x');
-    Wg::wgDebugLog(44, "%s|%.2f", sLong.c_str(), 2.5);
-    Wg::wgDebugLog(44, "%s", "");
-    Wg::CLogCenter::instance()->setFileLogEnabled(44, false);
+    Wg::wgDebugLog(Wg::kParamCellLogCategory, "%s|%.2f", sLong.c_str(), 2.5);
+    Wg::wgDebugLog(Wg::kParamCellLogCategory, "%s", "");
+    Wg::CLogCenter::instance()->setFileLogEnabled(Wg::kParamCellLogCategory, false);
 
     const QStringList messages = capture.messages();
     QCOMPARE(messages.size(), 3);

@@ -39,8 +39,6 @@ class tst_CBaseDialog : public QObject
 {
     Q_OBJECT
 
-    static Wg::CUiResource *res() { return Wg::CSingletonT<Wg::CUiResource>::instance(); }
-
 private slots:
     void init() { WgTest::resetTheme(); }
 
@@ -58,8 +56,8 @@ private slots:
         CBaseDialog dialog;
         dialog.resize(300, 200);
         const int b = dialog.borderMargin();
-        const int t = res()->getSize(QStringLiteral("siz_dialog_title_height"));
-        QCOMPARE(b, res()->getSize(QStringLiteral("siz_dialog_border")));
+        const int t = Wg::uiResource()->getSize(QStringLiteral("siz_dialog_title_height"));
+        QCOMPARE(b, Wg::uiResource()->getSize(QStringLiteral("siz_dialog_border")));
         QCOMPARE(dialog.titleBarRect(), QRect(b, b, 300 - 2 * b, t));
         QCOMPARE(dialog.contentRect(), QRect(b, b + t, 300 - 2 * b, 200 - t - 2 * b));
         // A loading mask covers the content, not the title bar.
@@ -151,14 +149,15 @@ private slots:
         QFETCH(QString, theme);
         CBaseDialog dialog;
         dialog.resize(200, 120);
-        res()->loadTheme(theme);
+        Wg::uiResource()->loadTheme(theme);
         const QImage image = dialog.grab().toImage();
         const qreal dpr = image.devicePixelRatioF();
         auto at = [&](int x, int y) { return image.pixelColor(QPoint(x, y) * dpr).name(); };
-        QCOMPARE(at(0, 60), res()->getColor(QStringLiteral("clr_dialog_border"))->name());
-        QCOMPARE(at(100, 100), res()->getColor(QStringLiteral("clr_dialog_bg"))->name());
+        QCOMPARE(at(0, 60),
+                 Wg::uiResource()->getColor(QStringLiteral("clr_dialog_border"))->name());
+        QCOMPARE(at(100, 100), Wg::uiResource()->getColor(QStringLiteral("clr_dialog_bg"))->name());
         QCOMPARE(at(5, dialog.titleBarRect().center().y()),
-                 res()->getColor(QStringLiteral("clr_dialog_title_bg"))->name());
+                 Wg::uiResource()->getColor(QStringLiteral("clr_dialog_title_bg"))->name());
     }
 };
 

@@ -17,14 +17,9 @@ using namespace Wg;
 
 namespace {
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 int fontPixels(const QString &qsKey)
 {
-    return res()->getFont(qsKey)->pixelSize();
+    return Wg::uiResource()->getFont(qsKey)->pixelSize();
 }
 
 } // namespace
@@ -82,12 +77,12 @@ void tst_CComboBox::fixFontNotice_followsSwitch()
 {
     CComboBox box(0);
     QCOMPARE(box.textFontKey(), QStringLiteral("fnt_default_normal"));
-    res()->setFixFont(true);
+    Wg::uiResource()->setFixFont(true);
     QCOMPARE(box.textFontKey(), QStringLiteral("fnt_default_normal_fix"));
     QVERIFY(box.isFontScale());
-    res()->setFixFont(false);
+    Wg::uiResource()->setFixFont(false);
     QCOMPARE(box.textFontKey(), QStringLiteral("fnt_default_normal"));
-    res()->setScale(2.0);
+    Wg::uiResource()->setScale(2.0);
     QCOMPARE(box.font().pixelSize(), fontPixels(QStringLiteral("fnt_default_normal")));
 }
 
@@ -96,12 +91,12 @@ void tst_CComboBox::directFixFont_pinsFixedFont()
     CComboBox box(0);
     box.setFixFont();
     QVERIFY(!box.isFontScale());
-    res()->setScale(2.0);
+    Wg::uiResource()->setScale(2.0);
     QCOMPARE(box.font().pixelSize(), fontPixels(QStringLiteral("fnt_default_normal_fix")));
     QVERIFY(box.font().pixelSize() < fontPixels(QStringLiteral("fnt_default_normal")));
     // Switch notices later leave the pin in place.
-    res()->setFixFont(true);
-    res()->setFixFont(false);
+    Wg::uiResource()->setFixFont(true);
+    Wg::uiResource()->setFixFont(false);
     QCOMPARE(box.font().pixelSize(), fontPixels(QStringLiteral("fnt_default_normal_fix")));
 }
 
@@ -109,12 +104,13 @@ void tst_CComboBox::styleSheet_followsTheme()
 {
     CComboBox box(0);
     const QString qsLight = box.styleSheet();
-    QVERIFY(qsLight.contains(res()->getColorSheetByKey(QStringLiteral("clr_combo_bg"))));
-    QVERIFY(qsLight.contains(res()->getImagePath(QStringLiteral("img_combo_arrow"))));
+    QVERIFY(qsLight.contains(Wg::uiResource()->getColorSheetByKey(QStringLiteral("clr_combo_bg"))));
+    QVERIFY(qsLight.contains(Wg::uiResource()->getImagePath(QStringLiteral("img_combo_arrow"))));
     QVERIFY(qsLight.contains(QStringLiteral("QAbstractItemView")));
     WgTest::resetTheme(QStringLiteral("dark"));
     QVERIFY(box.styleSheet() != qsLight);
-    QVERIFY(box.styleSheet().contains(res()->getColorSheetByKey(QStringLiteral("clr_combo_bg"))));
+    QVERIFY(box.styleSheet().contains(
+        Wg::uiResource()->getColorSheetByKey(QStringLiteral("clr_combo_bg"))));
 }
 
 void tst_CComboBox::removeView_leavesCallerViewUnstyled()
@@ -135,16 +131,18 @@ void tst_CComboBox::callerStyleSheet_isKept()
     const QString qsOwn = QStringLiteral("QComboBox{color:red;}");
     box.setStyleSheet(qsOwn);
     WgTest::resetTheme(QStringLiteral("dark"));
-    res()->setScale(1.5);
+    Wg::uiResource()->setScale(1.5);
     QCOMPARE(box.styleSheet(), qsOwn);
 }
 
 void tst_CComboBox::height_fromTheme()
 {
     CComboBox box(0);
-    QVERIFY(box.sizeHint().height() >= res()->getSize(QStringLiteral("siz_combo_box_height")));
-    res()->setScale(2.0);
-    QVERIFY(box.sizeHint().height() >= res()->getSize(QStringLiteral("siz_combo_box_height")));
+    QVERIFY(box.sizeHint().height()
+            >= Wg::uiResource()->getSize(QStringLiteral("siz_combo_box_height")));
+    Wg::uiResource()->setScale(2.0);
+    QVERIFY(box.sizeHint().height()
+            >= Wg::uiResource()->getSize(QStringLiteral("siz_combo_box_height")));
 }
 
 QTEST_MAIN(tst_CComboBox)

@@ -13,8 +13,6 @@ class tst_CCustomDialog : public QObject
 {
     Q_OBJECT
 
-    static Wg::CUiResource *res() { return Wg::CSingletonT<Wg::CUiResource>::instance(); }
-
 private slots:
     void init() { WgTest::resetTheme(); }
 
@@ -57,7 +55,7 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const int nTop = pContent->y();
-        res()->setScale(1.5);
+        Wg::uiResource()->setScale(1.5);
         QTRY_COMPARE(pContent->y(), dialog.contentRect().top());
         QVERIFY(pContent->y() > nTop);
     }

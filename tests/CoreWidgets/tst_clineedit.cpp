@@ -40,11 +40,6 @@ QStringList unitsOf(const QList<LabelData> &list)
     return units;
 }
 
-Wg::CUiResource *res()
-{
-    return Wg::CSingletonT<Wg::CUiResource>::instance();
-}
-
 } // namespace
 
 class tst_CLineEdit : public QObject
@@ -258,9 +253,9 @@ void tst_CLineEdit::unitButton_growsWithTheScale()
 {
     m_pEdit->setLabels(labelsOf({ "万股", "手" }));
     const int nWidth = m_pEdit->labelButton()->width();
-    res()->setScale(1.5);
+    Wg::uiResource()->setScale(1.5);
     QVERIFY(m_pEdit->labelButton()->width() > nWidth);
-    res()->setScale(1.0);
+    Wg::uiResource()->setScale(1.0);
     QCOMPARE(m_pEdit->labelButton()->width(), nWidth);
 }
 
@@ -693,28 +688,28 @@ void tst_CLineEdit::theme_recoloursButKeepsOwnersSheet()
     auto borderKey = [](QWidget *pEdit) {
         return pEdit->hasFocus() ? "clr_lineedit_border_focus" : "clr_lineedit_border";
     };
-    const QColor lightBg = *res()->getColor("clr_lineedit_bg");
+    const QColor lightBg = *Wg::uiResource()->getColor("clr_lineedit_bg");
     QCOMPARE(faceOf(m_pEdit), lightBg);
-    QCOMPARE(borderOf(m_pEdit), *res()->getColor(borderKey(m_pEdit)));
+    QCOMPARE(borderOf(m_pEdit), *Wg::uiResource()->getColor(borderKey(m_pEdit)));
     m_pOther->setStyleSheet("QLineEdit{border:none;}");
-    QVERIFY(borderOf(m_pOther) != *res()->getColor(borderKey(m_pOther)));
+    QVERIFY(borderOf(m_pOther) != *Wg::uiResource()->getColor(borderKey(m_pOther)));
 
-    res()->loadTheme("dark");
-    const QColor darkBg = *res()->getColor("clr_lineedit_bg");
+    Wg::uiResource()->loadTheme("dark");
+    const QColor darkBg = *Wg::uiResource()->getColor("clr_lineedit_bg");
     QVERIFY(darkBg != lightBg);
     QCOMPARE(faceOf(m_pEdit), darkBg);
-    QCOMPARE(borderOf(m_pEdit), *res()->getColor(borderKey(m_pEdit)));
+    QCOMPARE(borderOf(m_pEdit), *Wg::uiResource()->getColor(borderKey(m_pEdit)));
     QCOMPARE(m_pOther->styleSheet(), QString("QLineEdit{border:none;}"));
-    QVERIFY(borderOf(m_pOther) != *res()->getColor(borderKey(m_pOther)));
+    QVERIFY(borderOf(m_pOther) != *Wg::uiResource()->getColor(borderKey(m_pOther)));
 
     m_pEdit->setColorKey("clr_rise");
-    QCOMPARE(m_pEdit->palette().color(QPalette::Text), *res()->getColor("clr_rise"));
+    QCOMPARE(m_pEdit->palette().color(QPalette::Text), *Wg::uiResource()->getColor("clr_rise"));
     QCOMPARE(m_pEdit->colorKey(), QString("clr_rise"));
 
     // Without the owner's sheet the themed frame is back.
     m_pOther->setStyleSheet(QString());
     QCOMPARE(faceOf(m_pOther), darkBg);
-    QCOMPARE(borderOf(m_pOther), *res()->getColor(borderKey(m_pOther)));
+    QCOMPARE(borderOf(m_pOther), *Wg::uiResource()->getColor(borderKey(m_pOther)));
 }
 
 void tst_CLineEdit::look_amongOtherStyleSheets()
@@ -733,12 +728,12 @@ void tst_CLineEdit::look_amongOtherStyleSheets()
     auto borderKey = [](QWidget *pEdit) {
         return pEdit->hasFocus() ? "clr_lineedit_border_focus" : "clr_lineedit_border";
     };
-    res()->loadTheme("dark");
+    Wg::uiResource()->loadTheme("dark");
     m_pOther->setLabels(labelsOf({ "股", "手" }));
     for (const QString &qsSheet : { QString("QLabel{color:red;}"), QString() }) {
         m_pHost->setStyleSheet(qsSheet);
-        QCOMPARE(faceOf(m_pOther), *res()->getColor("clr_lineedit_bg"));
-        QCOMPARE(borderOf(m_pOther), *res()->getColor(borderKey(m_pOther)));
+        QCOMPARE(faceOf(m_pOther), *Wg::uiResource()->getColor("clr_lineedit_bg"));
+        QCOMPARE(borderOf(m_pOther), *Wg::uiResource()->getColor(borderKey(m_pOther)));
         m_pOther->setTextFontKey("fnt_default_bold");
         QCOMPARE(m_pOther->labelButton()->font(), m_pOther->font());
         QVERIFY(m_pOther->labelButton()->font().bold());
@@ -763,19 +758,19 @@ void tst_CLineEdit::font_keyAndDirectFont()
     m_pEdit->setLabelFont("fnt_default_normal");
     QVERIFY(!m_pEdit->labelButton()->font().bold());
 
-    res()->setScale(1.25);
-    QCOMPARE(m_pEdit->font(), *res()->getFont("fnt_default_bold"));
-    res()->setFixFont(true);
+    Wg::uiResource()->setScale(1.25);
+    QCOMPARE(m_pEdit->font(), *Wg::uiResource()->getFont("fnt_default_bold"));
+    Wg::uiResource()->setFixFont(true);
     QCOMPARE(m_pEdit->textFontKey(), QString("fnt_default_bold_fix"));
-    res()->setFixFont(false);
+    Wg::uiResource()->setFixFont(false);
     QCOMPARE(m_pEdit->textFontKey(), QString("fnt_default_bold"));
 
     // A font the owner sets directly survives theme notices.
     QFont font = m_pOther->font();
     font.setPixelSize(21);
     m_pOther->setFont(font);
-    res()->setScale(1.0);
-    res()->loadTheme("dark");
+    Wg::uiResource()->setScale(1.0);
+    Wg::uiResource()->loadTheme("dark");
     QCOMPARE(m_pOther->font().pixelSize(), 21);
 }
 

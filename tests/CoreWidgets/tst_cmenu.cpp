@@ -11,15 +11,6 @@
 
 using namespace Wg;
 
-namespace {
-
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
-} // namespace
-
 class tst_CMenu : public QObject
 {
     Q_OBJECT
@@ -40,7 +31,7 @@ void tst_CMenu::styleSheet_isContextMenuStyle()
     CMenu menu;
     QCOMPARE(menu.styleSheet(), CStyleSheetCenter::getStyle(SS_ContextMenu, nullptr));
     QCOMPARE(menu.font().pixelSize(),
-             res()->getFont(QStringLiteral("fnt_default_normal"))->pixelSize());
+             Wg::uiResource()->getFont(QStringLiteral("fnt_default_normal"))->pixelSize());
 }
 
 void tst_CMenu::themeChange_restyles()
@@ -57,11 +48,11 @@ void tst_CMenu::scaleChange_refreshesFont()
 {
     CMenu menu;
     const int nBefore = menu.font().pixelSize();
-    res()->setScale(2.0);
+    Wg::uiResource()->setScale(2.0);
     QCOMPARE(menu.font().pixelSize(),
-             res()->getFont(QStringLiteral("fnt_default_normal"))->pixelSize());
+             Wg::uiResource()->getFont(QStringLiteral("fnt_default_normal"))->pixelSize());
     QVERIFY(menu.font().pixelSize() > nBefore);
-    res()->setFixFont(true);
+    Wg::uiResource()->setFixFont(true);
     QCOMPARE(menu.textFontKey(), QStringLiteral("fnt_default_normal_fix"));
     QCOMPARE(menu.font().pixelSize(), nBefore);
 }

@@ -42,7 +42,8 @@ public:
 protected:
     void focusOutEvent(QFocusEvent *pEvent) override
     {
-        CMessageTip::showTip(this, 65, QStringLiteral("corrected"), 1, 300);
+        CMessageTip::showTip(this, Wg::TipPlacement_BelowLeft, QStringLiteral("corrected"),
+                             Wg::TipStyle_Warning, 300);
         QLineEdit::focusOutEvent(pEvent);
     }
 };
@@ -91,14 +92,22 @@ private slots:
         QTest::addColumn<int>("side"); // side of the anchor the bubble is on
         QTest::addColumn<QString>("align"); // along that side
 
-        QTest::newRow("65 below, left") << 65 << int(Qt::BottomEdge) << "left";
-        QTest::newRow("66 below, right") << 66 << int(Qt::BottomEdge) << "right";
-        QTest::newRow("68 below, centred") << 68 << int(Qt::BottomEdge) << "center";
-        QTest::newRow("33 above, left") << 33 << int(Qt::TopEdge) << "left";
-        QTest::newRow("34 above, right") << 34 << int(Qt::TopEdge) << "right";
-        QTest::newRow("36 above, centred") << 36 << int(Qt::TopEdge) << "center";
-        QTest::newRow("129 left side") << 129 << int(Qt::LeftEdge) << "center";
-        QTest::newRow("130 right side") << 130 << int(Qt::RightEdge) << "center";
+        QTest::newRow("65 below, left")
+            << int(Wg::TipPlacement_BelowLeft) << int(Qt::BottomEdge) << "left";
+        QTest::newRow("66 below, right")
+            << int(Wg::TipPlacement_BelowRight) << int(Qt::BottomEdge) << "right";
+        QTest::newRow("68 below, centred")
+            << int(Wg::TipPlacement_BelowCenter) << int(Qt::BottomEdge) << "center";
+        QTest::newRow("33 above, left")
+            << int(Wg::TipPlacement_AboveLeft) << int(Qt::TopEdge) << "left";
+        QTest::newRow("34 above, right")
+            << int(Wg::TipPlacement_AboveRight) << int(Qt::TopEdge) << "right";
+        QTest::newRow("36 above, centred")
+            << int(Wg::TipPlacement_AboveCenter) << int(Qt::TopEdge) << "center";
+        QTest::newRow("129 left side")
+            << int(Wg::TipPlacement_LeftSide) << int(Qt::LeftEdge) << "center";
+        QTest::newRow("130 right side")
+            << int(Wg::TipPlacement_RightSide) << int(Qt::RightEdge) << "center";
         QTest::newRow("1 left side, no vertical flag") << 1 << int(Qt::LeftEdge) << "center";
         QTest::newRow("0 below, centred") << 0 << int(Qt::BottomEdge) << "center";
     }
@@ -169,7 +178,8 @@ private slots:
         // The edit's bottom a few pixels above the screen's bottom.
         f.window.move(f.window.x(), avail.bottom() - 130);
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        CMessageTip::showTip(f.pEdit, 65, QStringLiteral("超出范围"), 1, 300);
+        CMessageTip::showTip(f.pEdit, Wg::TipPlacement_BelowLeft, QStringLiteral("超出范围"),
+                             Wg::TipStyle_Warning, 300);
         CMessageTip *pTip = CMessageTip::currentTip();
         QVERIFY(pTip);
         QCOMPARE(pTip->arrowEdge(), Qt::BottomEdge);
@@ -182,7 +192,8 @@ private slots:
         Fixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         const QString qsLong = QStringLiteral("您输入的数据必须是 0.010 的整数倍，").repeated(6);
-        CMessageTip::showTip(f.pEdit, 65, qsLong, 1, 300);
+        CMessageTip::showTip(f.pEdit, Wg::TipPlacement_BelowLeft, qsLong, Wg::TipStyle_Warning,
+                             300);
         CMessageTip *pTip = CMessageTip::currentTip();
         QVERIFY(pTip);
         const int nMax = Wg::CSingletonT<Wg::CUiResource>::instance()->getSize(
@@ -195,10 +206,12 @@ private slots:
     {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        CMessageTip::showTip(f.pEdit, 65, QStringLiteral("first"), 1, 300);
+        CMessageTip::showTip(f.pEdit, Wg::TipPlacement_BelowLeft, QStringLiteral("first"),
+                             Wg::TipStyle_Warning, 300);
         QPointer<CMessageTip> pFirst = CMessageTip::currentTip();
         QVERIFY(pFirst);
-        CMessageTip::showTip(f.pOther, 68, QStringLiteral("second"), 2, 300);
+        CMessageTip::showTip(f.pOther, Wg::TipPlacement_BelowCenter, QStringLiteral("second"),
+                             Wg::TipStyle_Error, 300);
         QPointer<CMessageTip> pSecond = CMessageTip::currentTip();
         QVERIFY(pSecond && pSecond != pFirst);
         QCOMPARE(pSecond->text(), QStringLiteral("second"));
@@ -214,12 +227,16 @@ private slots:
     {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        CMessageTip::showTip(nullptr, 65, QStringLiteral("x"), 1, 300);
+        CMessageTip::showTip(nullptr, Wg::TipPlacement_BelowLeft, QStringLiteral("x"),
+                             Wg::TipStyle_Warning, 300);
         QVERIFY(!CMessageTip::currentTip());
 
-        CMessageTip::showTip(f.pEdit, 65, QStringLiteral("kept"), 1, 300);
-        CMessageTip::showTip(nullptr, 65, QStringLiteral("x"), 1, 300);
-        CMessageTip::showTip(f.pOther, 65, QString(), 1, 300);
+        CMessageTip::showTip(f.pEdit, Wg::TipPlacement_BelowLeft, QStringLiteral("kept"),
+                             Wg::TipStyle_Warning, 300);
+        CMessageTip::showTip(nullptr, Wg::TipPlacement_BelowLeft, QStringLiteral("x"),
+                             Wg::TipStyle_Warning, 300);
+        CMessageTip::showTip(f.pOther, Wg::TipPlacement_BelowLeft, QString(), Wg::TipStyle_Warning,
+                             300);
         QVERIFY(CMessageTip::currentTip());
         QCOMPARE(CMessageTip::currentTip()->text(), QStringLiteral("kept"));
     }
@@ -229,7 +246,8 @@ private slots:
         CMessageTip::setMinimumShowTime(0);
         Fixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        CMessageTip::showTip(f.pEdit, 65, QStringLiteral("short"), 0, 50);
+        CMessageTip::showTip(f.pEdit, Wg::TipPlacement_BelowLeft, QStringLiteral("short"),
+                             Wg::TipStyle_Info, 50);
         QPointer<CMessageTip> pTip = CMessageTip::currentTip();
         QVERIFY(pTip && pTip->isVisible());
         QCOMPARE(pTip->showTime(), 50);
@@ -242,7 +260,8 @@ private slots:
     {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        CMessageTip::showTip(f.pEdit, 65, QStringLiteral("300 ms asked"), 1, 300);
+        CMessageTip::showTip(f.pEdit, Wg::TipPlacement_BelowLeft, QStringLiteral("300 ms asked"),
+                             Wg::TipStyle_Warning, 300);
         CMessageTip *pTip = CMessageTip::currentTip();
         QVERIFY(pTip);
         QCOMPARE(pTip->showTime(), CMessageTip::minimumShowTime());
@@ -250,7 +269,8 @@ private slots:
         QCOMPARE(CMessageTip::currentTip(), pTip);
         QCOMPARE(pTip->windowOpacity(), 1.0);
         // A longer time than the minimum is kept as given.
-        CMessageTip::showTip(f.pEdit, 65, QStringLiteral("long"), 1, 5000);
+        CMessageTip::showTip(f.pEdit, Wg::TipPlacement_BelowLeft, QStringLiteral("long"),
+                             Wg::TipStyle_Warning, 5000);
         QCOMPARE(CMessageTip::currentTip()->showTime(), 5000);
     }
 
@@ -271,7 +291,8 @@ private slots:
         pEdit->setGeometry(20, 20, 120, 24);
         pWindow->show();
         QVERIFY(QTest::qWaitForWindowExposed(pWindow));
-        CMessageTip::showTip(pEdit, 65, QStringLiteral("tip"), 1, 300);
+        CMessageTip::showTip(pEdit, Wg::TipPlacement_BelowLeft, QStringLiteral("tip"),
+                             Wg::TipStyle_Warning, 300);
         QPointer<CMessageTip> pTip = CMessageTip::currentTip();
         QVERIFY(pTip);
 
@@ -291,7 +312,8 @@ private slots:
         // The next tip works as usual.
         QLineEdit other;
         other.show();
-        CMessageTip::showTip(&other, 65, QStringLiteral("next"), 1, 300);
+        CMessageTip::showTip(&other, Wg::TipPlacement_BelowLeft, QStringLiteral("next"),
+                             Wg::TipStyle_Warning, 300);
         QVERIFY(CMessageTip::currentTip());
         CMessageTip::hideTip();
         flushDeletes();
@@ -318,7 +340,8 @@ private slots:
     {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        CMessageTip::showTip(f.pEdit, 65, QStringLiteral("tip"), 1, 300);
+        CMessageTip::showTip(f.pEdit, Wg::TipPlacement_BelowLeft, QStringLiteral("tip"),
+                             Wg::TipStyle_Warning, 300);
         CMessageTip *pTip = CMessageTip::currentTip();
         QVERIFY(pTip);
         const QPoint before = pTip->pos();
@@ -346,7 +369,8 @@ private slots:
         QFETCH(QString, key);
         Fixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        CMessageTip::showTip(f.pEdit, 65, QStringLiteral("颜色"), style, 300);
+        CMessageTip::showTip(f.pEdit, Wg::TipPlacement_BelowLeft, QStringLiteral("颜色"), style,
+                             300);
         CMessageTip *pTip = CMessageTip::currentTip();
         QVERIFY(pTip);
         // Switched while the tip shows: it must follow.

@@ -19,11 +19,6 @@ using WgTest::Record;
 
 namespace {
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 // (id, param1, param2) of each record, for compact comparisons.
 QList<QList<int>> triples(const QList<Record> &records)
 {
@@ -145,16 +140,19 @@ void tst_CRadioButton::clickingCheckedButton_sendsNothing()
 void tst_CRadioButton::styleSheet_followsTheme()
 {
     const QString qsLight = m_pFirst->styleSheet();
-    QVERIFY(qsLight.contains(res()->getImagePath(QStringLiteral("img_radio_button_checked"))));
-    QVERIFY(qsLight.contains(res()->getColorSheetByKey(QStringLiteral("clr_radio_button_text"))));
+    QVERIFY(qsLight.contains(
+        Wg::uiResource()->getImagePath(QStringLiteral("img_radio_button_checked"))));
+    QVERIFY(qsLight.contains(
+        Wg::uiResource()->getColorSheetByKey(QStringLiteral("clr_radio_button_text"))));
     WgTest::resetTheme(QStringLiteral("dark"));
     const QString qsDark = m_pFirst->styleSheet();
     QVERIFY(qsDark != qsLight);
-    QVERIFY(qsDark.contains(res()->getImagePath(QStringLiteral("img_radio_button_checked"))));
+    QVERIFY(qsDark.contains(
+        Wg::uiResource()->getImagePath(QStringLiteral("img_radio_button_checked"))));
 
     // The indicator follows the display scale.
     const int nBefore = m_pFirst->sizeHint().height();
-    res()->setScale(2.0);
+    Wg::uiResource()->setScale(2.0);
     QVERIFY(m_pFirst->sizeHint().height() > nBefore);
 }
 
@@ -163,8 +161,8 @@ void tst_CRadioButton::callerStyleSheet_isKept()
     const QString qsOwn = QStringLiteral("QRadioButton{color:red;}");
     m_pFirst->setStyleSheet(qsOwn);
     WgTest::resetTheme(QStringLiteral("dark"));
-    res()->setFixFont(true);
-    res()->setScale(1.5);
+    Wg::uiResource()->setFixFont(true);
+    Wg::uiResource()->setScale(1.5);
     QCOMPARE(m_pFirst->styleSheet(), qsOwn);
 }
 

@@ -33,8 +33,6 @@ private:
         }
     };
 
-    static Wg::CUiResource *res() { return Wg::CSingletonT<Wg::CUiResource>::instance(); }
-
 private slots:
     void init() { WgTest::resetTheme(); }
 
@@ -67,10 +65,10 @@ private slots:
             const QSize hint = bar.sizeHint();
             return orientation == Qt::Vertical ? hint.width() : hint.height();
         };
-        const int nSlim = res()->getSize(QStringLiteral("siz_scrollbar_slim_width"));
+        const int nSlim = Wg::uiResource()->getSize(QStringLiteral("siz_scrollbar_slim_width"));
         QCOMPARE(across(), nSlim);
-        res()->setScale(1.5);
-        QCOMPARE(across(), res()->getSize(QStringLiteral("siz_scrollbar_slim_width")));
+        Wg::uiResource()->setScale(1.5);
+        QCOMPARE(across(), Wg::uiResource()->getSize(QStringLiteral("siz_scrollbar_slim_width")));
         QVERIFY(across() > nSlim);
     }
 
@@ -177,11 +175,11 @@ private slots:
         const QImage image = f.pBar->grab().toImage();
         const QPoint inHandle(f.pBar->width() / 2, 10);
         QCOMPARE(image.pixelColor(inHandle * image.devicePixelRatioF()).name(),
-                 res()->getColor(QStringLiteral("clr_scrollbar_handle"))->name());
-        res()->loadTheme(QStringLiteral("dark"));
+                 Wg::uiResource()->getColor(QStringLiteral("clr_scrollbar_handle"))->name());
+        Wg::uiResource()->loadTheme(QStringLiteral("dark"));
         const QImage dark = f.pBar->grab().toImage();
         QCOMPARE(dark.pixelColor(inHandle * dark.devicePixelRatioF()).name(),
-                 res()->getColor(QStringLiteral("clr_scrollbar_handle"))->name());
+                 Wg::uiResource()->getColor(QStringLiteral("clr_scrollbar_handle"))->name());
     }
 
     void setScrollStyleSheetRecolours()
@@ -195,11 +193,11 @@ private slots:
         const QImage image = f.pBar->grab().toImage();
         QCOMPARE(
             image.pixelColor(QPoint(f.pBar->width() / 2, 10) * image.devicePixelRatioF()).name(),
-            res()->getColor(QStringLiteral("clr_rise"))->name());
+            Wg::uiResource()->getColor(QStringLiteral("clr_rise"))->name());
         // Below the handle: the track colour.
         QCOMPARE(
             image.pixelColor(QPoint(f.pBar->width() / 2, 190) * image.devicePixelRatioF()).name(),
-            res()->getColor(QStringLiteral("ic_clr_scrollbar_background"))->name());
+            Wg::uiResource()->getColor(QStringLiteral("ic_clr_scrollbar_background"))->name());
     }
 };
 

@@ -11,8 +11,6 @@ class tst_CStandScrollBar : public QObject
 {
     Q_OBJECT
 
-    static Wg::CUiResource *res() { return Wg::CSingletonT<Wg::CUiResource>::instance(); }
-
 private slots:
     void init() { WgTest::resetTheme(); }
 
@@ -20,10 +18,10 @@ private slots:
     {
         CStandScrollBar vertical(0, Qt::Vertical, nullptr);
         CStandScrollBar horizontal(1, Qt::Horizontal, nullptr);
-        const int nWidth = res()->getSize(QStringLiteral("siz_stand_scrollbar_width"));
+        const int nWidth = Wg::uiResource()->getSize(QStringLiteral("siz_stand_scrollbar_width"));
         QCOMPARE(vertical.sizeHint().width(), nWidth);
         QCOMPARE(horizontal.sizeHint().height(), nWidth);
-        QVERIFY(nWidth > res()->getSize(QStringLiteral("siz_scrollbar_slim_width")));
+        QVERIFY(nWidth > Wg::uiResource()->getSize(QStringLiteral("siz_scrollbar_slim_width")));
         QCOMPARE(vertical.getID(), 0);
         QCOMPARE(horizontal.getID(), 1);
     }
@@ -45,13 +43,13 @@ private slots:
         owner.resize(20, 200);
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
-        res()->loadTheme(theme);
+        Wg::uiResource()->loadTheme(theme);
         const QImage image = pBar->grab().toImage();
         const qreal dpr = image.devicePixelRatioF();
         QCOMPARE(image.pixelColor(QPoint(5, 10) * dpr).name(),
-                 res()->getColor(QStringLiteral("ic_clr_scrollbar_normal"))->name());
+                 Wg::uiResource()->getColor(QStringLiteral("ic_clr_scrollbar_normal"))->name());
         QCOMPARE(image.pixelColor(QPoint(5, 190) * dpr).name(),
-                 res()->getColor(QStringLiteral("ic_clr_scrollbar_background"))->name());
+                 Wg::uiResource()->getColor(QStringLiteral("ic_clr_scrollbar_background"))->name());
     }
 };
 

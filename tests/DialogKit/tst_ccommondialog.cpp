@@ -14,8 +14,6 @@ class tst_CCommonDialog : public QObject
 {
     Q_OBJECT
 
-    static Wg::CUiResource *res() { return Wg::CSingletonT<Wg::CUiResource>::instance(); }
-
 private slots:
     void init() { WgTest::resetTheme(); }
 
@@ -103,7 +101,7 @@ private slots:
         QVERIFY(dialog.button(QDialogButtonBox::Cancel)->isDefault());
         QVERIFY(!dialog.button(QDialogButtonBox::Ok)->isDefault());
         const QString qsPrimary
-            = res()->getColorSheetByKey(QStringLiteral("clr_dialog_btn_primary_bg"));
+            = Wg::uiResource()->getColorSheetByKey(QStringLiteral("clr_dialog_btn_primary_bg"));
         QVERIFY(dialog.button(QDialogButtonBox::Cancel)->styleSheet().contains(qsPrimary));
         QVERIFY(!dialog.button(QDialogButtonBox::Ok)->styleSheet().contains(qsPrimary));
 
@@ -139,10 +137,11 @@ private slots:
     {
         CCommonDialog dialog;
         dialog.setStandardButtons(QDialogButtonBox::Ok);
-        res()->loadTheme(QStringLiteral("dark"));
+        Wg::uiResource()->loadTheme(QStringLiteral("dark"));
         QVERIFY(dialog.button(QDialogButtonBox::Ok)
                     ->styleSheet()
-                    .contains(res()->getColorSheetByKey(QStringLiteral("clr_dialog_btn_bg"))));
+                    .contains(
+                        Wg::uiResource()->getColorSheetByKey(QStringLiteral("clr_dialog_btn_bg"))));
     }
 };
 

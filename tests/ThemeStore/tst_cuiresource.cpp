@@ -19,14 +19,9 @@ using WgTest::CLogCapture;
 
 namespace {
 
-CUiResource *res()
-{
-    return Wg::CSingletonT<CUiResource>::instance();
-}
-
 QJsonObject shippedTheme(const QString &qsName)
 {
-    res(); // registers the compiled-in resources
+    Wg::uiResource(); // registers the compiled-in resources
     QFile file(QStringLiteral(":/themes/%1/theme.json").arg(qsName));
     if (!file.open(QIODevice::ReadOnly))
         return QJsonObject();
@@ -112,22 +107,22 @@ void tst_CUiResource::builtinThemeMatchesItsFile()
     QVERIFY(!json.isEmpty());
 
     CLogCapture log(Wg::kStdLoggerName, log4cxx::Level::getWarn());
-    QVERIFY(res()->loadTheme(qsTheme));
-    QCOMPARE(res()->themeName(), qsTheme);
+    QVERIFY(Wg::uiResource()->loadTheme(qsTheme));
+    QCOMPARE(Wg::uiResource()->themeName(), qsTheme);
 
     const QJsonObject colors = json.value(QStringLiteral("colors")).toObject();
     QVERIFY(!colors.isEmpty());
     for (auto it = colors.begin(); it != colors.end(); ++it) {
-        QVERIFY2(res()->hasKey(it.key()), qPrintable(it.key()));
-        QCOMPARE(*res()->getColor(it.key()), QColor(it.value().toString()));
+        QVERIFY2(Wg::uiResource()->hasKey(it.key()), qPrintable(it.key()));
+        QCOMPARE(*Wg::uiResource()->getColor(it.key()), QColor(it.value().toString()));
     }
     const QJsonObject sizes = json.value(QStringLiteral("sizes")).toObject();
     for (auto it = sizes.begin(); it != sizes.end(); ++it)
-        QCOMPARE(res()->getSize(it.key()), it.value().toInt());
+        QCOMPARE(Wg::uiResource()->getSize(it.key()), it.value().toInt());
     const QJsonObject fonts = json.value(QStringLiteral("fonts")).toObject();
     for (auto it = fonts.begin(); it != fonts.end(); ++it) {
         const QJsonObject entry = it.value().toObject();
-        const QFont *pFont = res()->getFont(it.key());
+        const QFont *pFont = Wg::uiResource()->getFont(it.key());
         QCOMPARE(pFont->pixelSize(), entry.value(QStringLiteral("size")).toInt());
         const bool bBold
             = entry.value(QStringLiteral("weight")).toString() == QLatin1String("bold");
@@ -135,13 +130,14 @@ void tst_CUiResource::builtinThemeMatchesItsFile()
     }
     const QJsonObject images = json.value(QStringLiteral("images")).toObject();
     for (auto it = images.begin(); it != images.end(); ++it) {
-        QVERIFY2(QFileInfo::exists(res()->getImagePath(it.key())), qPrintable(it.key()));
-        QVERIFY2(!res()->getPixmap(it.key(), QSize(16, 16)).isNull(), qPrintable(it.key()));
-        QVERIFY(res()->getIcon(it.key()) != nullptr);
+        QVERIFY2(QFileInfo::exists(Wg::uiResource()->getImagePath(it.key())), qPrintable(it.key()));
+        QVERIFY2(!Wg::uiResource()->getPixmap(it.key(), QSize(16, 16)).isNull(),
+                 qPrintable(it.key()));
+        QVERIFY(Wg::uiResource()->getIcon(it.key()) != nullptr);
         if (it.value().isObject()) {
             const QJsonArray m = it.value().toObject().value(QStringLiteral("margins")).toArray();
             if (m.size() == 4)
-                QCOMPARE(res()->getImageMargins(it.key()),
+                QCOMPARE(Wg::uiResource()->getImageMargins(it.key()),
                          QMargins(m[0].toInt(), m[1].toInt(), m[2].toInt(), m[3].toInt()));
         }
     }
@@ -151,9 +147,9 @@ void tst_CUiResource::builtinThemeMatchesItsFile()
 
 void tst_CUiResource::themesDiffer()
 {
-    const QColor light = *res()->getColor(QStringLiteral("clr_bg_widget"));
-    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
-    const QColor dark = *res()->getColor(QStringLiteral("clr_bg_widget"));
+    const QColor light = *Wg::uiResource()->getColor(QStringLiteral("clr_bg_widget"));
+    QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("dark")));
+    const QColor dark = *Wg::uiResource()->getColor(QStringLiteral("clr_bg_widget"));
     QVERIFY(light != dark);
     // A dark theme has the darker background.
     QVERIFY(dark.lightness() < light.lightness());
@@ -162,9 +158,9 @@ void tst_CUiResource::themesDiffer()
 void tst_CUiResource::unknownBuiltinThemeKeepsCurrent()
 {
     CLogCapture log(Wg::kStdLoggerName, log4cxx::Level::getInfo());
-    QSignalSpy spy(res(), &CUiResource::sigThemeChanged);
-    QVERIFY(!res()->loadTheme(QStringLiteral("solarized")));
-    QCOMPARE(res()->themeName(), QStringLiteral("light"));
+    QSignalSpy spy(Wg::uiResource(), &CUiResource::sigThemeChanged);
+    QVERIFY(!Wg::uiResource()->loadTheme(QStringLiteral("solarized")));
+    QCOMPARE(Wg::uiResource()->themeName(), QStringLiteral("light"));
     QCOMPARE(spy.count(), 0);
     QCOMPARE(log.count(QStringLiteral("solarized"), kError), 1);
 }
@@ -199,17 +195,17 @@ void tst_CUiResource::badThemeFileKeepsCurrent()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(json);
     }
-    const QColor before = *res()->getColor(QStringLiteral("clr_bg_widget"));
+    const QColor before = *Wg::uiResource()->getColor(QStringLiteral("clr_bg_widget"));
 
     CLogCapture log(Wg::kStdLoggerName, log4cxx::Level::getInfo());
-    QSignalSpy spy(res(), &CUiResource::sigThemeChanged);
+    QSignalSpy spy(Wg::uiResource(), &CUiResource::sigThemeChanged);
     QString qsError;
-    QVERIFY(!res()->loadThemeFile(qsPath, &qsError));
+    QVERIFY(!Wg::uiResource()->loadThemeFile(qsPath, &qsError));
 
     QVERIFY(!qsError.isEmpty());
     QCOMPARE(spy.count(), 0);
-    QCOMPARE(res()->themeName(), QStringLiteral("light"));
-    QCOMPARE(*res()->getColor(QStringLiteral("clr_bg_widget")), before);
+    QCOMPARE(Wg::uiResource()->themeName(), QStringLiteral("light"));
+    QCOMPARE(*Wg::uiResource()->getColor(QStringLiteral("clr_bg_widget")), before);
     // One clear error line naming the file and the reason.
     const QStringList errors = log.messages(kError);
     QCOMPARE(errors.size(), 1);
@@ -231,59 +227,63 @@ void tst_CUiResource::userThemeFromDisk()
     })");
 
     CLogCapture log(Wg::kStdLoggerName, log4cxx::Level::getWarn());
-    QSignalSpy spy(res(), &CUiResource::sigThemeChanged);
-    QVERIFY(res()->loadThemeFile(theme.path()));
+    QSignalSpy spy(Wg::uiResource(), &CUiResource::sigThemeChanged);
+    QVERIFY(Wg::uiResource()->loadThemeFile(theme.path()));
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(res()->themeName(), QStringLiteral("mine"));
+    QCOMPARE(Wg::uiResource()->themeName(), QStringLiteral("mine"));
 
-    QCOMPARE(*res()->getColor(QStringLiteral("clr_bg_widget")), QColor(0x12, 0x34, 0x56));
-    QCOMPARE(res()->getColorSheetByKey(QStringLiteral("clr_bg_widget")), QStringLiteral("#123456"));
-    QCOMPARE(res()->getColorSheetByKey(QStringLiteral("clr_glass")),
+    QCOMPARE(*Wg::uiResource()->getColor(QStringLiteral("clr_bg_widget")),
+             QColor(0x12, 0x34, 0x56));
+    QCOMPARE(Wg::uiResource()->getColorSheetByKey(QStringLiteral("clr_bg_widget")),
+             QStringLiteral("#123456"));
+    QCOMPARE(Wg::uiResource()->getColorSheetByKey(QStringLiteral("clr_glass")),
              QStringLiteral("rgba(255,0,0,128)"));
-    QCOMPARE(res()->getFont(QStringLiteral("fnt_title"))->pixelSize(), 20);
-    QCOMPARE(res()->getFont(QStringLiteral("fnt_title"))->weight(), int(QFont::Bold));
-    QCOMPARE(res()->getFont(QStringLiteral("fnt_note"))->weight(), int(QFont::Light));
-    QVERIFY(res()->getFont(QStringLiteral("fnt_note"))->italic());
-    QCOMPARE(res()->getSize(QStringLiteral("siz_gap")), 10);
+    QCOMPARE(Wg::uiResource()->getFont(QStringLiteral("fnt_title"))->pixelSize(), 20);
+    QCOMPARE(Wg::uiResource()->getFont(QStringLiteral("fnt_title"))->weight(), int(QFont::Bold));
+    QCOMPARE(Wg::uiResource()->getFont(QStringLiteral("fnt_note"))->weight(), int(QFont::Light));
+    QVERIFY(Wg::uiResource()->getFont(QStringLiteral("fnt_note"))->italic());
+    QCOMPARE(Wg::uiResource()->getSize(QStringLiteral("siz_gap")), 10);
 
     const QString qsDot = theme.file(QStringLiteral("pics/dot.svg"));
-    QCOMPARE(QFileInfo(res()->getImagePath(QStringLiteral("img_dot"))), QFileInfo(qsDot));
-    QVERIFY(res()->getImageSheet(QStringLiteral("img_dot")).contains(qsDot));
-    QCOMPARE(res()->getImageMargins(QStringLiteral("img_frame")), QMargins(1, 2, 3, 4));
-    const QPixmap pixmap = res()->getPixmap(QStringLiteral("img_dot"), QSize(16, 16));
+    QCOMPARE(QFileInfo(Wg::uiResource()->getImagePath(QStringLiteral("img_dot"))),
+             QFileInfo(qsDot));
+    QVERIFY(Wg::uiResource()->getImageSheet(QStringLiteral("img_dot")).contains(qsDot));
+    QCOMPARE(Wg::uiResource()->getImageMargins(QStringLiteral("img_frame")), QMargins(1, 2, 3, 4));
+    const QPixmap pixmap = Wg::uiResource()->getPixmap(QStringLiteral("img_dot"), QSize(16, 16));
     QCOMPARE(pixmap.size(), QSize(16, 16));
     QCOMPARE(pixmap.toImage().pixelColor(8, 8), QColor(Qt::red));
-    QVERIFY(res()->getIcon(QStringLiteral("img_dot")) != nullptr);
-    QVERIFY(!res()->getIcon(QStringLiteral("img_dot"))->isNull());
+    QVERIFY(Wg::uiResource()->getIcon(QStringLiteral("img_dot")) != nullptr);
+    QVERIFY(!Wg::uiResource()->getIcon(QStringLiteral("img_dot"))->isNull());
 
     // A missing picture is reported and left out; the theme still loads.
     QCOMPARE(log.count(QStringLiteral("img_lost"), kWarn), 1);
-    QCOMPARE(res()->getIcon(QStringLiteral("img_lost")), static_cast<const QIcon *>(nullptr));
-    QVERIFY(res()->getPixmap(QStringLiteral("img_lost")).isNull());
+    QCOMPARE(Wg::uiResource()->getIcon(QStringLiteral("img_lost")),
+             static_cast<const QIcon *>(nullptr));
+    QVERIFY(Wg::uiResource()->getPixmap(QStringLiteral("img_lost")).isNull());
 
     // Back to a shipped theme: the user's keys are gone again.
-    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
-    QVERIFY(!res()->hasKey(QStringLiteral("siz_gap")));
+    QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("dark")));
+    QVERIFY(!Wg::uiResource()->hasKey(QStringLiteral("siz_gap")));
 }
 
 void tst_CUiResource::unknownKeysAreNeutral()
 {
     CLogCapture log(Wg::kStdLoggerName, log4cxx::Level::getWarn());
-    const QColor *pColor = res()->getColor(QStringLiteral("clr_no_such"));
+    const QColor *pColor = Wg::uiResource()->getColor(QStringLiteral("clr_no_such"));
     QVERIFY(pColor && pColor->isValid());
-    QVERIFY(!res()->getColorSheetByKey(QStringLiteral("ic_clr_no_such")).isEmpty());
-    const QFont *pFont = res()->getFont(QStringLiteral("fnt_no_such"));
+    QVERIFY(!Wg::uiResource()->getColorSheetByKey(QStringLiteral("ic_clr_no_such")).isEmpty());
+    const QFont *pFont = Wg::uiResource()->getFont(QStringLiteral("fnt_no_such"));
     QVERIFY(pFont && pFont->pixelSize() > 0);
-    QVERIFY(!res()->getFontSheet(nullptr).isEmpty());
-    QCOMPARE(res()->getSize(QStringLiteral("siz_no_such")), 0);
-    QCOMPARE(res()->getOriginalSize(QStringLiteral("siz_no_such_2")), 0);
-    QCOMPARE(res()->getImagePath(QStringLiteral("img_no_such")), QString());
-    QCOMPARE(res()->getImageSheet(QStringLiteral("tc_img_no_such")), QString());
-    QVERIFY(res()->getPixmap(QStringLiteral("ic_img_no_such"), QSize(8, 8)).isNull());
-    QCOMPARE(res()->getImageMargins(QStringLiteral("img_no_such")), QMargins());
-    QCOMPARE(res()->getIcon(QStringLiteral("img_no_such_icon")),
+    QVERIFY(!Wg::uiResource()->getFontSheet(nullptr).isEmpty());
+    QCOMPARE(Wg::uiResource()->getSize(QStringLiteral("siz_no_such")), 0);
+    QCOMPARE(Wg::uiResource()->getOriginalSize(QStringLiteral("siz_no_such_2")), 0);
+    QCOMPARE(Wg::uiResource()->getImagePath(QStringLiteral("img_no_such")), QString());
+    QCOMPARE(Wg::uiResource()->getImageSheet(QStringLiteral("tc_img_no_such")), QString());
+    QVERIFY(Wg::uiResource()->getPixmap(QStringLiteral("ic_img_no_such"), QSize(8, 8)).isNull());
+    QCOMPARE(Wg::uiResource()->getImageMargins(QStringLiteral("img_no_such")), QMargins());
+    QCOMPARE(Wg::uiResource()->getIcon(QStringLiteral("img_no_such_icon")),
              static_cast<const QIcon *>(nullptr));
-    QVERIFY(!res()->hasKey(QStringLiteral("clr_no_such")));
+    QVERIFY(!Wg::uiResource()->hasKey(QStringLiteral("clr_no_such")));
     QVERIFY(log.messages(kWarn).size() >= 8);
 }
 
@@ -291,9 +291,9 @@ void tst_CUiResource::unknownKeyWarnsOnce()
 {
     CLogCapture log(Wg::kStdLoggerName, log4cxx::Level::getWarn());
     for (int i = 0; i < 3; ++i) {
-        res()->getColor(QStringLiteral("clr_missing_once"));
-        res()->getColorSheetByKey(QStringLiteral("clr_missing_once"));
-        res()->getSize(QStringLiteral("siz_missing_once"));
+        Wg::uiResource()->getColor(QStringLiteral("clr_missing_once"));
+        Wg::uiResource()->getColorSheetByKey(QStringLiteral("clr_missing_once"));
+        Wg::uiResource()->getSize(QStringLiteral("siz_missing_once"));
     }
     QCOMPARE(log.count(QStringLiteral("\"clr_missing_once\""), kWarn), 1);
     QCOMPARE(log.count(QStringLiteral("\"siz_missing_once\""), kWarn), 1);
@@ -313,16 +313,16 @@ void tst_CUiResource::scale()
 {
     QFETCH(double, dScale);
     const QJsonObject json = shippedTheme(QStringLiteral("light"));
-    QSignalSpy spy(res(), &CUiResource::sigScaleChanged);
-    res()->setScale(dScale);
-    QCOMPARE(res()->scale(), dScale);
+    QSignalSpy spy(Wg::uiResource(), &CUiResource::sigScaleChanged);
+    Wg::uiResource()->setScale(dScale);
+    QCOMPARE(Wg::uiResource()->scale(), dScale);
     QCOMPARE(spy.count(), dScale == 1.0 ? 0 : 1);
 
     const QJsonObject sizes = json.value(QStringLiteral("sizes")).toObject();
     for (auto it = sizes.begin(); it != sizes.end(); ++it) {
         const int nOriginal = it.value().toInt();
-        QCOMPARE(res()->getOriginalSize(it.key()), nOriginal);
-        QCOMPARE(res()->getSize(it.key()), int(std::lround(nOriginal * dScale)));
+        QCOMPARE(Wg::uiResource()->getOriginalSize(it.key()), nOriginal);
+        QCOMPARE(Wg::uiResource()->getSize(it.key()), int(std::lround(nOriginal * dScale)));
     }
     // Fonts follow the scale, except the "_fix" keys, which keep their pixels.
     const QJsonObject fonts = json.value(QStringLiteral("fonts")).toObject();
@@ -331,7 +331,7 @@ void tst_CUiResource::scale()
         const int nExpected = it.key().endsWith(QLatin1String("_fix"))
             ? nPixels
             : int(std::lround(nPixels * dScale));
-        QCOMPARE(res()->getFont(it.key())->pixelSize(), nExpected);
+        QCOMPARE(Wg::uiResource()->getFont(it.key())->pixelSize(), nExpected);
     }
 }
 
@@ -351,24 +351,24 @@ void tst_CUiResource::scaleIsBounded()
 {
     QFETCH(double, dAsked);
     QFETCH(double, dExpected);
-    res()->setScale(dAsked);
-    QCOMPARE(res()->scale(), dExpected);
-    QVERIFY(res()->getFont(QStringLiteral("fnt_default_normal"))->pixelSize() > 0);
+    Wg::uiResource()->setScale(dAsked);
+    QCOMPARE(Wg::uiResource()->scale(), dExpected);
+    QVERIFY(Wg::uiResource()->getFont(QStringLiteral("fnt_default_normal"))->pixelSize() > 0);
 }
 
 void tst_CUiResource::keptPointersFollowChanges()
 {
     // Widgets may keep what the getters return between notices; the objects
     // must stay alive and show the current theme and scale.
-    const QColor *pColor = res()->getColor(QStringLiteral("clr_bg_widget"));
-    const QColor *pMissing = res()->getColor(QStringLiteral("clr_kept_missing"));
-    const QFont *pFont = res()->getFont(QStringLiteral("fnt_default_normal"));
-    const QIcon *pIcon = res()->getIcon(QStringLiteral("img_param_cell_lock"));
+    const QColor *pColor = Wg::uiResource()->getColor(QStringLiteral("clr_bg_widget"));
+    const QColor *pMissing = Wg::uiResource()->getColor(QStringLiteral("clr_kept_missing"));
+    const QFont *pFont = Wg::uiResource()->getFont(QStringLiteral("fnt_default_normal"));
+    const QIcon *pIcon = Wg::uiResource()->getIcon(QStringLiteral("img_param_cell_lock"));
     QVERIFY(pIcon);
     const int nPixels = pFont->pixelSize();
 
-    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
-    res()->setScale(2.0);
+    QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("dark")));
+    Wg::uiResource()->setScale(2.0);
     QCOMPARE(*pColor,
              QColor(shippedTheme(QStringLiteral("dark"))
                         .value(QStringLiteral("colors"))
@@ -378,8 +378,8 @@ void tst_CUiResource::keptPointersFollowChanges()
     QCOMPARE(pFont->pixelSize(), nPixels * 2);
     QVERIFY(pMissing->isValid());
     QVERIFY(!pIcon->isNull());
-    QCOMPARE(res()->getColor(QStringLiteral("clr_bg_widget")), pColor);
-    QCOMPARE(res()->getFont(QStringLiteral("fnt_default_normal")), pFont);
+    QCOMPARE(Wg::uiResource()->getColor(QStringLiteral("clr_bg_widget")), pColor);
+    QCOMPARE(Wg::uiResource()->getFont(QStringLiteral("fnt_default_normal")), pFont);
 }
 
 void tst_CUiResource::registerCustomFontKey_data()
@@ -403,43 +403,43 @@ void tst_CUiResource::registerCustomFontKey()
     QFETCH(QString, qsKey);
     QFETCH(bool, bKeepAsGiven);
     QFETCH(QString, qsExpected);
-    res()->setFixFont(bFixFont);
-    QCOMPARE(res()->isFixFont(), bFixFont);
-    QCOMPARE(res()->registerCustomFontKey(qsKey, bKeepAsGiven), qsExpected);
+    Wg::uiResource()->setFixFont(bFixFont);
+    QCOMPARE(Wg::uiResource()->isFixFont(), bFixFont);
+    QCOMPARE(Wg::uiResource()->registerCustomFontKey(qsKey, bKeepAsGiven), qsExpected);
 }
 
 void tst_CUiResource::registerCustomFontKeyWithoutTwin()
 {
     const CUserTheme theme(R"({"fonts": {"fnt_lonely": {"size": 11},
                                          "fnt_only_fix_fix": {"size": 13}}})");
-    QVERIFY(res()->loadThemeFile(theme.path()));
+    QVERIFY(Wg::uiResource()->loadThemeFile(theme.path()));
     // A theme without the twin keeps the key that has a font.
-    res()->setFixFont(true);
-    QCOMPARE(res()->registerCustomFontKey(QStringLiteral("fnt_lonely"), false),
+    Wg::uiResource()->setFixFont(true);
+    QCOMPARE(Wg::uiResource()->registerCustomFontKey(QStringLiteral("fnt_lonely"), false),
              QStringLiteral("fnt_lonely"));
-    res()->setFixFont(false);
-    QCOMPARE(res()->registerCustomFontKey(QStringLiteral("fnt_only_fix_fix"), false),
+    Wg::uiResource()->setFixFont(false);
+    QCOMPARE(Wg::uiResource()->registerCustomFontKey(QStringLiteral("fnt_only_fix_fix"), false),
              QStringLiteral("fnt_only_fix_fix"));
     // Neither exists: the form the switch asks for.
-    QCOMPARE(res()->registerCustomFontKey(QStringLiteral("fnt_none_fix"), false),
+    QCOMPARE(Wg::uiResource()->registerCustomFontKey(QStringLiteral("fnt_none_fix"), false),
              QStringLiteral("fnt_none"));
 }
 
 void tst_CUiResource::switchesNotifyOnlyOnChange()
 {
-    QSignalSpy fix(res(), &CUiResource::sigFixFontChanged);
-    QSignalSpy theme(res(), &CUiResource::sigThemeChanged);
-    QSignalSpy scale(res(), &CUiResource::sigScaleChanged);
-    res()->setFixFont(true);
-    res()->setFixFont(true);
-    res()->setConciseStyle(true);
-    res()->setConciseStyle(true);
-    res()->setScale(1.0);
+    QSignalSpy fix(Wg::uiResource(), &CUiResource::sigFixFontChanged);
+    QSignalSpy theme(Wg::uiResource(), &CUiResource::sigThemeChanged);
+    QSignalSpy scale(Wg::uiResource(), &CUiResource::sigScaleChanged);
+    Wg::uiResource()->setFixFont(true);
+    Wg::uiResource()->setFixFont(true);
+    Wg::uiResource()->setConciseStyle(true);
+    Wg::uiResource()->setConciseStyle(true);
+    Wg::uiResource()->setScale(1.0);
     QCOMPARE(fix.count(), 1);
     QCOMPARE(theme.count(), 1);
     QCOMPARE(scale.count(), 0);
-    QVERIFY(res()->isFixFont());
-    QVERIFY(res()->isConciseStyle());
+    QVERIFY(Wg::uiResource()->isFixFont());
+    QVERIFY(Wg::uiResource()->isConciseStyle());
 }
 
 QTEST_MAIN(tst_CUiResource)

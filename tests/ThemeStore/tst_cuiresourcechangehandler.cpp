@@ -15,11 +15,6 @@ using Wg::CUiResource;
 
 namespace {
 
-CUiResource *res()
-{
-    return Wg::CSingletonT<CUiResource>::instance();
-}
-
 // Notes every notice in one journal shared by all handlers of a test, as
 // "name:kind", so the order and the receivers can be checked together.
 class CJournalHandler : public Wg::CUiResourceChangeHandler
@@ -96,16 +91,16 @@ void tst_CUiResourceChangeHandler::everyLiveHandlerIsNotified()
 
     switch (nChange) {
     case 0:
-        QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+        QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("dark")));
         break;
     case 1:
-        res()->setScale(1.5);
+        Wg::uiResource()->setScale(1.5);
         break;
     case 2:
-        res()->setFixFont(true);
+        Wg::uiResource()->setFixFont(true);
         break;
     case 3:
-        res()->setConciseStyle(true);
+        Wg::uiResource()->setConciseStyle(true);
         break;
     case 4: {
         QTemporaryDir dir;
@@ -113,14 +108,14 @@ void tst_CUiResourceChangeHandler::everyLiveHandlerIsNotified()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(R"({"colors": {"clr_bg_widget": "#000000"}})");
         file.close();
-        QVERIFY(res()->loadThemeFile(file.fileName()));
+        QVERIFY(Wg::uiResource()->loadThemeFile(file.fileName()));
         break;
     }
     case 5:
-        res()->setScale(1.0);
+        Wg::uiResource()->setScale(1.0);
         break;
     case 6:
-        QVERIFY(!res()->loadThemeFile(QStringLiteral("/no/such/theme.json")));
+        QVERIFY(!Wg::uiResource()->loadThemeFile(QStringLiteral("/no/such/theme.json")));
         break;
     }
 
@@ -154,7 +149,7 @@ void tst_CUiResourceChangeHandler::handlerDestroyedDuringNotice()
                     other.second.reset();
         };
     }
-    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+    QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("dark")));
     journal.sort();
     QStringList expected { qsFirst + QStringLiteral(":theme"),
                            qsSurvivor + QStringLiteral(":theme") };
@@ -163,7 +158,7 @@ void tst_CUiResourceChangeHandler::handlerDestroyedDuringNotice()
 
     // The two left keep hearing later notices; the destroyed never do.
     journal.clear();
-    res()->setScale(1.25);
+    Wg::uiResource()->setScale(1.25);
     journal.sort();
     expected
         = QStringList { qsFirst + QStringLiteral(":scale"), qsSurvivor + QStringLiteral(":scale") };
@@ -178,7 +173,7 @@ void tst_CUiResourceChangeHandler::handlerDestroyingItselfDuringNotice()
     auto *pSelfDestroying = new CJournalHandler(QStringLiteral("self"), &journal);
     CJournalHandler after(QStringLiteral("after"), &journal);
     pSelfDestroying->m_onTheme = [pSelfDestroying] { delete pSelfDestroying; };
-    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+    QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("dark")));
     journal.sort();
     QCOMPARE(journal,
              (QStringList { QStringLiteral("after:theme"), QStringLiteral("before:theme"),
@@ -203,7 +198,7 @@ void tst_CUiResourceChangeHandler::manyHandlersComeAndGo()
         if (i < 101 || i >= 201)
             expected << QString::number(i) + QStringLiteral(":theme");
     }
-    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+    QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("dark")));
     QCOMPARE(journal, expected);
 
     // Handler 1 destroys every survivor after 9 but 299 while it is notified.
@@ -212,7 +207,7 @@ void tst_CUiResourceChangeHandler::manyHandlersComeAndGo()
         for (size_t i = 11; i < 299; i += 2)
             handlers[i].reset();
     };
-    QVERIFY(res()->loadTheme(QStringLiteral("light")));
+    QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("light")));
     QCOMPARE(journal,
              (QStringList { QStringLiteral("1:theme"), QStringLiteral("3:theme"),
                             QStringLiteral("5:theme"), QStringLiteral("7:theme"),
@@ -220,7 +215,7 @@ void tst_CUiResourceChangeHandler::manyHandlersComeAndGo()
     handlers[1]->m_onTheme = nullptr;
     journal.clear();
     auto pNew = std::make_unique<CJournalHandler>(QStringLiteral("new"), &journal);
-    res()->setScale(1.25);
+    Wg::uiResource()->setScale(1.25);
     QCOMPARE(journal,
              (QStringList { QStringLiteral("1:scale"), QStringLiteral("3:scale"),
                             QStringLiteral("5:scale"), QStringLiteral("7:scale"),
@@ -237,11 +232,11 @@ void tst_CUiResourceChangeHandler::handlerCreatedDuringNotice()
         if (!pLate)
             pLate = std::make_unique<CJournalHandler>(QStringLiteral("late"), &journal);
     };
-    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+    QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("dark")));
     // Created after the change, it reads the new state itself; it hears the
     // next change.
     QCOMPARE(journal, QStringList { QStringLiteral("creator:theme") });
-    res()->setFixFont(true);
+    Wg::uiResource()->setFixFont(true);
     journal.sort();
     QCOMPARE(journal,
              (QStringList { QStringLiteral("creator:fix"), QStringLiteral("creator:theme"),
@@ -258,10 +253,10 @@ void tst_CUiResourceChangeHandler::widgetsAreHandlers()
         void themeChanged() override { ++m_nThemes; }
     };
     auto *pWidget = new CThemedWidget;
-    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+    QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("dark")));
     QCOMPARE(pWidget->m_nThemes, 1);
     delete pWidget;
-    QVERIFY(res()->loadTheme(QStringLiteral("light")));
+    QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("light")));
 }
 
 void tst_CUiResourceChangeHandler::handlerOutlivesTheStore()
@@ -269,7 +264,7 @@ void tst_CUiResourceChangeHandler::handlerOutlivesTheStore()
     // Release is refused while a handler lives: it would keep pointers into
     // a destroyed store. The handler goes on receiving its store's notices.
     QStringList journal;
-    CUiResource *pBefore = res();
+    CUiResource *pBefore = Wg::uiResource();
     auto pHandler = std::make_unique<CJournalHandler>(QStringLiteral("h"), &journal);
     {
         WgTest::CLogCapture log(Wg::kStdLoggerName);
@@ -277,14 +272,14 @@ void tst_CUiResourceChangeHandler::handlerOutlivesTheStore()
         QCOMPARE(log.count(QStringLiteral("not released"), log4cxx::Level::WARN_INT), 1);
     }
     QCOMPARE(Wg::CSingletonT<CUiResource>::existing(), pBefore);
-    QVERIFY(res()->loadTheme(QStringLiteral("dark")));
+    QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("dark")));
     QCOMPARE(journal, QStringList { QStringLiteral("h:theme") });
 
     // Once the last handler is gone the store goes, and a new one comes on use.
     pHandler.reset();
     QVERIFY(Wg::CSingletonT<CUiResource>::release());
     QCOMPARE(Wg::CSingletonT<CUiResource>::existing(), static_cast<CUiResource *>(nullptr));
-    QCOMPARE(res()->themeName(), QStringLiteral("light"));
+    QCOMPARE(Wg::uiResource()->themeName(), QStringLiteral("light"));
 }
 
 QTEST_MAIN(tst_CUiResourceChangeHandler)

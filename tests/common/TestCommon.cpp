@@ -38,7 +38,7 @@ bool CRecordingWidget::handleEvent(int nEventID, int nParam1, int nParam2, const
 
 Wg::CUiResource *res()
 {
-    return Wg::CSingletonT<Wg::CUiResource>::instance();
+    return Wg::uiResource();
 }
 
 void resetTheme(const QString &qsName)

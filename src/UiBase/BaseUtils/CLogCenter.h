@@ -9,6 +9,10 @@
 
 namespace Wg {
 
+// Debug-log category of the parameter cells and tables (values before and
+// after a fix-up, commits).
+constexpr int kParamCellLogCategory = 44;
+
 class CLogCenter
 {
 public:

@@ -13,11 +13,6 @@ namespace Wg {
 
 namespace {
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 // The title bar's close button: the theme's cross, on a warning-red face
 // while the pointer is over it.
 class CDialogCloseButton : public QAbstractButton
@@ -39,11 +34,12 @@ protected:
         QPainter painter(this);
         const bool bHot = isEnabled() && (underMouse() || isDown());
         if (bHot)
-            painter.fillRect(rect(), *res()->getColor(QStringLiteral("clr_dialog_close_hover_bg")));
-        const int nIcon = qMax(4, res()->getSize(QStringLiteral("siz_dialog_close_icon")));
-        const QPixmap pixmap = res()->getPixmap(bHot ? QStringLiteral("img_dialog_close_hover")
-                                                     : QStringLiteral("img_dialog_close"),
-                                                QSize(nIcon, nIcon) * devicePixelRatioF());
+            painter.fillRect(rect(),
+                             *uiResource()->getColor(QStringLiteral("clr_dialog_close_hover_bg")));
+        const int nIcon = qMax(4, uiResource()->getSize(QStringLiteral("siz_dialog_close_icon")));
+        const QPixmap pixmap = uiResource()->getPixmap(
+            bHot ? QStringLiteral("img_dialog_close_hover") : QStringLiteral("img_dialog_close"),
+            QSize(nIcon, nIcon) * devicePixelRatioF());
         if (pixmap.isNull())
             return;
         const QRect target((width() - nIcon) / 2, (height() - nIcon) / 2, nIcon, nIcon);
@@ -58,7 +54,8 @@ CBaseDialog::CBaseDialog(QWidget *pParent, Qt::WindowFlags flags)
     : CEventWidgetT<QDialog>(pParent, flags)
     , m_qsBackgroundKey(QStringLiteral("clr_dialog_bg"))
     , m_qsBorderKey(QStringLiteral("clr_dialog_border"))
-    , m_qsTitleFontKey(res()->registerCustomFontKey(QStringLiteral("fnt_dialog_title"), false))
+    , m_qsTitleFontKey(
+          uiResource()->registerCustomFontKey(QStringLiteral("fnt_dialog_title"), false))
     , m_pCloseButton(new CDialogCloseButton(this))
 {
     setObjectName(QStringLiteral("base_dialog"));
@@ -150,7 +147,8 @@ void CBaseDialog::scaleChanged()
 
 void CBaseDialog::setFixFont()
 {
-    m_qsTitleFontKey = res()->registerCustomFontKey(QStringLiteral("fnt_dialog_title"), false);
+    m_qsTitleFontKey
+        = uiResource()->registerCustomFontKey(QStringLiteral("fnt_dialog_title"), false);
     update(titleBarRect());
 }
 
@@ -181,25 +179,25 @@ void CBaseDialog::relayout()
 void CBaseDialog::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), *res()->getColor(m_qsBackgroundKey));
+    painter.fillRect(rect(), *uiResource()->getColor(m_qsBackgroundKey));
 
     if (m_bTitleBarVisible) {
         const QRect title = titleBarRect();
-        painter.fillRect(title, *res()->getColor(QStringLiteral("clr_dialog_title_bg")));
-        const int nPad = res()->getSize(QStringLiteral("siz_dialog_content_margin"));
+        painter.fillRect(title, *uiResource()->getColor(QStringLiteral("clr_dialog_title_bg")));
+        const int nPad = uiResource()->getSize(QStringLiteral("siz_dialog_content_margin"));
         QRect text = title.adjusted(nPad, 0, -nPad, 0);
         if (m_pCloseButton->isVisible())
             text.setRight(m_pCloseButton->geometry().left() - nPad / 2);
-        const QFont font = *res()->getFont(m_qsTitleFontKey);
+        const QFont font = *uiResource()->getFont(m_qsTitleFontKey);
         painter.setFont(font);
-        painter.setPen(*res()->getColor(QStringLiteral("clr_dialog_title_text")));
+        painter.setPen(*uiResource()->getColor(QStringLiteral("clr_dialog_title_text")));
         const QString qsShown
             = QFontMetrics(font).elidedText(m_qsTitle, Qt::ElideRight, qMax(0, text.width()));
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, qsShown);
     }
 
     if (m_nBorder > 0) {
-        const QColor border = *res()->getColor(m_qsBorderKey);
+        const QColor border = *uiResource()->getColor(m_qsBorderKey);
         const int w = width();
         const int h = height();
         const int b = m_nBorder;
@@ -269,8 +267,8 @@ void CBaseDialog::mouseReleaseEvent(QMouseEvent *pEvent)
 
 void CBaseDialog::readSizes()
 {
-    m_nBorder = qMax(0, res()->getSize(QStringLiteral("siz_dialog_border")));
-    m_nTitleHeight = qMax(16, res()->getSize(QStringLiteral("siz_dialog_title_height")));
+    m_nBorder = qMax(0, uiResource()->getSize(QStringLiteral("siz_dialog_border")));
+    m_nTitleHeight = qMax(16, uiResource()->getSize(QStringLiteral("siz_dialog_title_height")));
 }
 
 } // namespace Wg

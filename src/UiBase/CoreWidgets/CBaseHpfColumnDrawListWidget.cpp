@@ -28,11 +28,6 @@ constexpr int kTextPadding = 6;
 constexpr int kPreferredRows = 9;
 constexpr int kPreferredWidth = 180;
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 // Natural order: runs of digits compare by their value ("9" < "10"), the rest
 // in the locale's order.
 bool naturalLess(const QString &a, const QString &b)
@@ -87,14 +82,14 @@ bool naturalLess(const QString &a, const QString &b)
 CBaseHpfColumnDrawListWidget::CBaseHpfColumnDrawListWidget(QWidget *pParent)
     : CBaseWidget(QStringLiteral("hpf_column_draw_list"), false, pParent)
     , m_pScrollBar(new CStandScrollBar(0, Qt::Vertical, this))
-    , m_qsFontKey(res()->registerCustomFontKey(QStringLiteral("fnt_default_normal"), false))
+    , m_qsFontKey(uiResource()->registerCustomFontKey(QStringLiteral("fnt_default_normal"), false))
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     connect(m_pScrollBar, &QScrollBar::valueChanged, this, [this]() { update(); });
-    m_nRowHeight = std::max(1, res()->getSize(QLatin1String(kRowHeightKey)));
-    setFont(*res()->getFont(m_qsFontKey));
+    m_nRowHeight = std::max(1, uiResource()->getSize(QLatin1String(kRowHeightKey)));
+    setFont(*uiResource()->getFont(m_qsFontKey));
     updateScrollBar();
 }
 
@@ -315,8 +310,8 @@ void CBaseHpfColumnDrawListWidget::themeChanged()
 void CBaseHpfColumnDrawListWidget::scaleChanged()
 {
     CBaseWidget::scaleChanged();
-    m_nRowHeight = std::max(1, res()->getSize(QLatin1String(kRowHeightKey)));
-    setFont(*res()->getFont(m_qsFontKey));
+    m_nRowHeight = std::max(1, uiResource()->getSize(QLatin1String(kRowHeightKey)));
+    setFont(*uiResource()->getFont(m_qsFontKey));
     updateGeometry();
     updateScrollBar();
     update();
@@ -325,10 +320,10 @@ void CBaseHpfColumnDrawListWidget::scaleChanged()
 void CBaseHpfColumnDrawListWidget::setFixFont()
 {
     CBaseWidget::setFixFont();
-    const QString qsKey = res()->registerCustomFontKey(m_qsFontKey, false);
-    if (res()->hasKey(qsKey))
+    const QString qsKey = uiResource()->registerCustomFontKey(m_qsFontKey, false);
+    if (uiResource()->hasKey(qsKey))
         m_qsFontKey = qsKey;
-    setFont(*res()->getFont(m_qsFontKey));
+    setFont(*uiResource()->getFont(m_qsFontKey));
     update();
 }
 
@@ -337,14 +332,14 @@ void CBaseHpfColumnDrawListWidget::paintEvent(QPaintEvent *pEvent)
     CBaseWidget::paintEvent(pEvent);
     QPainter painter(this);
     painter.setFont(font());
-    const int nIndicator = res()->getSize(QLatin1String(kIndicatorKey));
+    const int nIndicator = uiResource()->getSize(QLatin1String(kIndicatorKey));
     const QSize indicatorSize(nIndicator, nIndicator);
-    const QPixmap unchecked = res()->getPixmap(QLatin1String(kUncheckedKey), indicatorSize);
-    const QPixmap checked = res()->getPixmap(QLatin1String(kCheckedKey), indicatorSize);
-    const int nSpacing = res()->getSize(QLatin1String(kSpacingKey));
-    const QColor textColor = *res()->getColor(QLatin1String(kTextColorKey));
-    const QColor hoverColor = *res()->getColor(QLatin1String(kHoverColorKey));
-    const QColor currentColor = *res()->getColor(QLatin1String(kCurrentColorKey));
+    const QPixmap unchecked = uiResource()->getPixmap(QLatin1String(kUncheckedKey), indicatorSize);
+    const QPixmap checked = uiResource()->getPixmap(QLatin1String(kCheckedKey), indicatorSize);
+    const int nSpacing = uiResource()->getSize(QLatin1String(kSpacingKey));
+    const QColor textColor = *uiResource()->getColor(QLatin1String(kTextColorKey));
+    const QColor hoverColor = *uiResource()->getColor(QLatin1String(kHoverColorKey));
+    const QColor currentColor = *uiResource()->getColor(QLatin1String(kCurrentColorKey));
     const QFontMetrics fm(font());
 
     // Only the rows in view are visited.

@@ -12,11 +12,6 @@ namespace Wg {
 
 namespace {
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 std::unique_ptr<CJiuGongImage> makeImage(const QString &qsKey, int nLeft, int nTop, int nRight,
                                          int nBottom)
 {
@@ -169,7 +164,7 @@ QSize CBaseTabPage::headerSize() const
     int nWidth = 0;
     int nHeight = 0;
     for (const QString &qsFont : { m_qsActiveFont, m_qsInactiveFont }) {
-        const QFontMetrics fm(*res()->getFont(qsFont));
+        const QFontMetrics fm(*uiResource()->getFont(qsFont));
         nWidth = qMax(nWidth, fm.horizontalAdvance(m_qsText));
         nHeight = qMax(nHeight, fm.height());
     }
@@ -202,13 +197,13 @@ void CBaseTabPage::paintHeader(QPainter *pPainter) const
             nButtons += kHeaderButtonGap + pButton->width();
     }
     pPainter->save();
-    const QFont *pFont = res()->getFont(textFontKey(m_bActiveTab));
+    const QFont *pFont = uiResource()->getFont(textFontKey(m_bActiveTab));
     if (pFont)
         pPainter->setFont(*pFont);
-    pPainter->setPen(*res()->getColor(textColorKey(m_bActiveTab)));
+    pPainter->setPen(*uiResource()->getColor(textColorKey(m_bActiveTab)));
     pPainter->drawText(textRect.adjusted(0, 0, -nButtons, 0), Qt::AlignCenter, m_qsText);
     if (m_bActiveTab && m_bDrawActiveLine) {
-        const QColor line = *res()->getColor(QStringLiteral("clr_tab_active_line"));
+        const QColor line = *uiResource()->getColor(QStringLiteral("clr_tab_active_line"));
         const int nY
             = headersAtBottom() ? m_headerRect.bottom() - kActiveLineWidth + 1 : m_headerRect.top();
         pPainter->fillRect(QRect(m_headerRect.left(), nY, m_headerRect.width(), kActiveLineWidth),

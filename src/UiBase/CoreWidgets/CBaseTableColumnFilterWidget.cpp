@@ -23,11 +23,6 @@ const char *const kEditHeightKey = "siz_combo_box_height";
 const char *const kButtonHeightKey = "siz_small_nonormal_button_height";
 constexpr int kSpacing = 6;
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 } // namespace
 
 CBaseTableColumnFilterWidget::CBaseTableColumnFilterWidget(QWidget *pParent)
@@ -84,11 +79,11 @@ void CBaseTableColumnFilterWidget::buildUi()
 
 void CBaseTableColumnFilterWidget::applySizes()
 {
-    const int nMargin = res()->getSize(QLatin1String(kMarginKey));
+    const int nMargin = uiResource()->getSize(QLatin1String(kMarginKey));
     m_pContent->layout()->setContentsMargins(nMargin, nMargin, nMargin, nMargin);
-    m_pContent->setFixedWidth(res()->getSize(QLatin1String(kWidthKey)));
-    m_pSearchEdit->setFixedHeight(res()->getSize(QLatin1String(kEditHeightKey)));
-    m_pButtonBar->setFixedHeight(res()->getSize(QLatin1String(kButtonHeightKey)));
+    m_pContent->setFixedWidth(uiResource()->getSize(QLatin1String(kWidthKey)));
+    m_pSearchEdit->setFixedHeight(uiResource()->getSize(QLatin1String(kEditHeightKey)));
+    m_pButtonBar->setFixedHeight(uiResource()->getSize(QLatin1String(kButtonHeightKey)));
     m_pButtonBar->updateWidgetLength();
 }
 

@@ -15,16 +15,11 @@ namespace Wg {
 
 namespace {
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 // A twin picture of a key when the theme has one, else no picture.
 CImage twin(const QString &qsKey, const char *szSuffix)
 {
     const QString qsTwin = qsKey + QLatin1String(szSuffix);
-    return CImage(!qsKey.isEmpty() && res()->hasKey(qsTwin) ? qsTwin : QString());
+    return CImage(!qsKey.isEmpty() && uiResource()->hasKey(qsTwin) ? qsTwin : QString());
 }
 
 // Room around the box for the focus ring.
@@ -43,7 +38,7 @@ CCheckBox::CCheckBox(int nId, const QString &qsName, const QString &qsText, QWid
     , m_qsName(qsName)
     , m_qsUncheckedKey(QStringLiteral("img_checkbox_unchecked"))
     , m_qsCheckedKey(QStringLiteral("img_checkbox_checked"))
-    , m_qsFontKey(res()->registerCustomFontKey(QStringLiteral("fnt_default_normal"), false))
+    , m_qsFontKey(uiResource()->registerCustomFontKey(QStringLiteral("fnt_default_normal"), false))
     , m_qsColorKey(QStringLiteral("clr_checkbox_text"))
 {
     setObjectName(qsName.isEmpty() ? QStringLiteral("core_checkbox") : qsName);
@@ -79,7 +74,7 @@ void CCheckBox::setTextFontKey(const QString &qsKey)
 void CCheckBox::applyFont()
 {
     m_bApplyingFont = true;
-    setFont(*res()->getFont(m_qsFontKey));
+    setFont(*uiResource()->getFont(m_qsFontKey));
     m_bApplyingFont = false;
     m_bCallerFont = false;
     updateGeometry();
@@ -118,7 +113,7 @@ QSize CCheckBox::indicatorSize() const
     const CImage &image = m_images[isChecked() ? 1 : 0];
     if (!image.isNull())
         return image.size();
-    const int n = res()->getSize(QStringLiteral("siz_checkbox_indicator"));
+    const int n = uiResource()->getSize(QStringLiteral("siz_checkbox_indicator"));
     return QSize(n, n);
 }
 
@@ -135,7 +130,7 @@ QSize CCheckBox::sizeHint() const
         return box;
     const QFontMetrics metrics(font());
     const QSize textSize(metrics.horizontalAdvance(text()), metrics.height());
-    const int nSpacing = res()->getSize(QStringLiteral("siz_checkbox_spacing"));
+    const int nSpacing = uiResource()->getSize(QStringLiteral("siz_checkbox_spacing"));
     return QSize(box.width() + nSpacing + textSize.width(),
                  std::max(box.height(), textSize.height()));
 }
@@ -147,8 +142,8 @@ QSize CCheckBox::minimumSizeHint() const
 
 void CCheckBox::setFixFont()
 {
-    const QString qsKey = res()->registerCustomFontKey(m_qsFontKey, false);
-    if (res()->hasKey(qsKey))
+    const QString qsKey = uiResource()->registerCustomFontKey(m_qsFontKey, false);
+    if (uiResource()->hasKey(qsKey))
         m_qsFontKey = qsKey;
     if (!m_bCallerFont)
         applyFont();
@@ -192,7 +187,7 @@ void CCheckBox::paintEvent(QPaintEvent *)
     }
 
     if (hasFocus()) {
-        QPen pen(*res()->getColor(QStringLiteral("clr_accent")));
+        QPen pen(*uiResource()->getColor(QStringLiteral("clr_accent")));
         pen.setWidth(1);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
@@ -202,11 +197,11 @@ void CCheckBox::paintEvent(QPaintEvent *)
     if (text().isEmpty())
         return;
     const int nLeft
-        = box.right() + 1 + kRing + res()->getSize(QStringLiteral("siz_checkbox_spacing"));
+        = box.right() + 1 + kRing + uiResource()->getSize(QStringLiteral("siz_checkbox_spacing"));
     const QRect textRect(nLeft, 0, std::max(0, width() - nLeft), height());
     painter.setFont(font());
     painter.setPen(
-        *res()->getColor(isEnabled() ? m_qsColorKey : QStringLiteral("clr_text_disabled")));
+        *uiResource()->getColor(isEnabled() ? m_qsColorKey : QStringLiteral("clr_text_disabled")));
     const QString qsShown
         = painter.fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width());
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, qsShown);
@@ -215,9 +210,9 @@ void CCheckBox::paintEvent(QPaintEvent *)
 void CCheckBox::paintFallbackBox(QPainter *pPainter, const QRect &rect) const
 {
     // A theme without box pictures still gets a readable box.
-    const QColor accent = *res()->getColor(QStringLiteral("clr_accent"));
+    const QColor accent = *uiResource()->getColor(QStringLiteral("clr_accent"));
     const QColor text
-        = *res()->getColor(isEnabled() ? m_qsColorKey : QStringLiteral("clr_text_disabled"));
+        = *uiResource()->getColor(isEnabled() ? m_qsColorKey : QStringLiteral("clr_text_disabled"));
     const QRectF r = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
     pPainter->setPen(QPen(isChecked() ? accent : text, 1));
     pPainter->setBrush(isChecked() ? accent : QColor(Qt::transparent));

@@ -36,11 +36,6 @@ namespace Wg {
 
 namespace {
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 // Log arguments go in as narrow text.
 std::string logText(const QString &qsText)
 {
@@ -112,8 +107,8 @@ public:
     // Sizes of the theme at its scale, read again on theme and scale notices.
     void readSizes()
     {
-        m_nPadding = res()->getSize(QStringLiteral("siz_lineedit_label_padding"));
-        m_nArrow = res()->getSize(QStringLiteral("siz_lineedit_label_arrow"));
+        m_nPadding = uiResource()->getSize(QStringLiteral("siz_lineedit_label_padding"));
+        m_nArrow = uiResource()->getSize(QStringLiteral("siz_lineedit_label_arrow"));
     }
 
     // The cursor for a button that switches units or one that does not.
@@ -155,11 +150,12 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRect rc = rect();
         if (bSwitchable && underMouse()) {
-            painter.fillRect(rc, *res()->getColor(QStringLiteral("clr_lineedit_label_hover_bg")));
+            painter.fillRect(
+                rc, *uiResource()->getColor(QStringLiteral("clr_lineedit_label_hover_bg")));
         }
         const QColor textColor = isEnabled()
-            ? *res()->getColor(m_pOwner->m_qsLabelColorKey)
-            : *res()->getColor(QStringLiteral("clr_lineedit_text_disabled"));
+            ? *uiResource()->getColor(m_pOwner->m_qsLabelColorKey)
+            : *uiResource()->getColor(QStringLiteral("clr_lineedit_text_disabled"));
         const int nPad = padding();
         const int nArrow = arrowSpace();
         const QRect rcText = rc.adjusted(nPad, 0, -(nPad + nArrow), 0);
@@ -168,7 +164,8 @@ protected:
         if (label.bDrawRect && !qsText.isEmpty()) {
             QRect rcFrame = QFontMetrics(font()).boundingRect(rcText, Qt::AlignCenter, qsText);
             rcFrame = rcFrame.adjusted(-nPad / 2 - 1, 0, nPad / 2 + 1, 0).intersected(rc);
-            painter.setPen(QPen(*res()->getColor(QStringLiteral("clr_lineedit_label_frame")), 1));
+            painter.setPen(
+                QPen(*uiResource()->getColor(QStringLiteral("clr_lineedit_label_frame")), 1));
             painter.setBrush(Qt::NoBrush);
             painter.drawRoundedRect(QRectF(rcFrame).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
         }
@@ -235,7 +232,8 @@ CLineEdit::CLineEdit(int nId, QWidget *pParent, bool bFlag)
     , m_nId(nId)
     , m_bFlag(bFlag)
     , m_qsColorKey(QStringLiteral("clr_lineedit_text"))
-    , m_qsTextFontKey(res()->registerCustomFontKey(QStringLiteral("fnt_default_normal"), false))
+    , m_qsTextFontKey(
+          uiResource()->registerCustomFontKey(QStringLiteral("fnt_default_normal"), false))
     , m_qsLabelColorKey(QStringLiteral("clr_lineedit_label_text"))
 {
     setObjectName(QStringLiteral("lineedit"));
@@ -676,8 +674,8 @@ void CLineEdit::onTextEdited(const QString &qsText)
         return;
     }
     // A masked entry (a password) never travels in a record's text.
-    deliverEvent(Event_TextEdited, m_nId, 0,
-                 echoMode() == QLineEdit::Normal ? qsText : QString(), this);
+    deliverEvent(Event_TextEdited, m_nId, 0, echoMode() == QLineEdit::Normal ? qsText : QString(),
+                 this);
 }
 
 // --- Events ------------------------------------------------------------------
@@ -784,7 +782,7 @@ void CLineEdit::changeEvent(QEvent *pEvent)
         // applyFonts() measures the button itself once both fonts are set.
         if (m_bApplyingFont)
             break;
-        if (!m_qsTextFontKey.isEmpty() && font() != *res()->getFont(m_qsTextFontKey)) {
+        if (!m_qsTextFontKey.isEmpty() && font() != *uiResource()->getFont(m_qsTextFontKey)) {
             // A font set directly by the owner wins over the key.
             m_qsTextFontKey.clear();
         }
@@ -858,7 +856,7 @@ CLineEdit::ELook CLineEdit::currentLook() const
 
 QString CLineEdit::themedStyleSheet() const
 {
-    CUiResource *pRes = res();
+    CUiResource *pRes = uiResource();
     auto c = [pRes](const QString &qsKey) { return pRes->getColorSheetByKey(qsKey); };
     const QString qsText
         = m_qsColorKey.isEmpty() ? QStringLiteral("clr_lineedit_text") : m_qsColorKey;
@@ -927,7 +925,7 @@ void CLineEdit::applyLook()
 
 void CLineEdit::applyPalette()
 {
-    CUiResource *pRes = res();
+    CUiResource *pRes = uiResource();
     // Text, disabled text, selection, selected text, placeholder, base and
     // disabled base. The frame and background are painted in paintEvent; the
     // base the style fills under the text is the same colour (none for a flag
@@ -1011,7 +1009,7 @@ QSize CLineEdit::withoutStyleFrame(const QSize &size) const
 void CLineEdit::paintEvent(QPaintEvent *pEvent)
 {
     if (!m_bFlag && m_look == ELook::Painted) {
-        CUiResource *pRes = res();
+        CUiResource *pRes = uiResource();
         const QColor background
             = *pRes->getColor(isEnabled() ? QStringLiteral("clr_lineedit_bg")
                                           : QStringLiteral("clr_lineedit_bg_disabled"));
@@ -1035,7 +1033,7 @@ void CLineEdit::paintEvent(QPaintEvent *pEvent)
 
 void CLineEdit::applyFonts()
 {
-    CUiResource *pRes = res();
+    CUiResource *pRes = uiResource();
     m_bApplyingFont = true;
     if (!m_qsTextFontKey.isEmpty()) {
         const QFont &textFont = *pRes->getFont(m_qsTextFontKey);
@@ -1050,7 +1048,7 @@ void CLineEdit::applyFonts()
 void CLineEdit::syncLabelFont()
 {
     if (!m_qsLabelFontKey.isEmpty()) {
-        const QFont &labelFont = *res()->getFont(m_qsLabelFontKey);
+        const QFont &labelFont = *uiResource()->getFont(m_qsLabelFontKey);
         if (!m_pLabelButton->testAttribute(Qt::WA_SetFont) || m_pLabelButton->font() != labelFont)
             m_pLabelButton->setFont(labelFont);
         return;
@@ -1071,7 +1069,7 @@ void CLineEdit::syncLabelFont()
 
 void CLineEdit::setFixFont()
 {
-    CUiResource *pRes = res();
+    CUiResource *pRes = uiResource();
     if (!m_qsTextFontKey.isEmpty())
         m_qsTextFontKey = pRes->registerCustomFontKey(m_qsTextFontKey, false);
     if (!m_qsLabelFontKey.isEmpty())

@@ -22,11 +22,6 @@ constexpr int kGap = 1;
 QPointer<CMessageTip> s_pCurrent;
 int s_nMinimumShowTime = 2000;
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 struct TipKeys
 {
     const char *szBackground;
@@ -108,7 +103,7 @@ CMessageTip::CMessageTip(QWidget *pAnchor, int nPlacement, const QString &qsText
     , m_pAnchor(pAnchor)
     , m_pAnchorWindow(pAnchor->window())
     , m_qsText(qsText)
-    , m_qsFontKey(res()->registerCustomFontKey(QStringLiteral("fnt_tip_text"), false))
+    , m_qsFontKey(uiResource()->registerCustomFontKey(QStringLiteral("fnt_tip_text"), false))
     , m_nPlacement(nPlacement)
     , m_nStyle(nStyle)
     , m_nShowTime(qMax(nMsec, s_nMinimumShowTime))
@@ -157,7 +152,7 @@ void CMessageTip::scaleChanged()
 
 void CMessageTip::setFixFont()
 {
-    m_qsFontKey = res()->registerCustomFontKey(QStringLiteral("fnt_tip_text"), false);
+    m_qsFontKey = uiResource()->registerCustomFontKey(QStringLiteral("fnt_tip_text"), false);
     relayout();
     update();
 }
@@ -184,7 +179,7 @@ void CMessageTip::relayout()
 {
     if (!m_pAnchor)
         return;
-    CUiResource *pRes = res();
+    CUiResource *pRes = uiResource();
     const QFontMetrics fm(*pRes->getFont(m_qsFontKey));
     const int nArrow = qMax(3, pRes->getSize(QStringLiteral("siz_tip_arrow")));
     const int nPadH = qMax(0, pRes->getSize(QStringLiteral("siz_tip_padding_h")));
@@ -293,7 +288,7 @@ void CMessageTip::relayout()
 void CMessageTip::paintEvent(QPaintEvent *)
 {
     const TipKeys keys = keysOf(m_nStyle);
-    CUiResource *pRes = res();
+    CUiResource *pRes = uiResource();
     const int nArrow = qMax(3, pRes->getSize(QStringLiteral("siz_tip_arrow")));
     const qreal dRadius = qMax(0, pRes->getSize(QStringLiteral("siz_tip_radius")));
 

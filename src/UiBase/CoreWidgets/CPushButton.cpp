@@ -23,11 +23,6 @@ namespace Wg {
 
 namespace {
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 // Key suffixes of the state twins, indexed by EButtonState.
 const char *const kStateSuffix[] = { "", "_hover", "_pressed", "_disabled", "_checked" };
 
@@ -131,7 +126,7 @@ void CPushButton::init()
     m_textColor
         = CButtonColor(QStringLiteral("clr_btn_text_normal"), QStringLiteral("clr_btn_text_hover"),
                        QStringLiteral("clr_btn_text_pressed"), QStringLiteral("clr_text_disabled"));
-    m_qsFontKey = res()->registerCustomFontKey(QStringLiteral("fnt_default_normal"), false);
+    m_qsFontKey = uiResource()->registerCustomFontKey(QStringLiteral("fnt_default_normal"), false);
     connect(this, &QAbstractButton::clicked, this, &CPushButton::onClicked);
     loadFace();
     resizeToHint();
@@ -213,7 +208,7 @@ void CPushButton::loadFace()
         m_arrImages[0] = std::make_unique<CImage>(m_qsImageKey);
         for (int i = 1; i < StateCount; ++i) {
             const QString qsTwin = m_qsImageKey + QLatin1String(kStateSuffix[i]);
-            if (res()->hasKey(qsTwin))
+            if (uiResource()->hasKey(qsTwin))
                 m_arrImages[i] = std::make_unique<CImage>(qsTwin);
         }
         return;
@@ -221,7 +216,7 @@ void CPushButton::loadFace()
     case Face_Grid:
         for (int i = 0; i < StateCount; ++i) {
             const QString qsKey = m_qsImageKey + QLatin1String(kStateSuffix[i]);
-            if (i > 0 && !res()->hasKey(qsKey))
+            if (i > 0 && !uiResource()->hasKey(qsKey))
                 continue;
             if (m_eFace == Face_JiuGong)
                 m_arrGrids[i] = std::make_unique<CJiuGongImage>(
@@ -409,7 +404,8 @@ int CPushButton::getMinWidth() const
     const QSize text = textExtent();
     int nWidth = m_textMargins.left() + m_textMargins.right();
     if (text.isValid() && !text.isEmpty())
-        nWidth += text.width() + 2 * res()->getSize(QStringLiteral("siz_push_button_padding"));
+        nWidth
+            += text.width() + 2 * uiResource()->getSize(QStringLiteral("siz_push_button_padding"));
     else
         nWidth = std::max(nWidth, faceSize().width());
     if (!icon().isNull())
@@ -427,7 +423,8 @@ QSize CPushButton::sizeHint() const
     if (text.isValid() && !text.isEmpty())
         nHeight = std::max(nHeight, text.height() + m_textMargins.top() + m_textMargins.bottom());
     if (m_eFace != Face_Image || (!face.isValid() && text.isValid() && !text.isEmpty()))
-        nHeight = std::max(nHeight, res()->getSize(QStringLiteral("siz_push_button_height")));
+        nHeight
+            = std::max(nHeight, uiResource()->getSize(QStringLiteral("siz_push_button_height")));
     return QSize(std::max(getMinWidth(), face.isValid() ? face.width() : 0), nHeight);
 }
 
@@ -453,8 +450,8 @@ bool CPushButton::hitButton(const QPoint &pos) const
 void CPushButton::setFixFont()
 {
     if (m_bFontScale) {
-        const QString qsKey = res()->registerCustomFontKey(m_qsFontKey, false);
-        if (res()->hasKey(qsKey))
+        const QString qsKey = uiResource()->registerCustomFontKey(m_qsFontKey, false);
+        if (uiResource()->hasKey(qsKey))
             m_qsFontKey = qsKey;
     }
     applyAutoSize();
@@ -493,14 +490,14 @@ void CPushButton::paintEvent(QPaintEvent *)
         path.moveTo(c + QPointF(-3.5, -2));
         path.lineTo(c + QPointF(0, 1.5));
         path.lineTo(c + QPointF(3.5, -2));
-        painter.setPen(QPen(*res()->getColor(textColorFor(buttonState())), 1.3, Qt::SolidLine,
-                            Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(*uiResource()->getColor(textColorFor(buttonState())), 1.3,
+                            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
     }
 
     if (hasFocus() && m_bKeyboardFocus) {
-        painter.setPen(QPen(*res()->getColor(QStringLiteral("clr_accent")), 1, Qt::DotLine));
+        painter.setPen(QPen(*uiResource()->getColor(QStringLiteral("clr_accent")), 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
     }
@@ -545,7 +542,7 @@ void CPushButton::paintFace(QPainter *pPainter)
         if (m_buttonColor.isEmpty())
             return;
         const int nState = eState == ButtonState_Checked ? ButtonState_Pressed : eState;
-        pPainter->fillRect(rect(), *res()->getColor(m_buttonColor.key(nState)));
+        pPainter->fillRect(rect(), *uiResource()->getColor(m_buttonColor.key(nState)));
         return;
     }
     case Face_Image: {

@@ -10,11 +10,6 @@ namespace Wg {
 
 namespace {
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 QString buttonText(QDialogButtonBox::StandardButton which)
 {
     switch (which) {
@@ -162,7 +157,7 @@ void CCommonDialog::scaleChanged()
 {
     CCustomDialog::scaleChanged();
     if (m_pButtonBox) {
-        const int m = res()->getSize(QStringLiteral("siz_dialog_content_margin"));
+        const int m = uiResource()->getSize(QStringLiteral("siz_dialog_content_margin"));
         m_pButtonBox->setContentsMargins(m, m / 2, m, m);
     }
     restyleButtons();
@@ -176,7 +171,7 @@ void CCommonDialog::setFixFont()
 
 void CCommonDialog::styleButton(QPushButton *pButton, bool bPrimary)
 {
-    CUiResource *pRes = res();
+    CUiResource *pRes = uiResource();
     auto c = [pRes](const char *szKey) { return pRes->getColorSheetByKey(QLatin1String(szKey)); };
     const QString qsFont = pRes->getFontSheet(
         pRes->getFont(pRes->registerCustomFontKey(QStringLiteral("fnt_dialog_text"), false)));

@@ -12,11 +12,6 @@ namespace Wg {
 
 namespace {
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 QString iconKey(EMessageIcon eIcon)
 {
     switch (eIcon) {
@@ -155,7 +150,7 @@ void CMessageBox::refreshLook()
     // The constructor's base part runs these hooks before the labels exist.
     if (!m_pTextLabel || !m_pIconLabel)
         return;
-    CUiResource *pRes = res();
+    CUiResource *pRes = uiResource();
     const int nMargin = pRes->getSize(QStringLiteral("siz_dialog_content_margin"));
     if (QLayout *pLayout = m_pTextLabel->parentWidget()->layout()) {
         pLayout->setContentsMargins(2 * nMargin, 2 * nMargin, 2 * nMargin, nMargin);

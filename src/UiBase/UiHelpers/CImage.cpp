@@ -15,11 +15,6 @@ namespace Wg {
 
 namespace {
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 QSize naturalSizeOf(const QString &qsPath)
 {
     if (qsPath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
@@ -52,7 +47,7 @@ QPixmap CImage::renderStrip(const QString &qsKey, double dFactor, int nFrames, Q
         *pNaturalSize = QSize();
     if (qsKey.isEmpty())
         return QPixmap();
-    const QString qsPath = res()->getImagePath(qsKey);
+    const QString qsPath = uiResource()->getImagePath(qsKey);
     if (qsPath.isEmpty())
         return QPixmap();
     const QSize natural = naturalSizeOf(qsPath);
@@ -65,7 +60,7 @@ QPixmap CImage::renderStrip(const QString &qsKey, double dFactor, int nFrames, Q
     const int nTargetFrame = std::max(1, static_cast<int>(std::lround(nFrameWidth * dFactor)));
     const int nTargetHeight
         = std::max(1, static_cast<int>(std::lround(natural.height() * dFactor)));
-    return res()->getPixmap(qsKey, QSize(nTargetFrame * nFrames, nTargetHeight));
+    return uiResource()->getPixmap(qsKey, QSize(nTargetFrame * nFrames, nTargetHeight));
 }
 
 void CImage::setImage(const QString &qsKey)
@@ -79,8 +74,8 @@ void CImage::setImage(const QString &qsKey)
 void CImage::ensureLoaded() const
 {
     const int nStates = m_nStateCount;
-    const double dScale = res()->scale();
-    const QString qsPath = m_qsKey.isEmpty() ? QString() : res()->getImagePath(m_qsKey);
+    const double dScale = uiResource()->scale();
+    const QString qsPath = m_qsKey.isEmpty() ? QString() : uiResource()->getImagePath(m_qsKey);
     if (m_bLoaded && qsPath == m_qsLoadedPath && qFuzzyCompare(dScale, m_dLoadedScale))
         return;
     m_bLoaded = true;

@@ -14,15 +14,6 @@
 
 namespace Wg {
 
-namespace {
-
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
-} // namespace
-
 CSimpleText::CSimpleText(const QString &qsText, const QString &qsColorKey, const QString &qsFontKey)
     : m_qsText(qsText)
     , m_qsColorKey(qsColorKey)
@@ -72,30 +63,30 @@ int CSimpleText::textWidth(const QString &qsLine, const QFont &font)
 
 QSize CSimpleText::getSize(const QString &qsText, const QString &qsFontKey)
 {
-    return getSize(qsText, *res()->getFont(qsFontKey));
+    return getSize(qsText, *uiResource()->getFont(qsFontKey));
 }
 
 QString CSimpleText::elidedText(const QString &qsText, const QString &qsFontKey, int nWidth,
                                 Qt::TextElideMode mode)
 {
-    const QFontMetrics fm(*res()->getFont(qsFontKey));
+    const QFontMetrics fm(*uiResource()->getFont(qsFontKey));
     return fm.elidedText(qsText, mode, std::max(0, nWidth));
 }
 
 QSize CSimpleText::size() const
 {
-    return getSize(m_qsText, *res()->getFont(m_qsFontKey), m_nLineHeight);
+    return getSize(m_qsText, *uiResource()->getFont(m_qsFontKey), m_nLineHeight);
 }
 
 void CSimpleText::draw(QPainter *pPainter, const QRect &rect, int nFlags) const
 {
     if (!pPainter || rect.isEmpty() || m_qsText.isEmpty())
         return;
-    const QFont &font = *res()->getFont(m_qsFontKey);
+    const QFont &font = *uiResource()->getFont(m_qsFontKey);
     const QFontMetrics fm(font);
     pPainter->save();
     pPainter->setFont(font);
-    pPainter->setPen(*res()->getColor(m_qsColorKey));
+    pPainter->setPen(*uiResource()->getColor(m_qsColorKey));
 
     if (nFlags & Qt::TextWordWrap) {
         pPainter->drawText(rect, nFlags, m_qsText);

@@ -30,11 +30,6 @@ using namespace Wg;
 
 namespace {
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 CParamCellUnitInfo record(const QString &qsUnit, int nType, double dMin, double dMax, double dStep)
 {
     CParamCellUnitInfo info;
@@ -184,7 +179,8 @@ void tst_CMultiParamsTable::construction_lookAndModel()
     QVERIFY(!table.wordWrap());
     QCOMPARE(table.editTriggers(), QAbstractItemView::AllEditTriggers);
     QCOMPARE(table.frameStyle(), 0);
-    QCOMPARE(table.columnWidth(0), res()->getSize("siz_multi_params_table_first_column"));
+    QCOMPARE(table.columnWidth(0),
+             Wg::uiResource()->getSize("siz_multi_params_table_first_column"));
     QCOMPARE(table.rowCount(), 0);
     QVERIFY(!table.isExpand());
     QVERIFY(table.isCustomWidgetVisible());
@@ -195,15 +191,17 @@ void tst_CMultiParamsTable::construction_lookAndModel()
                  QStringLiteral("gridline-color:%1;background-color:%2;alternate-"
                                 "background-color:%2;selection-background-color:%4;"
                                 "color:%3;selection-color:%3")
-                     .arg(res()->getColorSheetByKey("clr_param_table_gridline"),
-                          res()->getColorSheetByKey("clr_paramtable_value_colummn"),
-                          res()->getColorSheetByKey("clr_text_default"),
-                          res()->getColorSheetByKey("clr_param_table_row_selection_background"))),
+                     .arg(Wg::uiResource()->getColorSheetByKey("clr_param_table_gridline"),
+                          Wg::uiResource()->getColorSheetByKey("clr_paramtable_value_colummn"),
+                          Wg::uiResource()->getColorSheetByKey("clr_text_default"),
+                          Wg::uiResource()->getColorSheetByKey(
+                              "clr_param_table_row_selection_background"))),
              qPrintable(qsSheet));
 
     CMultiParamsTable fixed(nullptr, false);
     QVERIFY(!fixed.isFontScale());
-    QCOMPARE(fixed.columnWidth(0), res()->getSize("siz_multi_params_table_first_column_fix"));
+    QCOMPARE(fixed.columnWidth(0),
+             Wg::uiResource()->getSize("siz_multi_params_table_first_column_fix"));
 }
 
 void tst_CMultiParamsTable::model_nameColumnHasTitleBackground()
@@ -212,12 +210,12 @@ void tst_CMultiParamsTable::model_nameColumnHasTitleBackground()
     model.setData(model.index(0, 0), QColor(Qt::red), Qt::BackgroundRole);
     model.setData(model.index(0, 1), QColor(Qt::red), Qt::BackgroundRole);
     QCOMPARE(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(),
-             *res()->getColor("clr_paramtable_title_colummn"));
+             *Wg::uiResource()->getColor("clr_paramtable_title_colummn"));
     QCOMPARE(model.index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::red));
     // The colour follows the theme.
-    res()->loadTheme("dark");
+    Wg::uiResource()->loadTheme("dark");
     QCOMPARE(model.index(0, 0).data(Qt::BackgroundRole).value<QColor>(),
-             *res()->getColor("clr_paramtable_title_colummn"));
+             *Wg::uiResource()->getColor("clr_paramtable_title_colummn"));
 }
 
 // --- Display texts ---------------------------------------------------------------------
@@ -352,8 +350,8 @@ void tst_CMultiParamsTable::rows_namesFontsHeightsAndAlignment()
 
     auto *pModel = static_cast<QStandardItemModel *>(table.model());
     // One font for every cell of every kind: the value column does not mix sizes.
-    const QFont normal = *res()->getFont("fnt_default_normal");
-    const int nHeight = res()->getSize("siz_multi_params_table_row_height");
+    const QFont normal = *Wg::uiResource()->getFont("fnt_default_normal");
+    const int nHeight = Wg::uiResource()->getSize("siz_multi_params_table_row_height");
     for (int nRow = 0; nRow < pModel->rowCount(); ++nRow) {
         const QStandardItem *pName = pModel->item(nRow, 0);
         const QStandardItem *pValue = pModel->item(nRow, 1);
@@ -383,12 +381,13 @@ void tst_CMultiParamsTable::rows_fixedFontsWithoutFontScale()
     table.addTimePeriod(4, "时段", t, t);
 
     auto *pModel = static_cast<QStandardItemModel *>(table.model());
-    const QFont fix = *res()->getFont("fnt_default_normal_fix");
+    const QFont fix = *Wg::uiResource()->getFont("fnt_default_normal_fix");
     QCOMPARE(pModel->item(0, 0)->font(), fix);
     QCOMPARE(pModel->item(0, 1)->font(), fix);
     // Line-edit rows follow the flag like every other row.
     QCOMPARE(pModel->item(1, 1)->font(), fix);
-    QCOMPARE(table.rowHeight(0), res()->getSize("siz_multi_params_table_row_height_fix"));
+    QCOMPARE(table.rowHeight(0),
+             Wg::uiResource()->getSize("siz_multi_params_table_row_height_fix"));
     // The delegates edit with fixed fonts too.
     QVERIFY(!qobject_cast<CParamCellDelegate *>(table.getItem(1))->isFontScale());
     QVERIFY(!qobject_cast<CLineEditDelegate *>(table.getItem(2))->isFontScale());
@@ -986,17 +985,20 @@ void tst_CMultiParamsTable::theme_disabledRowsTakeDisabledBackground()
     table.addParamCell(1, "a", 6, 0, 100, 0.01, "元", 1, 2);
     table.addParamCell(2, "b", 6, 0, 100, 0.01, "元", 1, 2);
     table.setItemEnabled(2, false);
-    res()->loadTheme("dark");
+    Wg::uiResource()->loadTheme("dark");
     auto *pModel = static_cast<QStandardItemModel *>(table.model());
-    QCOMPARE(pModel->item(0, 1)->background().color(), *res()->getColor("clr_table_background"));
+    QCOMPARE(pModel->item(0, 1)->background().color(),
+             *Wg::uiResource()->getColor("clr_table_background"));
     QCOMPARE(pModel->item(1, 1)->background().color(),
-             *res()->getColor("clr_table_disable_lineedit"));
-    QVERIFY(table.styleSheet().contains(res()->getColorSheetByKey("clr_param_table_gridline")));
-    QVERIFY(table.styleSheet().contains(res()->getColorSheetByKey("clr_text_default")));
+             *Wg::uiResource()->getColor("clr_table_disable_lineedit"));
+    QVERIFY(table.styleSheet().contains(
+        Wg::uiResource()->getColorSheetByKey("clr_param_table_gridline")));
+    QVERIFY(table.styleSheet().contains(Wg::uiResource()->getColorSheetByKey("clr_text_default")));
 
     table.setItemBackgroundColor(QStringLiteral("clr_accent"));
-    QCOMPARE(pModel->item(0, 1)->background().color(), *res()->getColor("clr_accent"));
-    QCOMPARE(pModel->item(1, 1)->background().color(), *res()->getColor("clr_disable_color"));
+    QCOMPARE(pModel->item(0, 1)->background().color(), *Wg::uiResource()->getColor("clr_accent"));
+    QCOMPARE(pModel->item(1, 1)->background().color(),
+             *Wg::uiResource()->getColor("clr_disable_color"));
 }
 
 void tst_CMultiParamsTable::scale_fontsAndHeightsFromTheme()
@@ -1005,17 +1007,19 @@ void tst_CMultiParamsTable::scale_fontsAndHeightsFromTheme()
     table.addParamCell(1, "a", 6, 0, 100, 0.01, "元", 1, 2);
     table.addTextButtonCell(2, "b", "查看");
     table.addSpinBox(3, "c", 0, 9, 1);
-    res()->setScale(1.5);
-    const int nHeight = res()->getSize("siz_multi_params_table_row_height");
-    QCOMPARE(nHeight, qRound(1.5 * res()->getOriginalSize("siz_multi_params_table_row_height")));
+    Wg::uiResource()->setScale(1.5);
+    const int nHeight = Wg::uiResource()->getSize("siz_multi_params_table_row_height");
+    QCOMPARE(nHeight,
+             qRound(1.5 * Wg::uiResource()->getOriginalSize("siz_multi_params_table_row_height")));
     auto *pModel = static_cast<QStandardItemModel *>(table.model());
-    const QFont normal = *res()->getFont("fnt_default_normal");
+    const QFont normal = *Wg::uiResource()->getFont("fnt_default_normal");
     for (int nRow = 0; nRow < 3; ++nRow) {
         QCOMPARE(table.rowHeight(nRow), nHeight);
         QCOMPARE(pModel->item(nRow, 0)->font(), normal);
         QCOMPARE(pModel->item(nRow, 1)->font(), normal);
     }
-    QCOMPARE(table.columnWidth(0), res()->getSize("siz_multi_params_table_first_column"));
+    QCOMPARE(table.columnWidth(0),
+             Wg::uiResource()->getSize("siz_multi_params_table_first_column"));
     // Rows added later take the scaled height too.
     table.addSpinBox(4, "d", 0, 9, 1);
     QCOMPARE(table.rowHeight(3), nHeight);
@@ -1027,9 +1031,11 @@ void tst_CMultiParamsTable::setFontScale_switchesRowsNotEditors()
     table.addParamCell(1, "a", 6, 0, 100, 0.01, "元", 1, 2);
     table.setFontScale(false);
     auto *pModel = static_cast<QStandardItemModel *>(table.model());
-    QCOMPARE(pModel->item(0, 1)->font(), *res()->getFont("fnt_default_normal_fix"));
-    QCOMPARE(table.rowHeight(0), res()->getSize("siz_multi_params_table_row_height_fix"));
-    QCOMPARE(table.columnWidth(0), res()->getSize("siz_multi_params_table_first_column_fix"));
+    QCOMPARE(pModel->item(0, 1)->font(), *Wg::uiResource()->getFont("fnt_default_normal_fix"));
+    QCOMPARE(table.rowHeight(0),
+             Wg::uiResource()->getSize("siz_multi_params_table_row_height_fix"));
+    QCOMPARE(table.columnWidth(0),
+             Wg::uiResource()->getSize("siz_multi_params_table_first_column_fix"));
     QVERIFY(qobject_cast<CParamCellDelegate *>(table.getItem(1))->isFontScale());
     table.addParamCell(2, "b", 6, 0, 100, 0.01, "元", 1, 2);
     QVERIFY(!qobject_cast<CParamCellDelegate *>(table.getItem(2))->isFontScale());
@@ -1141,7 +1147,7 @@ void tst_CMultiParamsTable::heights_realHeightAndItemGeometry()
     h.table->addParamCell(1, "a", 6, 0, 100, 0.01, "元", 1, 2);
     h.table->addTextButtonCell(2, "b", "查看");
     h.table->addSpinBox(3, "c", 0, 9, 1);
-    const int nHeight = res()->getSize("siz_multi_params_table_row_height");
+    const int nHeight = Wg::uiResource()->getSize("siz_multi_params_table_row_height");
     QCOMPARE(h.table->realHeight(), 2 * nHeight + 22);
     QCOMPARE(h.table->itemHeight(2), 22);
     QCOMPARE(h.table->itemHeight(99), 0);

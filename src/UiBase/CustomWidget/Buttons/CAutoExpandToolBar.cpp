@@ -16,11 +16,6 @@ namespace Wg {
 
 namespace {
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 const char kDefaultBackground[] = "clr_auto_expand_toolbar_bg";
 
 } // namespace
@@ -63,10 +58,10 @@ void CAutoExpandToolBar::createUi(int nBarHeight)
 
 void CAutoExpandToolBar::readSizes()
 {
-    m_nMargin = res()->getSize(QStringLiteral("siz_tool_bar_item_margin"));
-    m_nSpacing = res()->getSize(QStringLiteral("siz_tool_bar_item_spacing"));
+    m_nMargin = uiResource()->getSize(QStringLiteral("siz_tool_bar_item_margin"));
+    m_nSpacing = uiResource()->getSize(QStringLiteral("siz_tool_bar_item_spacing"));
     if (m_bThemedHeight)
-        m_nBarHeight = res()->getSize(QStringLiteral("siz_tool_bar_size"));
+        m_nBarHeight = uiResource()->getSize(QStringLiteral("siz_tool_bar_size"));
     setFixedHeight(m_nBarHeight);
     m_pTip->setFixedSize(kTipWidth, m_nBarHeight);
     m_pPopup->setMargin(m_nMargin);
@@ -312,7 +307,7 @@ void CAutoExpandToolBar::paintEvent(QPaintEvent *pEvent)
     Q_UNUSED(pEvent)
     QPainter painter(this);
     if (!m_qsBackgroundKey.isEmpty())
-        painter.fillRect(rect(), *res()->getColor(m_qsBackgroundKey));
+        painter.fillRect(rect(), *uiResource()->getColor(m_qsBackgroundKey));
     drawBackground(&painter, rect());
     if (m_bShowBorder && m_borderColor.isValid()) {
         painter.setPen(m_borderColor);

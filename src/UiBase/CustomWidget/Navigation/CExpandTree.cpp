@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QPointer>
-#include <QStyleOption>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -23,17 +21,18 @@ namespace {
 // Most rows a page step moves.
 const int kPageRows = 3;
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 } // namespace
 
 CExpandTree::CExpandTree(int nId, QWidget *pParent)
     : CBaseWidget(QStringLiteral("lyda_corwyneld_expandtree"), false, pParent)
     , m_nId(nId)
 {
+    // The tree's style sheet goes on a layer under the rows rather than on the
+    // tree: on the tree Qt would restyle every node widget through it.
+    m_pBackground = new QWidget(this);
+    m_pBackground->setObjectName(QStringLiteral("lyda_corwyneld_expandtree_background"));
+    m_pBackground->setAttribute(Qt::WA_StyledBackground);
+    m_pBackground->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pRoot = new CTreeNode(nullptr);
     m_pRoot->setParent(this);
     m_pRoot->setFocusPolicy(Qt::NoFocus);
@@ -110,7 +109,7 @@ void CExpandTree::resetLayout(const QSize &size)
         m_pVBar->setSingleStep(std::max(nRow, nPage / kPageRows));
         m_pVBar->setValue(nKeep);
         const int nBarWidth
-            = std::max(1, static_cast<int>(std::lround(ScrollBarWidth * res()->scale())));
+            = std::max(1, static_cast<int>(std::lround(ScrollBarWidth * uiResource()->scale())));
         m_pVBar->setGeometry(size.width() - nBarWidth, 0, nBarWidth, nHeight);
         m_pVBar->raise();
         m_pVBar->show();
@@ -159,6 +158,8 @@ bool CExpandTree::handleEvent(int nEventID, int nParam1, int nParam2, const QStr
 void CExpandTree::resizeEvent(QResizeEvent *pEvent)
 {
     CBaseWidget::resizeEvent(pEvent);
+    m_pBackground->setGeometry(rect());
+    m_pBackground->lower();
     resetLayout(size());
 }
 
@@ -221,18 +222,9 @@ void CExpandTree::keyPressEvent(QKeyEvent *pEvent)
     m_pRoot->children().first()->pick();
 }
 
-void CExpandTree::paintEvent(QPaintEvent *)
-{
-    // The style sheet's background below the last row.
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
-}
-
 void CExpandTree::themeChanged()
 {
-    setStyleSheet(CStyleSheetCenter::getStyle(SS_ExpandTree, nullptr));
+    m_pBackground->setStyleSheet(CStyleSheetCenter::getStyle(SS_ExpandTree, nullptr));
     update();
 }
 

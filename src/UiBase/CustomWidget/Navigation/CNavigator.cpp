@@ -30,11 +30,6 @@ const int kSpacing = 1; // between entries
 // rows that are laid out already.
 const int kOverscanRows = 2;
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 } // namespace
 
 CNavigator::CNavigator(int, QWidget *pParent)
@@ -157,7 +152,7 @@ QVector<CNaviItem *> CNavigator::listedItems()
 
 int CNavigator::rowHeight() const
 {
-    return std::max(1, static_cast<int>(std::lround(m_nItemHeight * res()->scale())));
+    return std::max(1, static_cast<int>(std::lround(m_nItemHeight * uiResource()->scale())));
 }
 
 void CNavigator::relayoutNow()
@@ -337,7 +332,8 @@ bool CNavigator::event(QEvent *pEvent)
 void CNavigator::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), *res()->getColor(QStringLiteral("clr_navigation_bar_control_bg")));
+    painter.fillRect(rect(),
+                     *uiResource()->getColor(QStringLiteral("clr_navigation_bar_control_bg")));
 }
 
 void CNavigator::resizeEvent(QResizeEvent *pEvent)

@@ -33,11 +33,6 @@ struct LayoutPass
     ~LayoutPass() { --s_nLayoutDepth; }
 };
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 } // namespace
 
 CTreeNode::CTreeNode(CTreeNode *pParent)
@@ -308,12 +303,12 @@ QString CTreeNode::getExpandLineColorKey() const
 
 int CTreeNode::getExpandLineWidth() const
 {
-    return res()->getSize(QStringLiteral("siz_tree_node_expand_line_width"));
+    return uiResource()->getSize(QStringLiteral("siz_tree_node_expand_line_width"));
 }
 
 int CTreeNode::getRowHeight() const
 {
-    return res()->getSize(QStringLiteral("siz_tree_node_height"));
+    return uiResource()->getSize(QStringLiteral("siz_tree_node_height"));
 }
 
 int CTreeNode::buttonHeight() const
@@ -430,14 +425,14 @@ void CTreeNode::paintEvent(QPaintEvent *pEvent)
 {
     QPainter painter(this);
     const QRect dirty = pEvent->rect();
-    painter.fillRect(dirty, *res()->getColor(getBackGroundColorKey()));
+    painter.fillRect(dirty, *uiResource()->getColor(getBackGroundColorKey()));
     const int nRow = getRowHeight();
     const int nExpand = getExpandLineWidth();
     QRect textRect(kTextIndent, 0, width() - kTextIndent, height());
     if (!m_listChildren.isEmpty()) {
         if (m_bExpanded) {
             painter.fillRect(QRect(0, 0, nExpand, height()) & dirty,
-                             *res()->getColor(getExpandLineColorKey()));
+                             *uiResource()->getColor(getExpandLineColorKey()));
             // A dotted line down the expand column, drawn only where it is
             // dirty: an open node of a big tree is thousands of pixels tall.
             const int nX = nExpand / 2;
@@ -446,7 +441,7 @@ void CTreeNode::paintEvent(QPaintEvent *pEvent)
             const int nStart = std::max(nFrom, dirty.top() - (dirty.top() - nFrom) % 2);
             const int nEnd = std::min(nTo, dirty.bottom());
             if (nX >= dirty.left() && nX <= dirty.right() && nStart <= nEnd) {
-                painter.setPen(*res()->getColor(QStringLiteral("clr_text_default")));
+                painter.setPen(*uiResource()->getColor(QStringLiteral("clr_text_default")));
                 for (int nY = nStart; nY <= nEnd; nY += 2)
                     painter.drawPoint(nX, nY);
             }

@@ -32,11 +32,6 @@ constexpr int kBaseWidth = 26;
 constexpr int kIconWidth = 26;
 constexpr int kPictureGap = 4;
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 // Hides the rows' header updates during a batch of row hiding or showing:
 // with updates on, each hidden section re-computes every section position.
 class CRowBatch
@@ -141,7 +136,7 @@ void CTreeTable::createUi()
     setFrameStyle(QFrame::NoFrame);
     m_pTreeColumn = new CTreeTableVerticalHeader(this);
     setVerticalHeader(m_pTreeColumn);
-    m_pTreeColumn->setFixedWidth(res()->getSize(kTreeWidthKey));
+    m_pTreeColumn->setFixedWidth(uiResource()->getSize(kTreeWidthKey));
     m_pTreeColumn->setSectionResizeMode(QHeaderView::Fixed);
     // The style's minimum (from its font) would overrule small row heights.
     m_pTreeColumn->setMinimumSectionSize(1);
@@ -171,12 +166,14 @@ void CTreeTable::applyTheme()
     setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeTable, nullptr));
     // The cells' colours too, whatever the sheet's selectors reach.
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Base, *res()->getColor(QStringLiteral("clr_table_background")));
-    palette.setColor(QPalette::Text, *res()->getColor(QStringLiteral("clr_table_text_default")));
+    palette.setColor(QPalette::Base,
+                     *uiResource()->getColor(QStringLiteral("clr_table_background")));
+    palette.setColor(QPalette::Text,
+                     *uiResource()->getColor(QStringLiteral("clr_table_text_default")));
     palette.setColor(QPalette::Highlight,
-                     *res()->getColor(QStringLiteral("clr_table_background_selected")));
+                     *uiResource()->getColor(QStringLiteral("clr_table_background_selected")));
     palette.setColor(QPalette::HighlightedText,
-                     *res()->getColor(QStringLiteral("clr_table_text_selected")));
+                     *uiResource()->getColor(QStringLiteral("clr_table_text_selected")));
     setPalette(palette);
     m_pMeasure->bFull = true;
 }
@@ -451,7 +448,7 @@ void CTreeTable::updateVisibleItems(bool bToEnd)
 int CTreeTable::measureTreeColumn()
 {
     Measure &measure = *m_pMeasure;
-    const QFontMetrics metrics(*res()->getFont(QLatin1String(kNameFontKey)));
+    const QFontMetrics metrics(*uiResource()->getFont(QLatin1String(kNameFontKey)));
     if (measure.bFull) {
         measure.reset();
         for (int i = 1; i < m_vecDisplay.size(); ++i)
@@ -478,7 +475,8 @@ void CTreeTable::adjustVerticalHeaderWidth()
 {
     if (!m_pTreeColumn)
         return;
-    const int nWidth = qMax(m_pTreeColumn->getMaxItemLength(), res()->getSize(kTreeWidthKey));
+    const int nWidth
+        = qMax(m_pTreeColumn->getMaxItemLength(), uiResource()->getSize(kTreeWidthKey));
     if (m_pTreeColumn->width() != nWidth)
         m_pTreeColumn->setFixedWidth(nWidth);
 }
@@ -643,7 +641,7 @@ void CTreeTable::loadConfigStr(const QString &qsConfig)
     const QStringList listParts = qsConfig.split(QLatin1Char(':'), Qt::KeepEmptyParts);
     // The stored tree width is not applied: the width follows the names.
     if (m_pTreeColumn)
-        m_pTreeColumn->setFixedWidth(res()->getSize(kTreeWidthKey));
+        m_pTreeColumn->setFixedWidth(uiResource()->getSize(kTreeWidthKey));
     if (listParts.size() < 2)
         return;
     const QStringList listWidths = listParts.at(1).split(QLatin1Char(','), Qt::KeepEmptyParts);

@@ -28,14 +28,9 @@ constexpr int kPictureOffset = 27;
 constexpr int kTextOffset = 26;
 constexpr int kPictureGap = 4;
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 const QColor &color(const char *szKey)
 {
-    return *res()->getColor(QLatin1String(szKey));
+    return *uiResource()->getColor(QLatin1String(szKey));
 }
 
 bool isTitle(const CTreeTableItem *pItem)
@@ -97,7 +92,7 @@ void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rec
 {
     pPainter->save();
     pPainter->fillRect(rect, color("clr_bg_widget"));
-    QFont font = *res()->getFont(QStringLiteral("fnt_default_normal_fix"));
+    QFont font = *uiResource()->getFont(QStringLiteral("fnt_default_normal_fix"));
     const CTreeTableItem *pItem = m_pTable ? m_pTable->itemAt(nLogicalIndex) : nullptr;
     if (!pItem) {
         pPainter->restore();
@@ -118,9 +113,9 @@ void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rec
     if (isTitle(pItem)) {
         const CTreeTableItemStyle *pStyle = pItem->style();
         if (!pStyle->fontKey.isEmpty())
-            font = *res()->getFont(pStyle->fontKey);
+            font = *uiResource()->getFont(pStyle->fontKey);
         if (!pStyle->iconKey.isEmpty()) {
-            if (const QIcon *pIcon = res()->getIcon(pStyle->iconKey))
+            if (const QIcon *pIcon = uiResource()->getIcon(pStyle->iconKey))
                 pPainter->drawPixmap(box.topLeft(),
                                      pIcon->pixmap(box.size(), QIcon::Normal, QIcon::Off));
             else

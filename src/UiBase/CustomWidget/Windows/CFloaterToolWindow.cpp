@@ -22,11 +22,6 @@ const int kButtonGap = 5;
 const int kLabelLeft = 12;
 const int kLabelLeftGrip = 5;
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 } // namespace
 
 CFloaterToolWindow::CFloaterToolWindow(const QString &qsTitle, QWidget *pParent)
@@ -144,7 +139,8 @@ void CFloaterToolWindow::resizeLayout()
 {
     int x = m_pBackground ? kPadWithBackground : kPadPlain;
     if (!m_qsLabel.isEmpty())
-        x += QFontMetrics(*res()->getFont(QLatin1String(kFontKey))).horizontalAdvance(m_qsLabel)
+        x += QFontMetrics(*uiResource()->getFont(QLatin1String(kFontKey)))
+                 .horizontalAdvance(m_qsLabel)
             + kLabelGap;
     for (CPushButton *pButton : { m_pRestoreButton, m_pExitButton }) {
         if (pButton)
@@ -168,12 +164,12 @@ void CFloaterToolWindow::paintEvent(QPaintEvent *pEvent)
     CBaseWindow::paintEvent(pEvent);
     QPainter painter(this);
     painter.fillRect(rect(),
-                     *res()->getColor(QStringLiteral("clr_floater_tool_window_background")));
+                     *uiResource()->getColor(QStringLiteral("clr_floater_tool_window_background")));
     if (m_pBackground)
         m_pBackground->drawImage(&painter, rect());
-    const QFont font = *res()->getFont(QLatin1String(kFontKey));
+    const QFont font = *uiResource()->getFont(QLatin1String(kFontKey));
     painter.setFont(font);
-    painter.setPen(*res()->getColor(QStringLiteral("clr_floater_tool_window_text")));
+    painter.setPen(*uiResource()->getColor(QStringLiteral("clr_floater_tool_window_text")));
     const int nLabelWidth = QFontMetrics(font).horizontalAdvance(m_qsLabel);
     painter.drawText(
         QRect(kLabelLeft + (m_pBackground ? kLabelLeftGrip : 0), 0, nLabelWidth, m_nStripHeight),
