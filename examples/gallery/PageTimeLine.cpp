@@ -218,13 +218,21 @@ private:
 
     void appendLiveTick()
     {
+        const qint64 nBefore = m_series.lastTime();
+        const double dLow = m_series.dayLow();
+        const double dHigh = m_series.dayHigh();
         if (!m_series.appendTick()) {
             m_pLive->setChecked(false);
             m_pLive->setText(QStringLiteral("Live: the market has closed"));
             m_pLive->setEnabled(false);
             return;
         }
-        m_pLine->updateOverview();
+        // A new high or low rescales the whole miniature; otherwise only the
+        // stretch since the last tick changed.
+        if (m_series.dayLow() != dLow || m_series.dayHigh() != dHigh)
+            m_pLine->updateOverview();
+        else
+            m_pLine->updateOverview(nBefore, m_series.lastTime());
         m_pLine->updateActualEndTime(m_series.lastTime());
         refreshFromLine();
     }

@@ -32,6 +32,8 @@ CIntradaySeries::CIntradaySeries(const QDate &date)
     , m_nAfternoonOpen(localSeconds(date, 13, 0))
     , m_nClose(localSeconds(date, 15, 0))
     , m_dPrice(m_dPreviousClose)
+    , m_dLow(m_dPreviousClose)
+    , m_dHigh(m_dPreviousClose)
 {
 }
 
@@ -59,6 +61,8 @@ bool CIntradaySeries::appendTick()
     m_dPrice = std::round((m_dPrice + nStep * kPriceTick + dPull) / kPriceTick) * kPriceTick;
     m_vecTimes << nTime;
     m_vecPrices << m_dPrice;
+    m_dLow = qMin(m_dLow, m_dPrice);
+    m_dHigh = qMax(m_dHigh, m_dPrice);
     return true;
 }
 
@@ -75,17 +79,32 @@ int CIntradaySeries::lowerBound(qint64 nTime) const
 }
 
 void drawSeries(QPainter *pPainter, const QRectF &rect, const CIntradaySeries &series,
-                qint64 nStart, qint64 nEnd)
+                qint64 nStart, qint64 nEnd, bool bDayScale)
 {
     if (nEnd <= nStart || rect.width() < 1 || series.count() == 0)
         return;
-    const int nFirst = qMax(0, series.lowerBound(nStart) - 1);
-    const int nLast = qMin(series.count() - 1, series.lowerBound(nEnd));
+    const auto timeOf = [&](double dX) {
+        return nStart + qint64((dX - rect.left()) / rect.width() * double(nEnd - nStart));
+    };
+    qint64 nFrom = nStart;
+    qint64 nTo = nEnd;
+    if (pPainter->hasClipping()) {
+        const QRectF clip = pPainter->clipBoundingRect();
+        nFrom = qMax(nStart, timeOf(clip.left() - 2));
+        nTo = qMin(nEnd, timeOf(clip.right() + 2));
+    }
+    const int nFirst = qMax(0, series.lowerBound(nFrom) - 1);
+    const int nLast = qMin(series.count() - 1, series.lowerBound(nTo));
     double dLow = series.previousClose();
     double dHigh = series.previousClose();
-    for (int i = nFirst; i <= nLast; ++i) {
-        dLow = qMin(dLow, series.priceAt(i));
-        dHigh = qMax(dHigh, series.priceAt(i));
+    if (bDayScale) {
+        dLow = qMin(dLow, series.dayLow());
+        dHigh = qMax(dHigh, series.dayHigh());
+    } else {
+        for (int i = nFirst; i <= nLast; ++i) {
+            dLow = qMin(dLow, series.priceAt(i));
+            dHigh = qMax(dHigh, series.priceAt(i));
+        }
     }
     const double dPad = qMax(kPriceTick * 5, (dHigh - dLow) * 0.12);
     dLow -= dPad;
@@ -168,7 +187,7 @@ void CIntradayTimeLine::drawOverview(QPainter *pPainter, QRect &rect)
 {
     Wg::CTimeLineWidget::drawOverview(pPainter, rect);
     drawSeries(pPainter, QRectF(rect).adjusted(0, 2, 0, -2), *m_pSeries, minOverViewStartTime(),
-               maxOverViewEndTime());
+               maxOverViewEndTime(), true);
 }
 
 CIntradayChart::CIntradayChart(const CIntradaySeries *pSeries, QWidget *pParent)
@@ -198,7 +217,8 @@ void CIntradayChart::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), GalleryStyle::color(QStringLiteral("clr_table_background")));
     painter.setPen(GalleryStyle::color(QStringLiteral("clr_gallery_border")));
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    drawSeries(&painter, QRectF(rect()).adjusted(1, 6, -1, -6), *m_pSeries, m_nStart, m_nEnd);
+    drawSeries(&painter, QRectF(rect()).adjusted(1, 6, -1, -6), *m_pSeries, m_nStart, m_nEnd,
+               false);
     const int nLast = m_pSeries->lowerBound(m_nEnd + 1) - 1;
     if (nLast < 0)
         return;

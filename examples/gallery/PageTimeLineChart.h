@@ -36,6 +36,9 @@ public:
     double previousClose() const { return m_dPreviousClose; }
     // The first tick at or after nTime.
     int lowerBound(qint64 nTime) const;
+    // Lowest and highest price of the day so far.
+    double dayLow() const { return m_dLow; }
+    double dayHigh() const { return m_dHigh; }
 
 private:
     qint64 nextTime(qint64 nTime) const;
@@ -47,15 +50,20 @@ private:
     double m_dPreviousClose = 35.20;
     quint32 m_nSeed = 600036;
     double m_dPrice;
+    double m_dLow;
+    double m_dHigh;
     QVector<qint64> m_vecTimes;
     QVector<double> m_vecPrices;
 };
 
 // Draws the ticks between nStart and nEnd as a line over a light area, one
 // column of the rectangle at a time (lowest and highest price of each), with
-// a gap over the midday break; a dashed line marks the previous close.
+// a gap over the midday break; a dashed line marks the previous close. The
+// price scale spans the ticks shown, or the whole day with bDayScale, so that
+// parts drawn at different times fit together. Only the ticks under the
+// painter's clip are visited.
 void drawSeries(QPainter *pPainter, const QRectF &rect, const CIntradaySeries &series,
-                qint64 nStart, qint64 nEnd);
+                qint64 nStart, qint64 nEnd, bool bDayScale);
 
 // A time line over the series: its overview miniature is the day's chart.
 class CIntradayTimeLine : public Wg::CTimeLineWidget
