@@ -448,8 +448,10 @@ private slots:
         QCOMPARE(f.inTree(f.pSub1), QPoint(60, 72));
         QCOMPARE(f.inTree(f.pB), QPoint(0, 180));
         WgTest::res()->loadTheme(QStringLiteral("dark"));
-        QVERIFY(f.pTree->styleSheet().contains(
-            WgTest::res()->getColor(QStringLiteral("clr_bg_widget"))->name(), Qt::CaseInsensitive));
+        // Below the last row the tree shows its style sheet's background.
+        const QImage tree = f.pTree->grab().toImage();
+        QCOMPARE(tree.pixelColor(100, tree.height() - 2),
+                 *WgTest::res()->getColor(QStringLiteral("clr_bg_widget")));
         const QImage image = f.pB->grab().toImage();
         QCOMPARE(image.pixelColor(200, 2),
                  *WgTest::res()->getColor(QStringLiteral("clr_tree_leaf_normal_bg")));

@@ -7,8 +7,8 @@
 // Choices: structure changes lay out at once but only the rows in view (and
 // the path to them) are shown and placed, so trees of any size stay fast; the
 // wheel scrolls by the bar's single step; a picked node is scrolled into view;
-// record 224 ends at the tree; a record about a node that is no longer in the
-// tree is consumed and ignored.
+// record 224 ends at the tree; the style sheet lies on a layer under the rows; a record about a
+// node that is no longer in the tree is consumed and ignored.
 
 #include "CoreWidgets/CBaseWidget.h"
 
@@ -56,12 +56,12 @@ protected:
     void showEvent(QShowEvent *pEvent) override;
     void wheelEvent(QWheelEvent *pEvent) override;
     void keyPressEvent(QKeyEvent *pEvent) override;
-    void paintEvent(QPaintEvent *pEvent) override;
 
     void resetLayout(const QSize &size);
 
 private:
     int m_nId;
+    QWidget *m_pBackground = nullptr; // carries the style sheet, under the rows
     CTreeNode *m_pRoot = nullptr;
     CScrollBar *m_pVBar = nullptr;
     bool m_bInLayout = false;

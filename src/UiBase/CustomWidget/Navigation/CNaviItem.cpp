@@ -145,12 +145,18 @@ void CNaviItem::setXPos(int nXPos)
 
 void CNaviItem::setExpanded(bool bExpanded)
 {
+    if (storeExpanded(bExpanded))
+        deliverEvent(Event_ItemChanged, m_nId, 0, QString(), nullptr);
+}
+
+bool CNaviItem::storeExpanded(bool bExpanded)
+{
     if (bExpanded == m_bExpanded)
-        return;
+        return false;
     m_bExpanded = bExpanded;
     if (m_pExpandBtn)
         m_pExpandBtn->setImage(buttonImageKey());
-    deliverEvent(Event_ItemChanged, m_nId, 0, QString(), nullptr);
+    return true;
 }
 
 void CNaviItem::setSelectedItem(int nId)

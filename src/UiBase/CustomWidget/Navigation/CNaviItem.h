@@ -100,6 +100,10 @@ protected:
     virtual void resetLayout(const QSize &size);
 
 private:
+    // The navigator sets whole trees at once and lays out once after.
+    friend class CNavigator;
+    // Stores the flag and the button picture; false when unchanged.
+    bool storeExpanded(bool bExpanded);
     QString buttonImageKey() const;
     void ensureButton();
     void updateXPos();

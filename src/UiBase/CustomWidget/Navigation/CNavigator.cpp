@@ -79,27 +79,19 @@ void CNavigator::setSeletcedItem(int nId)
     m_pSelected = getItemByID(nId);
 }
 
-namespace {
-
-void setExpandedTree(CNaviItem *pItem, bool bExpanded, QVector<CNaviItem *> *pvecChanged)
+void CNavigator::setExpandedTree(CNaviItem *pItem, bool bExpanded)
 {
-    if (pItem->expanded() != bExpanded)
-        pvecChanged->append(pItem);
-    for (CNaviItem *pChild : pItem->children())
-        setExpandedTree(pChild, bExpanded, pvecChanged);
+    pItem->storeExpanded(bExpanded);
+    for (CNaviItem *pChild : qAsConst(pItem->m_vecChildren))
+        setExpandedTree(pChild, bExpanded);
 }
-
-} // namespace
 
 void CNavigator::expandAll()
 {
     if (!m_pRoot)
         return;
-    QVector<CNaviItem *> vecChanged;
-    setExpandedTree(m_pRoot, true, &vecChanged);
-    // Each entry's 214 only asks for the layout that follows.
-    for (CNaviItem *pItem : qAsConst(vecChanged))
-        pItem->setExpanded(true);
+    // One layout for the whole tree instead of a record per entry.
+    setExpandedTree(m_pRoot, true);
     m_bListingDirty = true;
     relayoutNow();
 }
@@ -108,10 +100,7 @@ void CNavigator::collapseAll()
 {
     if (!m_pRoot)
         return;
-    QVector<CNaviItem *> vecChanged;
-    setExpandedTree(m_pRoot, false, &vecChanged);
-    for (CNaviItem *pItem : qAsConst(vecChanged))
-        pItem->setExpanded(false);
+    setExpandedTree(m_pRoot, false);
     m_bListingDirty = true;
     relayoutNow();
 }

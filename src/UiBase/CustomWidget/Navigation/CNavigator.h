@@ -74,6 +74,7 @@ private:
     friend class CNaviItem; // an entry being destroyed asks for a layout
     void relayoutNow();
     void requestLayout();
+    static void setExpandedTree(CNaviItem *pItem, bool bExpanded);
     void rebuildListing();
     // Puts the listed entries near the viewport into the list.
     void fillWindow(bool bForce);

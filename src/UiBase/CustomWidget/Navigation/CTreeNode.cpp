@@ -40,6 +40,8 @@ CTreeNode::CTreeNode(CTreeNode *pParent)
 {
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
+    // Every paint fills what it is asked to: nothing behind needs painting.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 CTreeNode::~CTreeNode()

@@ -1,0 +1,290 @@
+// The navigation trees against plain Qt: an expand tree and a navigator of
+// nodes in four levels, each against a QTreeWidget holding the same items.
+// Phases: build (create, fill, show, first paint), expand all, collapse all,
+// scroll the expanded tree from top to bottom in equal steps (each step
+// painted), destruction. Both sides are shown in a window of the same size;
+// every phase ends when the posted events are delivered and a paint has
+// happened (paint events are counted). The baseline fills its items before it
+// is shown and uses expandAll()/collapseAll(), as a Qt engineer would; the
+// expand tree has no expand-all call, so it sets every folding node in turn.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "BenchCommon.h"
+#include "CoreWidgets/CScrollArea.h"
+#include "CoreWidgets/CScrollBar.h"
+#include "Navigation/CExpandTree.h"
+#include "Navigation/CNaviItem.h"
+#include "Navigation/CNavigator.h"
+#include "Navigation/CTreeNode.h"
+
+namespace {
+
+const QSize kWindow(320, 600);
+const int kScrollSteps = 200;
+
+// Children per node on each of the four levels.
+struct Shape
+{
+    const char *szName;
+    int nTop, nSecond, nThird, nFourth;
+    int repeat;
+    int count() const
+    {
+        return nTop + nTop * nSecond + nTop * nSecond * nThird + nTop * nSecond * nThird * nFourth;
+    }
+};
+
+// Counts paint events anywhere, to prove each phase ended painted.
+class CPaintCounter : public QObject
+{
+public:
+    int m_nPaints = 0;
+    bool eventFilter(QObject *, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++m_nPaints;
+        return false;
+    }
+};
+CPaintCounter *g_pCounter = nullptr;
+bool g_bUnpainted = false;
+
+void settle()
+{
+    const int nBefore = g_pCounter->m_nPaints;
+    for (int i = 0; i < 100; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        if (g_pCounter->m_nPaints != nBefore)
+            break;
+    }
+    QCoreApplication::sendPostedEvents();
+    if (g_pCounter->m_nPaints == nBefore)
+        g_bUnpainted = true;
+}
+
+QString label(int nLevel, int nIndex)
+{
+    static const char *const kNames[] = { "资金账户 %1", "子账户 %1", "股东账户 %1", "委托 %1" };
+    return QString::fromUtf8(kNames[nLevel]).arg(nIndex);
+}
+
+// The phases of one round, in milliseconds.
+struct Round
+{
+    double dBuild = 0, dExpand = 0, dCollapse = 0, dScroll = 0, dDestroy = 0;
+};
+
+template<typename Fn> double timed(Fn fn)
+{
+    QElapsedTimer timer;
+    timer.start();
+    fn();
+    settle();
+    return timer.nsecsElapsed() / 1.0e6;
+}
+
+// Scrolls a bar from 0 to its maximum in equal steps, painting each.
+void scrollThrough(QScrollBar *pBar)
+{
+    const int nMax = pBar->maximum();
+    for (int i = 1; i <= kScrollSteps; ++i) {
+        pBar->setValue(static_cast<int>(static_cast<qint64>(nMax) * i / kScrollSteps));
+        settle();
+    }
+}
+
+// --- baseline -----------------------------------------------------------------
+
+void fillTree(QTreeWidget *pTree, const Shape &s)
+{
+    QList<QTreeWidgetItem *> listTop;
+    for (int a = 0; a < s.nTop; ++a) {
+        auto *pA = new QTreeWidgetItem(QStringList(label(0, a)));
+        for (int b = 0; b < s.nSecond; ++b) {
+            auto *pB = new QTreeWidgetItem(pA, QStringList(label(1, b)));
+            for (int c = 0; c < s.nThird; ++c) {
+                auto *pC = new QTreeWidgetItem(pB, QStringList(label(2, c)));
+                for (int d = 0; d < s.nFourth; ++d)
+                    new QTreeWidgetItem(pC, QStringList(label(3, d)));
+            }
+        }
+        listTop << pA;
+    }
+    pTree->addTopLevelItems(listTop);
+}
+
+Round baselineRound(const Shape &s, bool bStartExpanded)
+{
+    Round r;
+    std::unique_ptr<QTreeWidget> pTree;
+    r.dBuild = timed([&]() {
+        pTree = std::make_unique<QTreeWidget>();
+        pTree->setHeaderHidden(true);
+        pTree->setUniformRowHeights(true);
+        pTree->resize(kWindow);
+        fillTree(pTree.get(), s);
+        if (bStartExpanded)
+            pTree->expandAll();
+        pTree->show();
+    });
+    if (bStartExpanded)
+        timed([&]() { pTree->collapseAll(); });
+    r.dExpand = timed([&]() { pTree->expandAll(); });
+    r.dCollapse = timed([&]() { pTree->collapseAll(); });
+    timed([&]() { pTree->expandAll(); });
+    pTree->verticalScrollBar()->setValue(0);
+    settle();
+    r.dScroll = timed([&]() { scrollThrough(pTree->verticalScrollBar()); });
+    r.dDestroy = timed([&]() { pTree.reset(); });
+    return r;
+}
+
+// --- expand tree --------------------------------------------------------------
+
+void setFolding(Wg::CTreeNode *pNode, bool bExpanded)
+{
+    for (Wg::CTreeNode *pChild : pNode->children())
+        if (pChild->childCount() > 0) {
+            pChild->setExpanded(bExpanded);
+            setFolding(pChild, bExpanded);
+        }
+}
+
+Round expandTreeRound(const Shape &s)
+{
+    Round r;
+    std::unique_ptr<Wg::CExpandTree> pTree;
+    r.dBuild = timed([&]() {
+        pTree = std::make_unique<Wg::CExpandTree>(1);
+        pTree->resize(kWindow);
+        for (int a = 0; a < s.nTop; ++a) {
+            Wg::CTreeNode *pA = pTree->addChild(label(0, a));
+            for (int b = 0; b < s.nSecond; ++b) {
+                Wg::CTreeNode *pB = pA->addChild(label(1, b));
+                for (int c = 0; c < s.nThird; ++c) {
+                    Wg::CTreeNode *pC = pB->addChild(label(2, c));
+                    for (int d = 0; d < s.nFourth; ++d)
+                        pC->addChild(label(3, d));
+                }
+            }
+        }
+        pTree->show();
+    });
+    Wg::CTreeNode *pRoot = pTree->rootNode();
+    timed([&]() { setFolding(pRoot, false); });
+    r.dExpand = timed([&]() { setFolding(pRoot, true); });
+    r.dCollapse = timed([&]() { setFolding(pRoot, false); });
+    timed([&]() { setFolding(pRoot, true); });
+    pTree->verticalBar()->setValue(0);
+    settle();
+    r.dScroll = timed([&]() { scrollThrough(pTree->verticalBar()); });
+    r.dDestroy = timed([&]() { pTree.reset(); });
+    return r;
+}
+
+// --- navigator ----------------------------------------------------------------
+
+Round navigatorRound(const Shape &s)
+{
+    Round r;
+    std::unique_ptr<Wg::CNavigator> pNavi;
+    r.dBuild = timed([&]() {
+        pNavi = std::make_unique<Wg::CNavigator>(0);
+        pNavi->resize(kWindow);
+        int nId = 0;
+        for (int a = 0; a < s.nTop; ++a) {
+            auto *pA = new Wg::CNaviItem(++nId, label(0, a), nullptr);
+            for (int b = 0; b < s.nSecond; ++b) {
+                auto *pB = new Wg::CNaviItem(++nId, label(1, b), nullptr);
+                pA->addChildItem(pB);
+                for (int c = 0; c < s.nThird; ++c) {
+                    auto *pC = new Wg::CNaviItem(++nId, label(2, c), nullptr);
+                    pB->addChildItem(pC);
+                    for (int d = 0; d < s.nFourth; ++d)
+                        pC->addChildItem(new Wg::CNaviItem(++nId, label(3, d), nullptr));
+                }
+            }
+            pNavi->addChildItem(pA);
+        }
+        pNavi->show();
+    });
+    r.dExpand = timed([&]() { pNavi->expandAll(); });
+    r.dCollapse = timed([&]() { pNavi->collapseAll(); });
+    timed([&]() { pNavi->expandAll(); });
+    QScrollBar *pBar = pNavi->scrollArea()->verticalScrollBar();
+    pBar->setValue(0);
+    settle();
+    r.dScroll = timed([&]() { scrollThrough(pBar); });
+    r.dDestroy = timed([&]() { pNavi.reset(); });
+    return r;
+}
+
+bool compareRounds(const char *szWidget, const Shape &s, const std::function<Round()> &library,
+                   const std::function<Round()> &baseline)
+{
+    library(); // warm-up, untimed
+    baseline();
+    std::vector<Round> vecLib, vecBase;
+    for (int i = 0; i < s.repeat; ++i) {
+        vecLib.push_back(library());
+        vecBase.push_back(baseline());
+    }
+    bool bOk = true;
+    auto phase = [&](const char *szPhase, double Round::*pField, double dTarget) {
+        std::vector<double> lib, base;
+        for (const Round &r : vecLib)
+            lib.push_back(r.*pField);
+        for (const Round &r : vecBase)
+            base.push_back(r.*pField);
+        const QByteArray name = QStringLiteral("%1_%2_%3")
+                                    .arg(QLatin1String(szWidget), QLatin1String(szPhase))
+                                    .arg(s.count())
+                                    .toLatin1();
+        bOk &= WgBench::report(name.constData(), { WgBench::median(lib), WgBench::median(base) },
+                               dTarget);
+    };
+    phase("build", &Round::dBuild, 1.0);
+    phase("expand_all", &Round::dExpand, 1.0);
+    phase("collapse_all", &Round::dCollapse, 1.0);
+    phase("scroll", &Round::dScroll, 1.0);
+    phase("destroy", &Round::dDestroy, 1.0);
+    return bOk;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    CPaintCounter counter;
+    g_pCounter = &counter;
+    app.installEventFilter(&counter);
+
+    const Shape shapes[] = {
+        { "typical", 5, 5, 8, 4, 7 },
+        { "large", 10, 9, 10, 10, 3 },
+    };
+    bool bOk = true;
+    for (const Shape &s : shapes) {
+        bOk &= compareRounds(
+            "expandtree", s, [&]() { return expandTreeRound(s); },
+            [&]() { return baselineRound(s, true); });
+        bOk &= compareRounds(
+            "navigator", s, [&]() { return navigatorRound(s); },
+            [&]() { return baselineRound(s, false); });
+    }
+    if (g_bUnpainted)
+        std::printf("warning: a phase ended without a paint event\n");
+    return bOk ? 0 : 1;
+}
