@@ -36,14 +36,21 @@ function(wg_add_library name)
 endfunction()
 
 # wg_add_test(<name> SOURCES ... [DEPS ...] [XVFB])
-# A QtTest executable registered with ctest, run on the offscreen platform.
+# A QtTest executable registered with ctest, run on the offscreen platform;
+# with XVFB on a virtual X display under a window manager (tests/wm-run).
 function(wg_add_test name)
     cmake_parse_arguments(ARG "XVFB" "" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_DEPS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name})
-    set(env "QT_QPA_PLATFORM=offscreen"
+    if(ARG_XVFB)
+        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/wm-run $<TARGET_FILE:${name}>)
+        set(platform "QT_QPA_PLATFORM=xcb")
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+        set(platform "QT_QPA_PLATFORM=offscreen")
+    endif()
+    set(env "${platform}"
             "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0"
             "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
             "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -1,6 +1,7 @@
 #include "Windows/CCustomWindow.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -38,11 +39,6 @@ const int kZoneWithoutMargin = 10;
 // Title buttons sit this far from the right end of the title strip.
 const int kTitleButtonRightPad = 8;
 
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 } // namespace
 
 const Qt::WindowFlags CCustomWindow::WindowFlags = Qt::FramelessWindowHint
@@ -70,10 +66,11 @@ CCustomWindow::CCustomWindow(int nTitleHeight, int nNormalBorderMargin,
 CCustomWindow::CCustomWindow(QString qsTitle, QString qsIconFile, QWidget *pParent, Qt::WindowFlags,
                              bool bFloater)
     : CBaseWindow(qsTitle, qsIconFile, pParent, WindowFlags)
-    , m_nTitleHeight(res()->getSize(QStringLiteral("siz_common_window_title_height")))
+    , m_nTitleHeight(uiResource()->getSize(QStringLiteral("siz_common_window_title_height")))
     , m_nNormalBorderMargin(
-          res()->getSize(QStringLiteral("siz_common_window_border_margin_normal")))
-    , m_nMaxBorderMargin(res()->getSize(QStringLiteral("siz_common_window_border_margin_max")))
+          uiResource()->getSize(QStringLiteral("siz_common_window_border_margin_normal")))
+    , m_nMaxBorderMargin(
+          uiResource()->getSize(QStringLiteral("siz_common_window_border_margin_max")))
     , m_szNormalImageKey(kNormalImageKey)
     , m_szMaxImageKey(kMaxImageKey)
 {
@@ -506,15 +503,19 @@ void CCustomWindow::mouseMoveEvent(QMouseEvent *pEvent)
     }
     if (m_bMoving) {
         if (m_bTitlePressed) {
-            // The first move of a title drag goes to the window manager where
-            // it takes it; the press alone did not, so double clicks work.
+            // A real drag, with the button still down: hand it to the window
+            // manager (snapping, tiling). Not at the press, which may be a
+            // quick click or half of a double click the window must see.
             m_bTitlePressed = false;
+            const QPoint travelled = pEvent->pos() - m_pressPoint;
+            if (!travelled.isNull())
+                move(pos() + travelled);
             releasePointer();
             if (startSystemDrag(Border_None)) {
                 m_bMoving = false;
                 m_pressPoint = QPoint(0, 0);
-                return;
             }
+            return;
         }
         grabPointer();
         const QPoint delta = pEvent->pos() - m_pressPoint;
@@ -530,7 +531,6 @@ void CCustomWindow::mouseReleaseEvent(QMouseEvent *pEvent)
     CBaseWindow::mouseReleaseEvent(pEvent);
     m_bResizing = false;
     m_bMoving = false;
-    m_bTitlePressed = false;
     m_resizeAnchor = QPoint(0, 0);
     m_pressPoint = QPoint(0, 0);
     m_eActiveEdges = Border_None;
@@ -542,7 +542,6 @@ void CCustomWindow::mouseDoubleClickEvent(QMouseEvent *pEvent)
     CBaseWindow::mouseDoubleClickEvent(pEvent);
     m_bResizing = false;
     m_bMoving = false;
-    m_bTitlePressed = false;
     releasePointer();
     if (titleRect().contains(pEvent->pos()))
         toggleMaximized();
