@@ -113,6 +113,9 @@ private slots:
     void timeWriters_pointPeriodAndCheckPoint();
     void cellLook_colourEditableSelectableEnabled();
     void setItemName_andText();
+    void rowTexts_noNegativeZeroHalvesAwayFromZero_data();
+    void rowTexts_noNegativeZeroHalvesAwayFromZero();
+    void readBack_followsTextAndUnitChanges();
 };
 
 void tst_CMultiParamsTableAccess::unknownIds_neutralValuesAndNoChange()
@@ -504,6 +507,82 @@ void tst_CMultiParamsTableAccess::setItemName_andText()
     QCOMPARE(r.text(Note), QStringLiteral("xyz"));
     r.table.setTextButtonText(Details, QStringLiteral("已选"));
     QCOMPARE(r.text(Details), QStringLiteral("已选"));
+}
+
+// Which writer puts a value into which row.
+enum EWriter { Writer_Double, Writer_Range, Writer_AddInt, Writer_AddDouble };
+Q_DECLARE_METATYPE(EWriter)
+
+void tst_CMultiParamsTableAccess::rowTexts_noNegativeZeroHalvesAwayFromZero_data()
+{
+    QTest::addColumn<EWriter>("eWriter");
+    QTest::addColumn<double>("dValue");
+    QTest::addColumn<QString>("qsText");
+    // Price on the 0.01 tick, the spread with 2 decimals, new rows of both types.
+    QTest::newRow("price -0.004") << Writer_Double << -0.004 << "0.00 元";
+    QTest::newRow("price -0.0") << Writer_Double << -0.0 << "0.00 元";
+    QTest::newRow("price 1.005") << Writer_Double << 1.005 << "1.01 元";
+    QTest::newRow("price -1.005") << Writer_Double << -1.005 << "-1.01 元";
+    QTest::newRow("price 2.675") << Writer_Double << 2.675 << "2.68 元";
+    QTest::newRow("spread -0.001") << Writer_Range << -0.001 << "0.00-1.00 元";
+    QTest::newRow("spread 0.125") << Writer_Range << 0.125 << "0.13-1.13 元";
+    QTest::newRow("new int row -0.4") << Writer_AddInt << -0.4 << "0 股";
+    QTest::newRow("new int row 2.5") << Writer_AddInt << 2.5 << "3 股";
+    QTest::newRow("new int row -2.5") << Writer_AddInt << -2.5 << "-3 股";
+    QTest::newRow("new decimal row -0.001") << Writer_AddDouble << -0.001 << "0.00 元";
+    QTest::newRow("new decimal row -0.125") << Writer_AddDouble << -0.125 << "-0.13 元";
+}
+
+void tst_CMultiParamsTableAccess::rowTexts_noNegativeZeroHalvesAwayFromZero()
+{
+    QFETCH(EWriter, eWriter);
+    QFETCH(double, dValue);
+    QFETCH(QString, qsText);
+    Rows r;
+    switch (eWriter) {
+    case Writer_Double:
+        r.table.setItemDouble(Price, dValue);
+        QCOMPARE(r.text(Price), qsText);
+        break;
+    case Writer_Range:
+        r.table.setRangeDouble(Spread, dValue, dValue + 1);
+        QCOMPARE(r.text(Spread), qsText);
+        break;
+    case Writer_AddInt:
+        r.table.addParamCell(99, "新", 2, -100, 100, 1, "股", dValue, 0);
+        QCOMPARE(r.table.model()->index(r.table.model()->rowCount() - 1, 1).data().toString(),
+                 qsText);
+        break;
+    case Writer_AddDouble:
+        r.table.addParamCell(99, "新", 6, -100, 100, 0.01, "元", dValue, 2);
+        QCOMPARE(r.table.model()->index(r.table.model()->rowCount() - 1, 1).data().toString(),
+                 qsText);
+        break;
+    }
+}
+
+void tst_CMultiParamsTableAccess::readBack_followsTextAndUnitChanges()
+{
+    Rows r;
+    // Read twice: the second read must not return a value kept from before.
+    QCOMPARE(r.table.itemDouble(Price), 10.5);
+    r.table.setItemDouble(Price, 12.25);
+    QCOMPARE(r.table.itemDouble(Price), 12.25);
+    // The row's text written past the table, straight into the model.
+    r.table.model()->setData(r.table.model()->index(Price - 1, 1), QStringLiteral("7.00 元"));
+    QCOMPARE(r.table.itemDouble(Price), 7.0);
+    QCOMPARE(r.table.itemInt(Qty), 50);
+    // A unit change alone: the text still ends in "股", which no longer is the unit.
+    r.table.setItemUnit(Qty, QStringLiteral("手"), 1, 100, 1, false);
+    QCOMPARE(r.table.itemUnit(Qty), QStringLiteral("手"));
+    QCOMPARE(r.table.itemInt(Qty), 50);
+    // The delegate's unit changed behind the table: "50 手" has no "%" to cut at.
+    qobject_cast<CParamCellDelegate *>(r.table.getItem(Qty))->setUnit(QStringLiteral("%"));
+    QCOMPARE(r.table.itemInt(Qty), 0);
+    // Rows cleared and added again read their own texts.
+    r.table.clear();
+    r.table.addParamCell(Price, "委托价格", 6, 0.01, 100, 0.01, "元", 3.5, 2);
+    QCOMPARE(r.table.itemDouble(Price), 3.5);
 }
 
 QTEST_MAIN(tst_CMultiParamsTableAccess)

@@ -242,9 +242,10 @@ void tst_CMultiParamsWithDeleteTable::endToEnd_editReportsLastAddedId()
     QTest::keyClick(pSecond, Qt::Key_Return);
     QApplication::processEvents();
     QCOMPARE(l.text(0), QStringLiteral("930 - 1130"));
-    QVERIFY(l.host.count(112) >= 1);
-    for (const WgTest::Record &r : l.host.recordsOf(112))
-        QCOMPARE(r.nParam1, 2);
+    // One record for the one edit, with the id of the row added last.
+    QCOMPARE(l.host.count(CMultiParamsWithDeleteTable::Event_EditingFinished), 1);
+    QCOMPARE(l.host.recordsOf(CMultiParamsWithDeleteTable::Event_EditingFinished).first().nParam1,
+             2);
     QCOMPARE(l.table->itemRangeInt(1), qMakePair(930, 1130));
 }
 

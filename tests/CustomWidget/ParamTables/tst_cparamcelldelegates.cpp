@@ -329,10 +329,18 @@ void tst_CParamCellDelegates::paramDelegate_editorSignalsAreRelayed()
     // Finishes while the editor is open all count...
     emit pEditor->sigEditingFinished(QStringLiteral("5"));
     QCOMPARE(finished.count(), 2);
-    // ...but once it has closed only one more does.
+    // ...but once it has closed, the finish it repeats as it goes does not.
     emit pEditor->closeEditor(pEditor, QAbstractItemDelegate::NoHint);
     QCOMPARE(close.count(), 1);
     emit pEditor->sigEditingFinished(QStringLiteral("5"));
+    QCOMPARE(finished.count(), 2);
+    // An editor that closes before it reports (Return) reports once.
+    auto *pNext = cell.open<CParameterCell>(&delegate);
+    emit pNext->closeEditor(pNext, QAbstractItemDelegate::NoHint);
+    emit pNext->sigEditingFinished(QStringLiteral("6"));
+    emit pNext->sigEditingFinished(QStringLiteral("6"));
+    QCOMPARE(finished.count(), 3);
+    // The earlier editor's finishes no longer reach the owner.
     emit pEditor->sigEditingFinished(QStringLiteral("5"));
     QCOMPARE(finished.count(), 3);
 }
@@ -432,22 +440,23 @@ void tst_CParamCellDelegates::checkDelegate_triggerTextLoadsSignAndNumber_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("sign");
+    // The editor shows the number with its tick's decimals.
     QTest::addColumn<QString>("number");
     QTest::addColumn<double>("parsed");
 
     QTest::newRow("no unit") << ""
                              << "最新价 ≥ 10.50"
                              << "≥"
-                             << "10.5" << 10.5;
+                             << "10.50" << 10.5;
     // The unit is cut first, so a trigger text with a unit loads as well.
     QTest::newRow("with unit") << "元"
                                << "最新价 ≥ 10.50 元"
                                << "≥"
-                               << "10.5" << 10.5;
+                               << "10.50" << 10.5;
     QTest::newRow("plain number") << "元"
                                   << "8.00 元"
                                   << "≤"
-                                  << "8" << 8.0;
+                                  << "8.00" << 8.0;
     QTest::newRow("wrong shape") << ""
                                  << "a b c d"
                                  << "≤"

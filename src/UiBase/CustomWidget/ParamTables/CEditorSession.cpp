@@ -25,9 +25,11 @@ bool CEditorSession::takeFinish(const QObject *pEditor)
 {
     if (!pEditor || pEditor != m_pEditor.data())
         return false;
-    if (m_eRule == Finish_WhileOpen && !m_bClosed)
-        return true;
-    if (m_bReported)
+    // While open every finish counts (a range cell finishes a field inside
+    // itself); once closed, or under Finish_OncePerChange, only a finish with
+    // something new since the last one.
+    const bool bOpenFinish = m_eRule == Finish_WhileOpen && !m_bClosed;
+    if (!bOpenFinish && m_bReported)
         return false;
     m_bReported = true;
     return true;

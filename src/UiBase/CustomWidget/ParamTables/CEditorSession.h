@@ -3,8 +3,9 @@
 // The editing session of a parameter-table delegate: which editor it opened
 // last and whether that editor has asked to close. An input cell finishes its
 // entry once more as the view hides it (hiding takes the focus from its edit
-// field); the session lets the delegate report the finish of the session's
-// editor while it is open, and once after it asked to close, never again.
+// field); the session lets the delegate report every finish of the session's
+// editor while it is open, and after it asked to close one more only when the
+// value changed since the last report (or none was reported yet).
 // Plain Qt editors (a line edit, a time edit) finish again on the focus loss
 // after Return without a change; for them the session reports one finish per
 // change instead. Finishes of any other editor (one the delegate opened
@@ -19,7 +20,7 @@ class CEditorSession
 {
 public:
     enum EFinishRule {
-        Finish_WhileOpen, // every finish while open, one after it asked to close
+        Finish_WhileOpen, // every finish while open; after the close, one if new
         Finish_OncePerChange, // one finish, then one more after each change
     };
     explicit CEditorSession(EFinishRule eRule = Finish_WhileOpen)
@@ -31,8 +32,7 @@ public:
     void open(QWidget *pEditor);
     // The editor asked the view to close it.
     void close(const QObject *pEditor);
-    // The editor's value changed: under Finish_OncePerChange its next finish
-    // is reported again.
+    // The editor's value changed: its next finish is reported again.
     void changed(const QObject *pEditor);
     // True when the finish of pEditor is to be reported.
     bool takeFinish(const QObject *pEditor);

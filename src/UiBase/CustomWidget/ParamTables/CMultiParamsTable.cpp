@@ -930,7 +930,7 @@ void CMultiParamsTable::slotSpinBoxValueChanged(int nId, int nValue)
 void CMultiParamsTable::slotComboBoxCurrentIndexChanged(int nId, int nIndex, QString qsText,
                                                         QVariant data)
 {
-    sendRecord(Event_ComboIndexChanged, nId, nIndex, qsText, &data);
+    sendRecord(Event_ComboIndexChanged, nId, nIndex, qsText, data);
 }
 
 void CMultiParamsTable::slotParamCellEditingFinished(int nId)

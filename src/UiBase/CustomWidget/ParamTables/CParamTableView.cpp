@@ -350,6 +350,27 @@ bool CParamTableView::isInOwnEditor(const void *pData) const
 void CParamTableView::sendRecord(int nEventID, int nParam1, int nParam2, const QString &qsText,
                                  void *pData)
 {
+    if (m_nClosingEditors > 0) {
+        m_listPending.append({ nEventID, nParam1, nParam2, qsText, pData, false, QVariant() });
+        return;
+    }
+    deliverNow(nEventID, nParam1, nParam2, qsText, pData);
+}
+
+void CParamTableView::sendRecord(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                                 const QVariant &data)
+{
+    if (m_nClosingEditors > 0) {
+        m_listPending.append({ nEventID, nParam1, nParam2, qsText, nullptr, true, data });
+        return;
+    }
+    QVariant varData = data;
+    deliverNow(nEventID, nParam1, nParam2, qsText, &varData);
+}
+
+void CParamTableView::deliverNow(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                                 void *pData)
+{
     QPointer<CParamTableView> pSelf(this);
     const bool bWasOwn = m_bOwnRecord;
     m_bOwnRecord = true;
@@ -419,6 +440,14 @@ void CParamTableView::closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEd
     --m_nClosingEditors;
     if (!qsTip.isEmpty() && nRow >= 0)
         showTipAtCell(nRow, qsTip, nPlacement, nStyle, nMsec);
+    // The records of the close, now that Qt's view is done with the editor.
+    while (m_nClosingEditors == 0 && !m_listPending.isEmpty()) {
+        PendingRecord record = m_listPending.takeFirst();
+        deliverNow(record.nEventID, record.nParam1, record.nParam2, record.qsText,
+                   record.bValueData ? &record.varData : record.pData);
+        if (!pSelf)
+            return;
+    }
 }
 
 void CParamTableView::showTipAtCell(int nRow, const QString &qsText, int nPlacement, int nStyle,

@@ -117,8 +117,13 @@ protected:
     // Writes the row's open editor into the model, so the record of an editor
     // that commits only after it reports never precedes its value.
     void commitOpenEditor(int nId);
-    // Offers the record to the table's own handler, then to the owner.
+    // Offers the record to the table's own handler, then to the owner. While
+    // an editor is being closed inside Qt's item view the record waits until
+    // the close is over: an owner may delete the table in its handler.
     void sendRecord(int nEventID, int nParam1, int nParam2, const QString &qsText, void *pData);
+    // The same with the address of a value as data, valid while it is delivered.
+    void sendRecord(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                    const QVariant &data);
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
 
@@ -154,6 +159,7 @@ private:
     void dropParsedRows(int nFirst, int nLast);
     // True when the record's data is the table's own editor or a widget in it.
     bool isInOwnEditor(const void *pData) const;
+    void deliverNow(int nEventID, int nParam1, int nParam2, const QString &qsText, void *pData);
     void showTipAtCell(int nRow, const QString &qsText, int nPlacement, int nStyle, int nMsec);
 
     QStandardItemModel *m_pRowModel = nullptr;
@@ -163,6 +169,19 @@ private:
     bool m_bOwnRecord = false;
     // Editors being closed, counted through nested closes.
     int m_nClosingEditors = 0;
+    // Records sent while an editor closed, in order.
+    struct PendingRecord
+    {
+        int nEventID;
+        int nParam1;
+        int nParam2;
+        QString qsText;
+        void *pData;
+        // Set for a record whose data is the address of a value.
+        bool bValueData;
+        QVariant varData;
+    };
+    QList<PendingRecord> m_listPending;
     mutable std::vector<ParsedValue> m_vecParsed;
     // A spot over the value cell that a carried-over tip points at.
     QPointer<QWidget> m_pTipAnchor;

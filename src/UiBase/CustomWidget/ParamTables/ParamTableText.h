@@ -16,6 +16,7 @@
 #include <cmath>
 #include <limits>
 
+#include "BaseUtils/CLogCenter.h"
 #include "ParamCells/CParamCellUnitInfo.h"
 
 class QValidator;
@@ -24,7 +25,7 @@ namespace Wg {
 namespace ParamTableText {
 
 // The debug-log category of the delegates' fix-up lines.
-constexpr int kLogCategory = 44;
+constexpr int kLogCategory = kParamCellLogCategory;
 
 // The most decimals a delegate's precision may ask for: what a double carries.
 constexpr double kMaxPrecision = 15.0;

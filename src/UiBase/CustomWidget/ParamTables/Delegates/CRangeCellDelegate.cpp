@@ -12,6 +12,7 @@
 #include "ParamCells/CRangeParameterCell.h"
 #include "ParamTables/ParamTableText.h"
 #include "BaseUtils/WgLog.h"
+#include "CoreWidgets/CLineEdit.h"
 #include "FormatKit/NumberFormat.h"
 
 namespace Wg {
@@ -67,6 +68,12 @@ QWidget *CRangeCellDelegate::createEditor(QWidget *pParent, const QStyleOptionVi
         pCell->setDoubleValidator(false, m_dUpperMin, m_dUpperMax, dStep);
     }
     m_session.open(pCell);
+    // A field changed after an earlier finish makes the next finish new.
+    for (bool bFirst : { true, false }) {
+        if (CLineEdit *pEdit = pCell->getEditor(bFirst))
+            connect(pEdit, &QLineEdit::textChanged, this,
+                    [this, pCell]() { m_session.changed(pCell); });
+    }
     connect(pCell, &CRangeParameterCell::sigEditingFinished, this,
             &CRangeCellDelegate::slotEditingFinished);
     connect(pCell, &CRangeParameterCell::commitData, this, &CRangeCellDelegate::commitData);
