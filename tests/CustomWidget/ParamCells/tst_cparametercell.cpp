@@ -123,6 +123,7 @@ private slots:
 
     void boldDigits_onlyCellsWithBoldKey();
     void boldDigits_skipCellsDestroyedOnTheWay();
+    void boldDigits_reachEveryCellOfAFreshRegistry();
     void boldDigits_cellSizeHintFollows();
     void fixedFonts_switchTheStoredKeys();
     void changeAllLabel_keepsFixedCurrentUnit();
@@ -646,6 +647,28 @@ void tst_CParameterCell::boldDigits_skipCellsDestroyedOnTheWay()
     QVERIFY(pThird->getEditor()->font().bold());
     delete pFirst;
     delete pThird;
+}
+
+void tst_CParameterCell::boldDigits_reachEveryCellOfAFreshRegistry()
+{
+    // Earlier tests' cells must not stand in for these: a fresh registry
+    // holds exactly the cells made here, the first one registered included.
+    Wg::CSingletonT<Wg::CParameterCellManager>::release();
+    QList<CParameterCell *> listCells;
+    QWidget host;
+    for (int i = 0; i < 3; ++i) {
+        auto *pCell = new CParameterCell(i, QStringLiteral("价格"), QStringLiteral("元"), &host);
+        pCell->setEditFontKey(QStringLiteral("fnt_default_normal"),
+                              QStringLiteral("fnt_default_bold"));
+        listCells << pCell;
+    }
+    QCOMPARE(Wg::CSingletonT<Wg::CParameterCellManager>::instance()->getCells().size(), 3);
+    CParameterCell::setBoldOnDigitCell(true);
+    for (CParameterCell *pCell : qAsConst(listCells))
+        QCOMPARE(pCell->getEditor()->textFontKey(), QStringLiteral("fnt_default_bold"));
+    CParameterCell::setBoldOnDigitCell(false);
+    for (CParameterCell *pCell : qAsConst(listCells))
+        QCOMPARE(pCell->getEditor()->textFontKey(), QStringLiteral("fnt_default_normal"));
 }
 
 void tst_CParameterCell::boldDigits_cellSizeHintFollows()

@@ -89,6 +89,10 @@ private slots:
     void outOfRange_clampedToNearerEnd_data();
     void outOfRange_clampedToNearerEnd();
     void emptyText_becomesBottomWithTip();
+    void typedOffStep_commitsTheNearestMultipleWithItsTip_data();
+    void typedOffStep_commitsTheNearestMultipleWithItsTip();
+    void clampedToAnAwkwardBound_writesItShortAndExact_data();
+    void clampedToAnAwkwardBound_writesItShortAndExact();
     void emptyText_ofUnboundedDecimal_staysEmpty();
     void tipsOff_stillCorrectsSilently();
     void disabledEdit_showsNoTip();
@@ -293,6 +297,80 @@ void tst_CParameterCellValidation::outOfRange_clampedToNearerEnd()
     // 120 carries what the user typed, before the correction.
     QCOMPARE(h.host.recordsOf(120).first().qsText, typed);
     QCOMPARE(h.host.count(112), 1);
+}
+
+void tst_CParameterCellValidation::typedOffStep_commitsTheNearestMultipleWithItsTip_data()
+{
+    QTest::addColumn<bool>("bDouble");
+    QTest::addColumn<double>("dMin");
+    QTest::addColumn<double>("dMax");
+    QTest::addColumn<double>("dStep");
+    QTest::addColumn<QString>("qsTyped");
+    QTest::addColumn<QString>("qsCommitted");
+    QTest::addColumn<QString>("qsTip");
+    const QString qsStep100 = QStringLiteral("您输入的数据必须是 100 的整数倍");
+    // Halves go away from zero.
+    QTest::newRow("price half-way up")
+        << true << 0.0 << 100.0 << 0.02 << "1.01"
+        << "1.02" << QStringLiteral("您输入的数据必须是 0.020 的整数倍");
+    QTest::newRow("int half-way up") << false << 0.0 << 1000.0 << 10.0 << "15"
+                                     << "20" << QStringLiteral("您输入的数据必须是 10 的整数倍");
+    QTest::newRow("shares off step") << false << 100.0 << 1e6 << 100.0 << "250"
+                                     << "300" << qsStep100;
+    QTest::newRow("shares below grid")
+        << false << 100.0 << 1e6 << 100.0 << "30"
+        << "100" << QStringLiteral("请输入 100 到 1000000 之间的整数");
+}
+
+void tst_CParameterCellValidation::typedOffStep_commitsTheNearestMultipleWithItsTip()
+{
+    QFETCH(bool, bDouble);
+    QFETCH(double, dMin);
+    QFETCH(double, dMax);
+    QFETCH(double, dStep);
+    QFETCH(QString, qsTyped);
+    CellHost h;
+    if (bDouble)
+        h.cell->setDoubleValidator(QString(), dMin, dMax, dStep);
+    else
+        h.cell->setIntValidator(QString(), int(dMin), int(dMax), int(dStep));
+    h.host.clear();
+    h.enter(qsTyped);
+    QTEST(h.cell->toString(), "qsCommitted");
+    QTEST(tipText(), "qsTip");
+    QCOMPARE(h.host.count(CParameterCell::Event_ValueCommitted), 1);
+}
+
+void tst_CParameterCellValidation::clampedToAnAwkwardBound_writesItShortAndExact_data()
+{
+    QTest::addColumn<double>("dMin");
+    QTest::addColumn<double>("dMax");
+    QTest::addColumn<double>("dStep");
+    QTest::addColumn<QString>("qsTyped");
+    QTest::addColumn<QString>("qsCommitted");
+    // No multiple of the tick inside the range: the bound itself, exactly.
+    QTest::newRow("no tick inside, above") << 0.005 << 0.009 << 0.01 << "5"
+                                           << "0.009";
+    QTest::newRow("no tick inside, below") << 0.005 << 0.009 << 0.01 << "0.001"
+                                           << "0.005";
+    // A huge top: its shortest digits, not the binary value's every digit.
+    QTest::newRow("huge top") << 0.0 << 1e300 << 0.01 << QString(320, QLatin1Char('9'))
+                              << QStringLiteral("1") + QString(300, QLatin1Char('0'))
+            + QStringLiteral(".00");
+    QTest::newRow("ordinary top keeps the tick") << 0.0 << 98.5 << 0.01 << "99"
+                                                 << "98.50";
+}
+
+void tst_CParameterCellValidation::clampedToAnAwkwardBound_writesItShortAndExact()
+{
+    QFETCH(double, dMin);
+    QFETCH(double, dMax);
+    QFETCH(double, dStep);
+    QFETCH(QString, qsTyped);
+    CellHost h;
+    h.cell->setDoubleValidator(QString(), dMin, dMax, dStep);
+    h.enter(qsTyped);
+    QTEST(h.edit()->getOriginalText(), "qsCommitted");
 }
 
 void tst_CParameterCellValidation::emptyText_becomesBottomWithTip()

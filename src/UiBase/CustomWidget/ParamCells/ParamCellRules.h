@@ -47,16 +47,17 @@ using DoubleRangeTip = std::function<void(double, double)>;
 // The text after validation, fix-up and, for a text still unacceptable
 // (empty, a lone sign, no number), the nearer end of the range of a
 // CIntValidator or CDoubleValidator, after its range tip. Compared as a
-// double, so an overflowing entry counts as above the top. A bound is written
-// in its shortest form that reads back as the same number.
+// double, so an overflowing entry counts as above the top. A decimal bound is
+// written in its shortest form that reads back as the same number, padded to
+// the validator's precision (9.80 on a 0.01 tick, but 0.009 as it is).
 QString validatedText(QString qsText, const QValidator *pValidator, const IntRangeTip &intTip,
                       const DoubleRangeTip &doubleTip, EOpenEnd eOpenEnd);
 
 // --- Values -------------------------------------------------------------------------
 // Writes a double into pEdit as a typed entry would end: on a step-checked
-// CDoubleValidator with the step's decimals (10.5 on a 0.01 tick shows
-// 10.50, 11 shows 11.00), otherwise as CLineEdit::setDouble writes it. A
-// value that rounds to zero never shows a minus sign.
+// CDoubleValidator with at least the step's decimals (10.5 on a 0.01 tick
+// shows 10.50, 11 shows 11.00; 0.005 stays 0.005, as a bound does), otherwise
+// as CLineEdit::setDouble writes it. Zero never shows a minus sign.
 void writeDouble(CLineEdit *pEdit, double dValue);
 
 // --- Tips ---------------------------------------------------------------------------
