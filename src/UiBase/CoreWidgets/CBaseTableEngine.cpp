@@ -575,6 +575,16 @@ void CBaseTableEngine::themeChanged()
     refreshLook();
 }
 
+void CBaseTableEngine::scaleChanged()
+{
+    themeChanged();
+}
+
+void CBaseTableEngine::setFixFont()
+{
+    themeChanged();
+}
+
 void CBaseTableEngine::refreshLook()
 {
     m_look.resolve();

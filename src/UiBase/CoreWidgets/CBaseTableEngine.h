@@ -123,6 +123,10 @@ public:
     virtual void setScrollStyle();
 
     void themeChanged() override;
+    // Sizes and fonts follow the scale and the fixed-font switch: both run
+    // the (possibly derived) theme change again.
+    void scaleChanged() override;
+    void setFixFont() override;
 
 protected:
     CBaseTableEngine(int nId, EBaseTableMenuFlags menuFlags, CBaseTableModel *pModel,

@@ -163,18 +163,17 @@ void CTreeTable::createUi()
 
 void CTreeTable::applyTheme()
 {
-    setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeTable, nullptr));
-    // The cells' colours too, whatever the sheet's selectors reach.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Base,
-                     *uiResource()->getColor(QStringLiteral("clr_table_background")));
-    palette.setColor(QPalette::Text,
-                     *uiResource()->getColor(QStringLiteral("clr_table_text_default")));
-    palette.setColor(QPalette::Highlight,
-                     *uiResource()->getColor(QStringLiteral("clr_table_background_selected")));
-    palette.setColor(QPalette::HighlightedText,
-                     *uiResource()->getColor(QStringLiteral("clr_table_text_selected")));
-    setPalette(palette);
+    // The kind's sheet, and the cells' own colours, which its selectors may
+    // not reach on a table view.
+    const QString qsCells
+        = QStringLiteral("QTableView{background-color:%1;color:%2;"
+                         "selection-background-color:%3;selection-color:%4;}")
+              .arg(
+                  uiResource()->getColorSheetByKey(QStringLiteral("clr_table_background")),
+                  uiResource()->getColorSheetByKey(QStringLiteral("clr_table_text_default")),
+                  uiResource()->getColorSheetByKey(QStringLiteral("clr_table_background_selected")),
+                  uiResource()->getColorSheetByKey(QStringLiteral("clr_table_text_selected")));
+    setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeTable, nullptr) + qsCells);
     m_pMeasure->bFull = true;
 }
 
