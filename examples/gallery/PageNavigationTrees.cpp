@@ -48,6 +48,8 @@ Wg::CSimpleTextWidget *mutedText(const QString &qsText, QWidget *pParent)
 {
     auto *pText = new Wg::CSimpleTextWidget(qsText, pParent);
     pText->setColorKey(QStringLiteral("clr_gallery_muted_text"));
+    // Elided in a narrow card rather than widening the page.
+    pText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return pText;
 }
 
@@ -65,6 +67,7 @@ public:
         m_pNavi = new Wg::CNavigator(0, this);
         m_pNavi->setFixedHeight(280);
         m_pNavi->setMinimumWidth(160);
+        m_pNavi->setMaximumWidth(340);
         pLayout->addWidget(m_pNavi);
 
         struct Entry
@@ -99,6 +102,7 @@ public:
         pButtons->addStretch(1);
         pSide->addLayout(pButtons);
         m_pSelection = new Wg::CSimpleTextWidget(QString(), this);
+        m_pSelection->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         pSide->addWidget(m_pSelection);
         pSide->addWidget(
             mutedText(QStringLiteral("Keys: Up/Down hover, Left/Right fold, Return picks."), this));
@@ -146,6 +150,7 @@ public:
         m_pTree = new Wg::CExpandTree(Id_AccountTree, this);
         m_pTree->setFixedHeight(280);
         m_pTree->setMinimumWidth(160);
+        m_pTree->setMaximumWidth(340);
         pLayout->addWidget(m_pTree);
 
         const QStringList listAccounts { QStringLiteral("资金账户 1001 8861"),
@@ -172,6 +177,7 @@ public:
         pButtons->addStretch(1);
         pSide->addLayout(pButtons);
         m_pSelection = new Wg::CSimpleTextWidget(QStringLiteral("No node picked yet."), this);
+        m_pSelection->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         pSide->addWidget(m_pSelection);
         pSide->addWidget(
             mutedText(QStringLiteral("Add puts a node under the pick; double-click folds."), this));
@@ -240,20 +246,18 @@ QWidget *createNavigationTreesPage(QWidget *pParent)
         pParent);
     QWidget *pBody = pPage->addSection(QStringLiteral("Function navigator"),
                                        QStringLiteral("CNavigator: the selection is read back "
-                                                      "with selectedItem() on record 213."),
-                                       true);
+                                                      "with selectedItem() on record 213."));
     bodyLayout(pBody)->addWidget(new CNavigatorDemo(pBody));
     pBody = pPage->addSection(QStringLiteral("Fund accounts"),
                               QStringLiteral("CExpandTree: picks highlight the path and arrive "
-                                             "as 223 with the node."),
-                              true);
+                                             "as 223 with the node."));
     bodyLayout(pBody)->addWidget(new CAccountTreeDemo(pBody));
     pBody = pPage->addSection(QStringLiteral("Tree item widgets"),
                               QStringLiteral("CTreeItemWidget rows of an owning view: icons, "
                                              "top-level and level styles, line items and expand "
                                              "images; the view paints rows and icons."));
     QWidget *pDemo = createTreeItemDemo(pBody);
-    pDemo->setMaximumWidth(420);
+    pDemo->setMaximumWidth(340);
     bodyLayout(pBody)->addWidget(pDemo);
     return pPage;
 }
