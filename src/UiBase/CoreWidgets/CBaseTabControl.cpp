@@ -1,6 +1,7 @@
 #include "CoreWidgets/CBaseTabControl.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "CoreWidgets/CBaseTabPage.h"
@@ -97,11 +98,15 @@ void CBaseTabControl::activateTab(int nId)
     CBaseTabPage *pPage = tabPage(nId);
     if (!pPage || !pPage->isTabVisible() || nId == m_nCurrentId)
         return;
-    if (CBaseTabPage *pOld = currentTabPage())
+    // Headers keep their places (they are measured in both looks): only the
+    // two that change their look are painted again.
+    if (CBaseTabPage *pOld = currentTabPage()) {
         pOld->setActiveTab(false);
+        update(pOld->headerRect());
+    }
     m_nCurrentId = nId;
     pPage->setActiveTab(true);
-    resetTabHeaderPositionsAndIDs();
+    update(pPage->headerRect());
     emit sigTabActivated(nId);
 }
 
@@ -214,11 +219,11 @@ void CBaseTabControl::scaleChanged()
 
 void CBaseTabControl::paintEvent(QPaintEvent *pEvent)
 {
-    Q_UNUSED(pEvent)
     QPainter painter(this);
+    const QRect dirty = pEvent->rect();
     // Inactive headers first, so the active one is drawn over its neighbours.
     for (CBaseTabPage *pPage : m_vecPages) {
-        if (pPage->isTabVisible() && !pPage->isActiveTab())
+        if (pPage->isTabVisible() && !pPage->isActiveTab() && dirty.intersects(pPage->headerRect()))
             pPage->paintHeader(&painter);
     }
     if (CBaseTabPage *pCurrent = currentTabPage())

@@ -1,6 +1,8 @@
 #include "CoreWidgets/CBaseTabPage.h"
 
 #include <QFontMetrics>
+#include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "BaseUtils/CSingletonT.h"
@@ -12,13 +14,22 @@ namespace Wg {
 
 namespace {
 
-std::unique_ptr<CJiuGongImage> makeImage(const QString &qsKey, int nLeft, int nTop, int nRight,
-                                         int nBottom)
+// Pages of a control mostly show the same few pictures: one image, rendered
+// once, per key and insets.
+std::shared_ptr<CJiuGongImage> sharedImage(const QString &qsKey, int nLeft, int nTop, int nRight,
+                                           int nBottom)
 {
     if (qsKey.isEmpty())
         return nullptr;
-    return std::unique_ptr<CJiuGongImage>(
-        new CJiuGongImage(true, qsKey, nLeft, nTop, nRight, nBottom));
+    static QHash<QString, std::weak_ptr<CJiuGongImage>> s_images;
+    const QString qsId
+        = QStringLiteral("%1|%2,%3,%4,%5").arg(qsKey).arg(nLeft).arg(nTop).arg(nRight).arg(nBottom);
+    std::shared_ptr<CJiuGongImage> pImage = s_images.value(qsId).lock();
+    if (!pImage) {
+        pImage = std::make_shared<CJiuGongImage>(true, qsKey, nLeft, nTop, nRight, nBottom);
+        s_images.insert(qsId, pImage);
+    }
+    return pImage;
 }
 
 // Default title keys until the owner sets its own.
@@ -49,7 +60,7 @@ CBaseTabPage::~CBaseTabPage()
 void CBaseTabPage::setBodyImage(const QString &qsKey, int nLeft, int nTop, int nRight, int nBottom)
 {
     m_qsBodyKey = qsKey;
-    m_pBody = makeImage(qsKey, nLeft, nTop, nRight, nBottom);
+    m_pBody = sharedImage(qsKey, nLeft, nTop, nRight, nBottom);
     update();
 }
 
@@ -57,7 +68,7 @@ void CBaseTabPage::setHeaderActiveImage(const QString &qsKey, int nLeft, int nTo
                                         int nBottom)
 {
     m_qsActiveKey = qsKey;
-    m_pActive = makeImage(qsKey, nLeft, nTop, nRight, nBottom);
+    m_pActive = sharedImage(qsKey, nLeft, nTop, nRight, nBottom);
     headerChanged();
 }
 
@@ -65,7 +76,7 @@ void CBaseTabPage::setHeaderInactiveImage(const QString &qsKey, int nLeft, int n
                                           int nBottom)
 {
     m_qsInactiveKey = qsKey;
-    m_pInactive = makeImage(qsKey, nLeft, nTop, nRight, nBottom);
+    m_pInactive = sharedImage(qsKey, nLeft, nTop, nRight, nBottom);
     headerChanged();
 }
 
@@ -160,6 +171,8 @@ void CBaseTabPage::setHeaderFixedSize(int nWidth, int nHeight)
 
 QSize CBaseTabPage::headerSize() const
 {
+    if (!m_measuredHeader.isEmpty())
+        return m_measuredHeader;
     // Measured in both looks, so activation does not move the headers.
     int nWidth = 0;
     int nHeight = 0;
@@ -180,7 +193,8 @@ QSize CBaseTabPage::headerSize() const
         nWidth = m_headerFixed.width();
     if (m_headerFixed.height() > 0)
         nHeight = m_headerFixed.height();
-    return QSize(nWidth, nHeight);
+    m_measuredHeader = QSize(nWidth, nHeight);
+    return m_measuredHeader;
 }
 
 void CBaseTabPage::paintHeader(QPainter *pPainter) const
@@ -264,6 +278,7 @@ void CBaseTabPage::placeContent()
 
 void CBaseTabPage::headerChanged()
 {
+    m_measuredHeader = QSize();
     emit sigHeaderChanged();
 }
 

@@ -127,9 +127,10 @@ private:
     QString m_qsBodyKey;
     QString m_qsActiveKey;
     QString m_qsInactiveKey;
-    std::unique_ptr<CJiuGongImage> m_pBody;
-    std::unique_ptr<CJiuGongImage> m_pActive;
-    std::unique_ptr<CJiuGongImage> m_pInactive;
+    // Shared by every page that shows the same picture with the same insets.
+    std::shared_ptr<CJiuGongImage> m_pBody;
+    std::shared_ptr<CJiuGongImage> m_pActive;
+    std::shared_ptr<CJiuGongImage> m_pInactive;
     QMargins m_headerSpace;
     QMargins m_widgetSpace;
     QString m_qsText;
@@ -145,6 +146,8 @@ private:
     bool m_bActiveTab = false;
     bool m_bTabVisible = true;
     QRect m_headerRect;
+    // headerSize() as last measured; empty when something it depends on changed.
+    mutable QSize m_measuredHeader;
 };
 
 } // namespace Wg
