@@ -87,13 +87,14 @@ private slots:
         QSignalSpy loaded(&view, &CCefWebView::loadFinished);
         view.setHtml(QStringLiteral("<body><p id='p'>first</p></body>"));
         view.setHtml(QStringLiteral("<body><p id='p'>second</p></body>"));
-        // The blank page, then the text shown inside it.
-        QVERIFY(QTest::qWaitFor([&] { return loaded.count() >= 2; }, kTimeoutMs));
+        QVERIFY(loaded.wait(kTimeoutMs));
         QTest::qWait(100);
-        QCOMPARE(loaded.count(), 2);
+        QCOMPARE(loaded.count(), 1);
         QCOMPARE(view.evaluate(QStringLiteral("document.getElementById('p').textContent")),
                  QVariant(QStringLiteral("second")));
         QVERIFY(loaded.at(0).at(0).toBool());
+        // Shown at the blank page's address, so relative links resolve beside it.
+        QCOMPARE(view.evaluate(QStringLiteral("location.href")).toString(), view.blankPageUrl());
     }
 
     void failedLoadIsReported()

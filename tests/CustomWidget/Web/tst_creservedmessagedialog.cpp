@@ -91,7 +91,7 @@ private slots:
         dialog.show();
         QSignalSpy loaded(dialog.webView(), &Wg::CCefWebView::loadFinished);
         dialog.setMessage(kHostileTitle, kHostileTime, kHostileContent);
-        QVERIFY(QTest::qWaitFor([&] { return loaded.count() >= 2; }, kTimeoutMs));
+        QVERIFY(loaded.wait(kTimeoutMs));
         QTest::qWait(200);
         Wg::CCefWebView *pView = dialog.webView();
         QCOMPARE(evaluate(pView, QStringLiteral("typeof window.pwned")).toString(),

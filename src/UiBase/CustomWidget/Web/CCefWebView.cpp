@@ -13,6 +13,8 @@ namespace Wg {
 
 namespace {
 const char kAboutBlank[] = "about:blank";
+// The engine shows text handed over directly up to 2 MB of encoded content.
+const int kMaxHtmlChars = 2 * 1024 * 1024 / 3;
 } // namespace
 
 CCefWebView::CCefWebView(const QString &qsUrl, QWidget *pParent)
@@ -61,13 +63,11 @@ void CCefWebView::init()
 
 void CCefWebView::load(const QUrl &url)
 {
-    m_bBlankLoading = false;
     loadUrl(url.toString());
 }
 
 void CCefWebView::loadPage(const QString &qsUrl)
 {
-    m_bBlankLoading = false;
     loadUrl(qsUrl);
 }
 
@@ -75,28 +75,21 @@ void CCefWebView::setHtml(const QString &qsHtml)
 {
     if (m_qsBlankPageUrl.isEmpty())
         computeBlankPage();
-    m_qsPendingHtml = qsHtml;
-    // One navigation serves every text set before it finishes.
-    if (m_bBlankLoading)
-        return;
-    m_bBlankLoading = true;
-    loadUrl(m_qsBlankPageUrl);
+    if (qsHtml.size() > kMaxHtmlChars)
+        WG_LOG_WARN(this, "an HTML text of %1% characters is beyond what the engine shows directly",
+                    qsHtml.size());
+    // The engine takes a text together with its address, so the text shows
+    // at the blank page's address in one load instead of a load of the blank
+    // page followed by a second one with the text.
+    loadLocalHtmlCode(qsHtml, m_qsBlankPageUrl);
 }
 
 void CCefWebView::cefHandleEvent(ECefBrowserEventDef eEvent, StCefBrowserEventParam param)
 {
     switch (eEvent) {
-    case CefEvent_LoadFinished: {
-        const bool bShowPending = m_bBlankLoading;
-        m_bBlankLoading = false;
+    case CefEvent_LoadFinished:
         emit loadFinished(param.bOk);
-        if (bShowPending && !m_qsPendingHtml.isEmpty()) {
-            const QString qsHtml = m_qsPendingHtml;
-            m_qsPendingHtml.clear();
-            loadLocalHtmlCode(qsHtml, m_qsBlankPageUrl);
-        }
         break;
-    }
     case CefEvent_UrlChanged:
         emit urlChanged(QUrl(param.qsUrl));
         break;

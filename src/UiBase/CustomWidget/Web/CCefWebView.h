@@ -27,8 +27,11 @@ public:
 
     void load(const QUrl &url);
     void loadPage(const QString &qsUrl);
-    // Shows qsHtml once the blank page has loaded; a later call before that
-    // replaces the text waiting to be shown.
+    // Shows qsHtml as the content of the blank page's address (relative
+    // links resolve beside it); a later call replaces a text still loading.
+    // One load, one loadFinished. Texts beyond about 700,000 characters may
+    // not show (the engine's limit): a WARN line says so and loadFinished
+    // reports false.
     void setHtml(const QString &qsHtml);
 
     QString blankPageUrl() const { return m_qsBlankPageUrl; }
@@ -58,9 +61,6 @@ private:
     void computeBlankPage();
 
     QString m_qsBlankPageUrl;
-    QString m_qsPendingHtml;
-    // A navigation to the blank page is under way (its finish shows the text).
-    bool m_bBlankLoading = false;
 };
 
 } // namespace Wg
