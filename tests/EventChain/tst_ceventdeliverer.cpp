@@ -5,23 +5,70 @@
 
 #include <functional>
 
-#include "CoreWidgets/CEventWidgetT.h"
 #include "EventChain/CEventDeliverer.h"
-#include "common/TestCommon.h"
-
-using WgTest::CRecordingWidget;
 
 namespace {
 
+// A plain widget that is a node of the chain, its parent found through the
+// widget tree on each use as the library's widgets do.
+class CNodeWidget : public QWidget, public Wg::CEventDeliverer
+{
+public:
+    explicit CNodeWidget(QWidget *pParent = nullptr)
+        : QWidget(pParent)
+    {
+    }
+    Wg::CEventDeliverer *parentDeliverer() const override
+    {
+        return Wg::nearestAncestorDeliverer(this);
+    }
+};
+
+struct Record
+{
+    int nEventID = 0;
+    int nParam1 = 0;
+    int nParam2 = 0;
+    QString qsText;
+    void *pData = nullptr;
+};
+
+// The top of a chain: keeps what reaches it, consumes the ids it is told to.
+class CRecordingNode : public CNodeWidget
+{
+public:
+    using CNodeWidget::CNodeWidget;
+
+    QList<Record> records;
+    QList<int> m_listConsume;
+
+    QList<int> ids() const
+    {
+        QList<int> list;
+        for (const Record &r : records)
+            list << r.nEventID;
+        return list;
+    }
+    int count(int nEventID) const { return ids().count(nEventID); }
+
+protected:
+    bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
+                     void *pData) override
+    {
+        records.append({ nEventID, nParam1, nParam2, qsText, pData });
+        return m_listConsume.contains(nEventID);
+    }
+};
+
 // The smallest event-capable widget: sends records on request, notes what
 // reaches its own handler and lets a test decide what the handler does.
-class CChainWidget : public Wg::CEventWidgetT<QWidget>
+class CChainWidget : public CNodeWidget
 {
 public:
     using Handler = std::function<bool(CChainWidget *, int nEventID, int nParam2)>;
 
     explicit CChainWidget(QWidget *pParent = nullptr)
-        : Wg::CEventWidgetT<QWidget>(pParent)
+        : CNodeWidget(pParent)
     {
     }
 
@@ -41,7 +88,7 @@ protected:
         m_listSeen << nEventID;
         if (m_handler)
             return m_handler(this, nEventID, nParam2);
-        return Wg::CEventWidgetT<QWidget>::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
+        return CNodeWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
     }
 };
 
@@ -87,7 +134,7 @@ void tst_CEventDeliverer::climbsToNearestDeliverer_data()
 void tst_CEventDeliverer::climbsToNearestDeliverer()
 {
     QFETCH(int, nPlainBetween);
-    CRecordingWidget top;
+    CRecordingNode top;
     QWidget *pParent = &top;
     for (int i = 0; i < nPlainBetween; ++i)
         pParent = new QWidget(pParent);
@@ -97,7 +144,7 @@ void tst_CEventDeliverer::climbsToNearestDeliverer()
     QVERIFY(!pSender->send(42, 7, -3, QStringLiteral("文本"), &nData));
 
     QCOMPARE(top.records.size(), 1);
-    const WgTest::Record &r = top.records.front();
+    const Record &r = top.records.front();
     QCOMPARE(r.nEventID, 42);
     QCOMPARE(r.nParam1, 7);
     QCOMPARE(r.nParam2, -3);
@@ -123,7 +170,7 @@ void tst_CEventDeliverer::passOnOrConsume()
     QFETCH(bool, bConsumed);
     QFETCH(int, nTopCount);
 
-    CRecordingWidget top;
+    CRecordingNode top;
     if (bTopConsumes)
         top.m_listConsume << 5;
     auto *pMiddle = new CChainWidget(new QWidget(&top));
@@ -137,7 +184,7 @@ void tst_CEventDeliverer::passOnOrConsume()
 
 void tst_CEventDeliverer::neverToTheSender()
 {
-    CRecordingWidget top;
+    CRecordingNode top;
     auto *pSender = new CChainWidget(&top);
     // Even a sender that would consume its own record never sees it.
     pSender->m_handler = [](CChainWidget *, int, int) { return true; };
@@ -157,8 +204,8 @@ void tst_CEventDeliverer::noDelivererAbove()
 
 void tst_CEventDeliverer::relinksAfterSetParent()
 {
-    CRecordingWidget first;
-    CRecordingWidget second;
+    CRecordingNode first;
+    CRecordingNode second;
     auto *pSender = new CChainWidget(&first);
     pSender->send(1);
 
@@ -179,8 +226,8 @@ void tst_CEventDeliverer::followsAnAncestorMovedToAnotherTree()
 {
     // The sender itself gets no ParentChange when a plain ancestor moves; the
     // chain must still follow the widget tree as it is now.
-    CRecordingWidget first;
-    CRecordingWidget second;
+    CRecordingNode first;
+    CRecordingNode second;
     auto *pPlain = new QWidget(&first);
     auto *pSender = new CChainWidget(pPlain);
     pPlain->setParent(&second);
@@ -202,7 +249,7 @@ void tst_CEventDeliverer::handlerDeliversSameId()
     QFETCH(bool, bConsumeOriginal);
     QFETCH(QList<int>, topParam2);
 
-    CRecordingWidget top;
+    CRecordingNode top;
     auto *pMiddle = new CChainWidget(&top);
     // A composite turns its child's record into one of its own with the same id.
     pMiddle->m_handler = [bConsumeOriginal](CChainWidget *pSelf, int nEventID, int nParam2) {
@@ -215,15 +262,15 @@ void tst_CEventDeliverer::handlerDeliversSameId()
     // The middle widget saw only the child's record, not its own.
     QCOMPARE(pMiddle->m_listSeen, QList<int> { 112 });
     QList<int> listParam2;
-    for (const WgTest::Record &r : top.records)
+    for (const Record &r : top.records)
         listParam2 << r.nParam2;
     QCOMPARE(listParam2, topParam2);
 }
 
 void tst_CEventDeliverer::ancestorDestroyedByAHandler()
 {
-    CRecordingWidget top;
-    CRecordingWidget other;
+    CRecordingNode top;
+    CRecordingNode other;
     auto *pUpper = new CChainWidget(&top);
     QPointer<CChainWidget> upperGuard(pUpper);
     auto *pMiddle = new CChainWidget(pUpper);
@@ -247,7 +294,7 @@ void tst_CEventDeliverer::ancestorDestroyedByAHandler()
 
 void tst_CEventDeliverer::dispatchStartsAtOwnHandler()
 {
-    CRecordingWidget top;
+    CRecordingNode top;
     auto *pWidget = new CChainWidget(&top);
     pWidget->m_handler = [](CChainWidget *, int nEventID, int) { return nEventID == 1; };
     QVERIFY(pWidget->dispatchEvent(1, 0, 0, QString(), nullptr));

@@ -10,7 +10,7 @@
 #include "ThemeStore/CStyleSheetCenter.h"
 #include "ThemeStore/CUiResource.h"
 #include "common/CLogCapture.h"
-#include "common/TestCommon.h"
+#include "common/ThemeReset.h"
 
 using Wg::CStyleSheetCenter;
 using Wg::SS_ControlType;

@@ -12,7 +12,7 @@
 #include "BaseUtils/WgLog.h"
 #include "ThemeStore/CUiResource.h"
 #include "common/CLogCapture.h"
-#include "common/TestCommon.h"
+#include "common/ThemeReset.h"
 
 using Wg::CUiResource;
 using WgTest::CLogCapture;

@@ -9,7 +9,7 @@
 #include "ThemeStore/CUiResourceChangeHandler.h"
 #include "BaseUtils/WgLog.h"
 #include "common/CLogCapture.h"
-#include "common/TestCommon.h"
+#include "common/ThemeReset.h"
 
 using Wg::CUiResource;
 
@@ -56,7 +56,6 @@ private slots:
     void handlerDestroyingItselfDuringNotice();
     void handlerCreatedDuringNotice();
     void manyHandlersComeAndGo();
-    void widgetsAreHandlers();
     void handlerOutlivesTheStore();
 };
 
@@ -241,22 +240,6 @@ void tst_CUiResourceChangeHandler::handlerCreatedDuringNotice()
     QCOMPARE(journal,
              (QStringList { QStringLiteral("creator:fix"), QStringLiteral("creator:theme"),
                             QStringLiteral("late:fix") }));
-}
-
-void tst_CUiResourceChangeHandler::widgetsAreHandlers()
-{
-    // The base widget subscribes through CUiResourceChangeHandler as well.
-    class CThemedWidget : public Wg::CBaseWidget
-    {
-    public:
-        int m_nThemes = 0;
-        void themeChanged() override { ++m_nThemes; }
-    };
-    auto *pWidget = new CThemedWidget;
-    QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("dark")));
-    QCOMPARE(pWidget->m_nThemes, 1);
-    delete pWidget;
-    QVERIFY(Wg::uiResource()->loadTheme(QStringLiteral("light")));
 }
 
 void tst_CUiResourceChangeHandler::handlerOutlivesTheStore()

@@ -11,7 +11,7 @@
 #include "ThemeStore/CUiResource.h"
 #include "ThemeStore/CUiResourceChangeHandler.h"
 #include "common/CLogCapture.h"
-#include "common/TestCommon.h"
+#include "common/ThemeReset.h"
 
 using Wg::CUiResource;
 using Wg::uiResource;

@@ -8,7 +8,7 @@
 #include "BaseUtils/CSingletonT.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CImage.h"
-#include "common/TestCommon.h"
+#include "common/ThemeReset.h"
 
 using namespace Wg;
 

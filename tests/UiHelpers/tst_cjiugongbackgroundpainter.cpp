@@ -10,7 +10,7 @@
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CJiuGongBackgroundPainter.h"
 #include "UiHelpers/CJiuGongImage.h"
-#include "common/TestCommon.h"
+#include "common/ThemeReset.h"
 
 using namespace Wg;
 

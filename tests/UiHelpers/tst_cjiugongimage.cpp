@@ -10,7 +10,7 @@
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CGridImage.h"
 #include "UiHelpers/CJiuGongImage.h"
-#include "common/TestCommon.h"
+#include "common/ThemeReset.h"
 
 Q_DECLARE_METATYPE(QMargins)
 

@@ -9,7 +9,7 @@
 #include "BaseUtils/CSingletonT.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CNStateImage.h"
-#include "common/TestCommon.h"
+#include "common/ThemeReset.h"
 
 using namespace Wg;
 

@@ -10,7 +10,7 @@
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CSimpleText.h"
 #include "common/PaintChecks.h"
-#include "common/TestCommon.h"
+#include "common/ThemeReset.h"
 
 using namespace Wg;
 using WgTest::paintedRect;

@@ -1,7 +1,5 @@
 #include "common/TestCommon.h"
 
-#include "BaseUtils/CSingletonT.h"
-#include "ThemeStore/CUiResource.h"
 
 namespace WgTest {
 
@@ -34,20 +32,6 @@ bool CRecordingWidget::handleEvent(int nEventID, int nParam1, int nParam2, const
     if (m_listConsume.contains(nEventID))
         return true;
     return Wg::CBaseWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
-}
-
-Wg::CUiResource *res()
-{
-    return Wg::uiResource();
-}
-
-void resetTheme(const QString &qsName)
-{
-    Wg::CUiResource *pRes = res();
-    pRes->setFixFont(false);
-    pRes->setScale(1.0);
-    pRes->setConciseStyle(false);
-    pRes->loadTheme(qsName);
 }
 
 } // namespace WgTest

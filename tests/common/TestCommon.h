@@ -1,16 +1,14 @@
 #pragma once
 
-// Shared fixtures for the widget tests.
+// Shared fixtures for the widget tests (CoreWidgets and up); the theme
+// fixtures of ThemeReset.h come with them.
 
 #include <QList>
 #include <QString>
 #include <QWidget>
 
 #include "CoreWidgets/CBaseWidget.h"
-
-namespace Wg {
-class CUiResource;
-}
+#include "common/ThemeReset.h"
 
 namespace WgTest {
 
@@ -44,11 +42,5 @@ protected:
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
 };
-
-// Loads the named built-in theme at scale 1.0 with fixed fonts off.
-void resetTheme(const QString &qsName = QStringLiteral("light"));
-
-// The theme store.
-Wg::CUiResource *res();
 
 } // namespace WgTest
