@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QTime>
 #include <QVBoxLayout>
 
@@ -47,21 +48,10 @@ enum EButtonId {
 };
 
 const int kTableWidth = 430;
+// The narrowest the TWAP table gets when the window is small.
+const int kMinTableWidth = 280;
 const int kIntervalTableWidth = 250;
 const QString kTick = QStringLiteral("0.01");
-
-Wg::CParamCellUnitInfo unitRecord(const QString &qsUnit, int nType, double dMin, double dMax,
-                                  double dStep)
-{
-    Wg::CParamCellUnitInfo info;
-    info.m_qsUnit = qsUnit;
-    info.m_bUseValidator = true;
-    info.m_nType = nType;
-    info.m_varMin = dMin;
-    info.m_varMax = dMax;
-    info.m_varStep = dStep;
-    return info;
-}
 
 Wg::CSimpleTextWidget *mutedText(const QString &qsText, QWidget *pParent)
 {
@@ -95,12 +85,15 @@ public:
     explicit CTwapPanel(QWidget *pParent)
         : Wg::CBaseWidget(QStringLiteral("gallery_twap_panel"), false, pParent)
     {
-        auto *pLayout = new QHBoxLayout(this);
+        m_pLayout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        QBoxLayout *pLayout = m_pLayout;
+        // The panel may get narrower than both side by side: it stacks them then.
+        pLayout->setSizeConstraint(QLayout::SetNoConstraint);
         pLayout->setContentsMargins(0, 0, 0, 0);
         pLayout->setSpacing(24);
         m_pTable = new Wg::CMultiParamsTable(this, true);
         fillTable();
-        pLayout->addWidget(m_pTable, 0, Qt::AlignTop);
+        pLayout->addWidget(m_pTable, 0, Qt::AlignTop | Qt::AlignLeft);
 
         auto *pReadBack = new QGridLayout;
         pReadBack->setContentsMargins(0, 0, 0, 0);
@@ -135,8 +128,16 @@ public:
         pReadBack->setColumnStretch(2, 1);
         pReadBack->setRowStretch(pReadBack->rowCount(), 1);
         pLayout->addLayout(pReadBack, 1);
+        m_pReadBack = pReadBack;
         refresh();
         fitTable();
+    }
+
+    // Side by side while both fit, the read-back under the table otherwise:
+    // the page never gets wider than its window.
+    QSize minimumSizeHint() const override
+    {
+        return QSize(scaled(kMinTableWidth), Wg::CBaseWidget::minimumSizeHint().height());
     }
 
     Wg::CMultiParamsTable *table() const { return m_pTable; }
@@ -203,10 +204,12 @@ private:
                         QVariant::Double, 9.00, 11.00, 0.01, QStringLiteral("元"), 10.20, true);
         t->setTriggerType(Id_Trigger, QStringLiteral("≥"));
         t->setCheckDouble(Id_Trigger, true, 10.20, true);
-        t->addParamUnitCell(Id_Quantity, QStringLiteral("委托数量"),
-                            { unitRecord(QStringLiteral("股"), QVariant::Int, 100, 1000000, 100),
-                              unitRecord(QStringLiteral("手"), QVariant::Int, 1, 10000, 1) },
-                            20000, -1);
+        t->addParamUnitCell(
+            Id_Quantity, QStringLiteral("委托数量"),
+            { Wg::CParamCellUnitInfo::create(QStringLiteral("股"), QVariant::Int, 100, 1000000,
+                                             100),
+              Wg::CParamCellUnitInfo::create(QStringLiteral("手"), QVariant::Int, 1, 10000, 1) },
+            20000, -1);
         const QStringList listTypes = { QStringLiteral("限价"), QStringLiteral("对手方最优"),
                                         QStringLiteral("本方最优"), QStringLiteral("最优五档") };
         const QVector<QVariant> vecTypes = { 0, 1, 2, 3 };
@@ -217,9 +220,11 @@ private:
         const QDate today = QDate::currentDate();
         t->setTimePeriod(Id_Pause, int(Wg::qDateTimeToSecond(QDateTime(today, pauseFrom))),
                          int(Wg::qDateTimeToSecond(QDateTime(today, pauseTo))), true);
-        t->addCheckParamUnitCell(
-            Id_MinChild, QStringLiteral("最小单笔"), QStringLiteral("启用"), true,
-            { unitRecord(QStringLiteral("股"), QVariant::Int, 100, 100000, 100) }, 500, -1);
+        t->addCheckParamUnitCell(Id_MinChild, QStringLiteral("最小单笔"), QStringLiteral("启用"),
+                                 true,
+                                 { Wg::CParamCellUnitInfo::create(
+                                     QStringLiteral("股"), QVariant::Int, 100, 100000, 100) },
+                                 500, -1);
         t->addLineEdit(Id_Note, QStringLiteral("策略备注"), QString(), false,
                        QStringLiteral("TWAP 全天均匀"));
         t->addTextButtonCell(Id_Details, QStringLiteral("成交明细"), QStringLiteral("0 笔"));
@@ -230,7 +235,13 @@ private:
         t->setItemFilterBlacklist(Id_Details, true);
     }
 
-    void fitTable() { m_pTable->setFixedSize(kTableWidth, m_pTable->realHeight() + 1); }
+    // The table's width at this scale, narrower when the panel is.
+    void fitTable()
+    {
+        const int nWidth = width() > 0 ? qMin(scaled(kTableWidth), width()) : scaled(kTableWidth);
+        m_pTable->setFixedSize(nWidth, m_pTable->realHeight() + 1);
+        updateGeometry();
+    }
 
     void setValue(int nId, const QString &qsText)
     {
@@ -294,7 +305,21 @@ private:
         pDialog->show();
     }
 
+    void resizeEvent(QResizeEvent *pEvent) override
+    {
+        Wg::CBaseWidget::resizeEvent(pEvent);
+        fitTable();
+        const int nNeeded
+            = m_pTable->width() + m_pLayout->spacing() + m_pReadBack->minimumSize().width();
+        const QBoxLayout::Direction eDirection
+            = width() >= nNeeded ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_pLayout->direction() != eDirection)
+            m_pLayout->setDirection(eDirection);
+    }
+
     Wg::CMultiParamsTable *m_pTable = nullptr;
+    QBoxLayout *m_pLayout = nullptr;
+    QGridLayout *m_pReadBack = nullptr;
     QMap<int, Wg::CSimpleTextWidget *> m_mapValues;
 };
 
@@ -313,12 +338,12 @@ public:
         addInterval(930, 1130);
         addInterval(1300, 1500);
         pLayout->addWidget(m_pTable);
-        auto *pRow = new QHBoxLayout;
-        pRow->setSpacing(12);
-        pRow->addWidget(button(Button_AddInterval, QStringLiteral("添加时段"), this));
-        m_pCollected = mutedText(QString(), this);
-        pRow->addWidget(m_pCollected, 1);
-        pLayout->addLayout(pRow);
+        pLayout->addWidget(button(Button_AddInterval, QStringLiteral("添加时段"), this), 0,
+                           Qt::AlignLeft);
+        // One line per entry, so more intervals make the list taller, not wider.
+        m_pCollectedLines = new QVBoxLayout;
+        m_pCollectedLines->setSpacing(2);
+        pLayout->addLayout(m_pCollectedLines);
         pLayout->addStretch(1);
         refresh();
         themeChanged();
@@ -372,16 +397,23 @@ private:
 
     void refresh()
     {
-        QStringList listParts;
+        qDeleteAll(m_listCollected);
+        m_listCollected.clear();
+        m_listCollected << mutedText(QStringLiteral("getCurrentParam:"), this);
         for (const Wg::CTrdTimeIntervalItemParam &param : m_pTable->getCurrentParam())
-            listParts << QStringLiteral("[%1, %2]").arg(param.m_dLower).arg(param.m_dUpper);
-        m_pCollected->setText(QStringLiteral("getCurrentParam: ")
-                              + listParts.join(QLatin1Char(' ')));
+            m_listCollected << mutedText(QStringLiteral("  id %1: [%2, %3]")
+                                             .arg(param.m_nItemId)
+                                             .arg(param.m_dLower)
+                                             .arg(param.m_dUpper),
+                                         this);
+        for (Wg::CSimpleTextWidget *pLine : qAsConst(m_listCollected))
+            m_pCollectedLines->addWidget(pLine);
         m_pTable->setFixedSize(scaled(kIntervalTableWidth), m_pTable->realHeight() + 1);
     }
 
     Wg::CMultiParamsWithDeleteTable *m_pTable = nullptr;
-    Wg::CSimpleTextWidget *m_pCollected = nullptr;
+    QVBoxLayout *m_pCollectedLines = nullptr;
+    QList<Wg::CSimpleTextWidget *> m_listCollected;
     int m_nLastId = 0;
 };
 

@@ -579,6 +579,13 @@ void tst_CMultiParamsTableAccess::readBack_followsTextAndUnitChanges()
     // The delegate's unit changed behind the table: "50 手" has no "%" to cut at.
     qobject_cast<CParamCellDelegate *>(r.table.getItem(Qty))->setUnit(QStringLiteral("%"));
     QCOMPARE(r.table.itemInt(Qty), 0);
+    // A check row switched off, and a range rewritten, read anew.
+    QCOMPARE(r.table.itemCheckDouble(Stop), qMakePair(true, 9.8));
+    r.table.setCheckDouble(Stop, false, 0, false);
+    QCOMPARE(r.table.itemCheckDouble(Stop), qMakePair(false, DBL_MAX));
+    QCOMPARE(r.table.itemRangeDouble(Spread), qMakePair(1.0, 2.0));
+    r.table.setRangeDouble(Spread, 3, 4);
+    QCOMPARE(r.table.itemRangeDouble(Spread), qMakePair(3.0, 4.0));
     // Rows cleared and added again read their own texts.
     r.table.clear();
     r.table.addParamCell(Price, "委托价格", 6, 0.01, 100, 0.01, "元", 3.5, 2);

@@ -66,12 +66,13 @@ void TestCTextButtonCell::construction()
     QCOMPARE(cell.button()->getID(), 1);
     QCOMPARE(cell.button()->image(), QStringLiteral("tc_img_btn_add_basket"));
 
-    // Text on the left, button on the right, inside the margins and spaces.
+    // Text and button at the right end, the text just left of the button, as
+    // the table's other values are right-aligned.
     cell.show();
     QVERIFY(QTest::qWaitForWindowExposed(&cell));
-    QCOMPARE(cell.textWidget()->x(), 2 + 3);
     QCOMPARE(cell.button()->geometry().right(), cell.width() - 1 - 2 - 3);
-    QVERIFY(cell.textWidget()->geometry().right() < cell.button()->x());
+    QCOMPARE(cell.textWidget()->geometry().right() + 1 + 3, cell.button()->x());
+    QVERIFY(cell.textWidget()->x() > 2);
 }
 
 void TestCTextButtonCell::clicks_data()

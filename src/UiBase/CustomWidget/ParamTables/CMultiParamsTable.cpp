@@ -662,7 +662,13 @@ QPair<bool, double> CMultiParamsTable::itemCheckDouble(int nId) const
     const CCheckCellDelegate *pItem = rowDelegate<CCheckCellDelegate>(nId, &nRow);
     if (!pItem)
         return qMakePair(false, DBL_MAX);
-    return qMakePair(pItem->checked(), pItem->toDouble(valueText(nRow)));
+    double dChecked = 0.0;
+    double dValue = 0.0;
+    if (takeParsed(nRow, pItem, Parsed_CheckDouble, &dChecked, &dValue))
+        return qMakePair(dChecked != 0.0, dValue);
+    const QPair<bool, double> check(pItem->checked(), pItem->toDouble(valueText(nRow)));
+    keepParsed(nRow, pItem, Parsed_CheckDouble, check.first ? 1.0 : 0.0, check.second);
+    return check;
 }
 
 QString CMultiParamsTable::getTriggerType(int nId) const

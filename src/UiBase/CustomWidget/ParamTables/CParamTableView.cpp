@@ -107,20 +107,23 @@ void CParamTableView::keyboardSearch(const QString &) { }
 
 // --- Kept parse results ------------------------------------------------------------------
 
-const CParamTableView::ParsedValue *
-CParamTableView::parsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind) const
+bool CParamTableView::takeParsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind,
+                                 double *pdFirst, double *pdSecond) const
 {
     if (nRow < 0 || nRow >= static_cast<int>(m_vecParsed.size()))
-        return nullptr;
+        return false;
     const ParsedValue &value = m_vecParsed[nRow];
     if (value.eKind != eKind || value.pItem != pItem
         || value.nGeneration != pItem->parseGeneration())
-        return nullptr;
-    return &value;
+        return false;
+    *pdFirst = value.dFirst;
+    if (pdSecond)
+        *pdSecond = value.dSecond;
+    return true;
 }
 
 void CParamTableView::keepParsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind,
-                                 double dValue) const
+                                 double dFirst, double dSecond) const
 {
     if (nRow < 0 || !m_pRowModel)
         return;
@@ -128,7 +131,7 @@ void CParamTableView::keepParsed(int nRow, const CMultiParamsTableItem *pItem, E
         m_vecParsed.resize(m_pRowModel->rowCount());
     if (nRow >= static_cast<int>(m_vecParsed.size()))
         return;
-    m_vecParsed[nRow] = { pItem, pItem->parseGeneration(), eKind, dValue };
+    m_vecParsed[nRow] = { pItem, pItem->parseGeneration(), eKind, dFirst, dSecond };
 }
 
 void CParamTableView::dropParsedRows(int nFirst, int nLast)
@@ -151,8 +154,9 @@ int CParamTableView::itemInt(int nId) const
     CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
     if (!pItem)
         return 0;
-    if (const ParsedValue *pValue = parsed(nRow, pItem, Parsed_Int))
-        return static_cast<int>(pValue->dValue);
+    double dKept = 0.0;
+    if (takeParsed(nRow, pItem, Parsed_Int, &dKept))
+        return static_cast<int>(dKept);
     const int nValue = pItem->toInt(valueText(nRow));
     keepParsed(nRow, pItem, Parsed_Int, nValue);
     return nValue;
@@ -164,8 +168,9 @@ double CParamTableView::itemDouble(int nId) const
     CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
     if (!pItem)
         return 0.0;
-    if (const ParsedValue *pValue = parsed(nRow, pItem, Parsed_Double))
-        return pValue->dValue;
+    double dKept = 0.0;
+    if (takeParsed(nRow, pItem, Parsed_Double, &dKept))
+        return dKept;
     const double dValue = pItem->toDouble(valueText(nRow));
     keepParsed(nRow, pItem, Parsed_Double, dValue);
     return dValue;
@@ -195,7 +200,14 @@ QPair<double, double> CParamTableView::itemRangeDouble(int nId) const
 {
     int nRow = -1;
     CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
-    return pItem ? pItem->toRangeDouble(valueText(nRow)) : qMakePair(0.0, 0.0);
+    if (!pItem)
+        return qMakePair(0.0, 0.0);
+    QPair<double, double> range;
+    if (takeParsed(nRow, pItem, Parsed_RangeDouble, &range.first, &range.second))
+        return range;
+    range = pItem->toRangeDouble(valueText(nRow));
+    keepParsed(nRow, pItem, Parsed_RangeDouble, range.first, range.second);
+    return range;
 }
 
 QString CParamTableView::itemUnit(int nId) const

@@ -143,19 +143,30 @@ protected slots:
     void closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint) override;
     void slotUnitChanged(int nID, double d1, double d2);
 
+    // What a kept parse result is the result of.
+    enum EParsed : quint8 {
+        Parsed_None,
+        Parsed_Int, // toInt
+        Parsed_Double, // toDouble
+        Parsed_RangeDouble, // toRangeDouble: both ends
+        Parsed_CheckDouble, // a check row's state (0 or 1) and number
+    };
+    // The kept result of the row's parse of kind eKind into the two values;
+    // false when there is none for the row's current text and parsing.
+    bool takeParsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind, double *pdFirst,
+                    double *pdSecond = nullptr) const;
+    void keepParsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind, double dFirst,
+                    double dSecond = 0.0) const;
+
 private:
-    enum EParsed : quint8 { Parsed_None, Parsed_Int, Parsed_Double };
     struct ParsedValue
     {
         const CMultiParamsTableItem *pItem = nullptr;
         quint32 nGeneration = 0;
         EParsed eKind = Parsed_None;
-        double dValue = 0.0;
+        double dFirst = 0.0;
+        double dSecond = 0.0;
     };
-    // The kept result of the row's parse of kind eKind, or null.
-    const ParsedValue *parsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind) const;
-    void keepParsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind,
-                    double dValue) const;
     void dropParsedRows(int nFirst, int nLast);
     // True when the record's data is the table's own editor or a widget in it.
     bool isInOwnEditor(const void *pData) const;

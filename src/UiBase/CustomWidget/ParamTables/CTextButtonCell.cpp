@@ -21,11 +21,13 @@ CTextButtonCell::CTextButtonCell(int nId, QString qsText, QWidget *pParent)
 {
     setObjectName(QStringLiteral("text_button_cell"));
     setMargin(2, 0, 2, 0);
-    addFixedSpace(3);
+    // The stretch goes first: the text sits right, by its button, as every
+    // other value of the table does.
+    addStretchSpace(1);
 
     m_pTextWidget = new CSimpleTextWidget(true, TextId, qsText, this);
     addFixedWidget(m_pTextWidget, WidgetListAnchor_Center);
-    addStretchSpace(1);
+    addFixedSpace(3);
 
     m_pButton = new CPushButton(QStringLiteral("tc_img_btn_add_basket"), ButtonId, this);
     addFixedWidget(m_pButton, WidgetListAnchor_Center);

@@ -1,7 +1,9 @@
 #pragma once
 
-// The value cell of a text-button row of a parameter table: a text on the left
-// and an "add" picture button on the right, on the edit-field background.
+// The value cell of a text-button row of a parameter table: a text and an "add"
+// picture button, on the edit-field background. Both sit at the right end,
+// the text just left of the button, so the text lines up with the other rows'
+// right-aligned values.
 // A click on the button or the text emits sigCellClicked with the record id
 // (5 button, 10 text), the sender id (1 button, 0 text), the cell and its item
 // id; the cell consumes every click record of its children.

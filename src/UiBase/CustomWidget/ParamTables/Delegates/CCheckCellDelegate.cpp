@@ -126,7 +126,10 @@ void CCheckCellDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pMod
     auto *pCell = qobject_cast<CCheckParameterCell *>(pEditor);
     if (!pCell || !pModel)
         return;
-    m_bChecked = pCell->checked();
+    if (m_bChecked != pCell->checked()) {
+        m_bChecked = pCell->checked();
+        parseChanged();
+    }
     QString qsValue = pCell->toString();
     if (m_bChecked) {
         qsValue = ParamTableText::fixUpLogged(qsValue, pCell->getValidator(), getId());
@@ -140,6 +143,15 @@ void CCheckCellDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pMod
         m_qsTriggerType.clear();
     }
     pModel->setData(index, qsValue, Qt::EditRole);
+}
+
+void CCheckCellDelegate::setChecked(bool bChecked)
+{
+    if (m_bChecked == bChecked)
+        return;
+    m_bChecked = bChecked;
+    // The own parsers read "不启用" and the numbers by the state.
+    parseChanged();
 }
 
 QPair<double, double> CCheckCellDelegate::range() const

@@ -36,7 +36,7 @@ public:
                       const QModelIndex &index) const override;
 
     bool checked() const { return m_bChecked; }
-    void setChecked(bool bChecked) { m_bChecked = bChecked; }
+    void setChecked(bool bChecked);
     bool isTrigger() const { return m_bTrigger; }
     int dataType() const { return m_info.m_nType; }
     QString unit() const { return m_info.m_qsUnit; }
