@@ -25,10 +25,10 @@
 #include <memory>
 
 #include "CoreWidgets/CBaseWindow.h"
+#include "Windows/CFloaterToolWindow.h"
 
 namespace Wg {
 
-class CFloaterToolWindow;
 class CJiuGongImage;
 class CPushButton;
 

@@ -26,7 +26,7 @@ public:
         // The header was double-clicked.
         Event_DoubleClicked = 176,
     };
-    static const int HeaderHeight = 26;
+    static constexpr int HeaderHeight = 26;
 
     explicit CExpandHeaderWidget(const QString &qsTitle, QWidget *pParent = nullptr);
     ~CExpandHeaderWidget() override;

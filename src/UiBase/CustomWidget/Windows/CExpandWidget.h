@@ -29,10 +29,10 @@ class CExpandWidget : public CBaseWidget
 {
     Q_OBJECT
 public:
-    static const int SlideInterval = 10;
-    static const int SlideOutStep = 30;
-    static const int SlideInStep = -12;
-    static const int Idle = INT_MAX;
+    static constexpr int SlideInterval = 10;
+    static constexpr int SlideOutStep = 30;
+    static constexpr int SlideInStep = -12;
+    static constexpr int Idle = INT_MAX;
 
     explicit CExpandWidget(const QString &qsTitle, QWidget *pParent = nullptr);
     ~CExpandWidget() override;

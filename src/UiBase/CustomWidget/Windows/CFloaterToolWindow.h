@@ -25,8 +25,8 @@ class CFloaterToolWindow : public CBaseWindow
     Q_OBJECT
 public:
     enum EButtonId { Button_Restore = 0, Button_Exit = 1 };
-    static const int StripHeight = 22;
-    static const int MinimumStripWidth = 150;
+    static constexpr int StripHeight = 22;
+    static constexpr int MinimumStripWidth = 150;
 
     explicit CFloaterToolWindow(const QString &qsTitle, QWidget *pParent = nullptr);
     ~CFloaterToolWindow() override;

@@ -19,9 +19,9 @@ class CLoadingMaskWidget : public CBaseWidget
 {
     Q_OBJECT
 public:
-    static const int DefaultInterval = 50;
+    static constexpr int DefaultInterval = 50;
     // Width cap handed to the message: in practice none.
-    static const int MessageWidthCap = 100000;
+    static constexpr int MessageWidthCap = 100000;
 
     explicit CLoadingMaskWidget(const QString &qsMessage, QWidget *pParent = nullptr);
     ~CLoadingMaskWidget() override;

@@ -11,7 +11,7 @@ class CLoadingWidget : public CTimerMultiImageWidget
 {
     Q_OBJECT
 public:
-    static const int FrameCount = 12;
+    static constexpr int FrameCount = 12;
 
     explicit CLoadingWidget(QWidget *pParent = nullptr);
     ~CLoadingWidget() override;

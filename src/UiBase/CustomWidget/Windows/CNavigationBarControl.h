@@ -18,7 +18,7 @@ class CNavigationBarControl : public CBaseWidget
 {
     Q_OBJECT
 public:
-    static const int BarWidth = 27;
+    static constexpr int BarWidth = 27;
 
     explicit CNavigationBarControl(QWidget *pParent = nullptr);
     ~CNavigationBarControl() override;

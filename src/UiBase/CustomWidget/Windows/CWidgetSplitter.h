@@ -47,7 +47,7 @@ public:
         Event_SecondSide = 253,
     };
     enum EButtonId { Button_First = 0, Button_Second = 1 };
-    static const int DefaultExtraMargin = 3;
+    static constexpr int DefaultExtraMargin = 3;
 
     CWidgetSplitter(tagWidgetSplitterType eType, tagSplitButtonStyle eStyle, int nButtonFlags,
                     QWidget *pParent);

@@ -1,0 +1,32 @@
+#pragma once
+
+// Shared pieces of the Windows and panels page: quote data, a themed quote
+// table, page buttons, and the builders of the page's sections.
+
+#include <QString>
+
+class QTableView;
+class QWidget;
+class CGalleryPage;
+
+namespace Wg {
+class CMediumNormalButton;
+}
+
+namespace WindowsPanels {
+
+// A table of A-share quotes (code, name, last, change) in the theme's colours;
+// nRows up to the eight sample rows, more repeat them.
+QTableView *quoteTable(int nRows, QWidget *pParent);
+// A table of positions (code, name, quantity in shares, cost).
+QTableView *positionTable(QWidget *pParent);
+Wg::CMediumNormalButton *button(int nId, const QString &qsText, QWidget *pParent);
+int scaled(int nPixels);
+
+void addWindowSection(CGalleryPage *pPage);
+void addSidePanelSection(CGalleryPage *pPage);
+void addSplitSections(CGalleryPage *pPage);
+void addMaskSection(CGalleryPage *pPage);
+void addDecorationSections(CGalleryPage *pPage);
+
+} // namespace WindowsPanels
