@@ -397,10 +397,9 @@ void tst_CCheckParameterCell::childRecords_consumedOrPassedOn()
     h.box()->click();
     QTest::keyClick(h.box(), Qt::Key_Tab);
     // The records the cell acts on stop at it ...
-    for (int nId : { 5, 8, 67, 70, 99, 102 })
+    for (int nId : { 5, 8, 67, 68, 70, 99, 102 })
         QVERIFY2(h.host.count(nId) == 0, qPrintable(QString::number(nId)));
-    // ... the others climb on, and the cell reports with its own id.
-    QVERIFY(h.host.count(68) > 0);
+    // ... and the cell reports with its own id.
     QVERIFY(h.host.count(112) > 0);
     for (const WgTest::Record &rec : h.host.recordsOf(112))
         QCOMPARE(rec.nParam1, kCellId);

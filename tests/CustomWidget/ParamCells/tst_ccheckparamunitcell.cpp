@@ -79,9 +79,9 @@ private slots:
     void focusOnCell_goesToTheBox();
 
     void focusLeavingCell_innerCorrectsThenOuterCommits();
-    void focusMovesBetweenBoxAndValue_noCommit();
+    void focusMovesBetweenBoxAndValue_commitsWithoutClosing();
     void boxToggle_endsEntry();
-    void returnInValue_endsOnlyTheInnerEntry();
+    void returnInValue_endsTheEntryUnderTheCellsId();
     void unitSwitch_passesSigUnitClickedOn();
 
     void forwarders_reachTheInnerCell();
@@ -181,26 +181,28 @@ void tst_CCheckParamUnitCell::focusLeavingCell_innerCorrectsThenOuterCommits()
     QCOMPARE(h.spies->close.count(), 1);
     QCOMPARE(h.spies->close.first().at(1).value<QAbstractItemDelegate::EndEditHint>(),
              QAbstractItemDelegate::NoHint);
-    // The inner cell's own report climbs past with its id 0, then the cell's.
+    // One report, with the cell's id: the inner cell's own (id 0) stays inside.
+    QCOMPARE(h.host.count(112), 1);
     QCOMPARE(h.ownCount(112), 1);
-    QCOMPARE(h.host.recordsOf(112).first().nParam1, 0);
-    QCOMPARE(h.host.recordsOf(112).last().nParam1, kCellId);
+    QCOMPARE(h.host.count(120), 0);
     QCOMPARE(h.host.count(102), 0);
 }
 
-void tst_CCheckParamUnitCell::focusMovesBetweenBoxAndValue_noCommit()
+void tst_CCheckParamUnitCell::focusMovesBetweenBoxAndValue_commitsWithoutClosing()
 {
     UnitHost h;
     h.type(QStringLiteral("12"));
     h.clear();
+    // The value's entry ends as it loses the focus, even to the cell's box.
     h.box()->setFocus(Qt::BacktabFocusReason);
-    QCOMPARE(h.spies->finished.count(), 0);
+    QCOMPARE(h.spies->finished.count(), 1);
+    QCOMPARE(h.ownCount(112), 1);
+    QCOMPARE(h.spies->close.count(), 0);
     QTest::keyClick(h.box(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(h.edit()));
-    QCOMPARE(h.spies->finished.count(), 0);
-    QCOMPARE(h.ownCount(112), 0);
+    QCOMPARE(h.spies->finished.count(), 1);
 
-    // Leaving the box for the outside ends the entry.
+    // Leaving the box for the outside ends the entry and closes the editor.
     h.focus(h.box());
     QTest::keyClick(h.box(), Qt::Key_Backtab);
     QVERIFY(!h.cell->isAncestorOf(QApplication::focusWidget()));
@@ -223,21 +225,24 @@ void tst_CCheckParamUnitCell::boxToggle_endsEntry()
     QCOMPARE(h.host.count(67), 0);
 }
 
-void tst_CCheckParamUnitCell::returnInValue_endsOnlyTheInnerEntry()
+void tst_CCheckParamUnitCell::returnInValue_endsTheEntryUnderTheCellsId()
 {
     UnitHost h;
     h.cell->setIntValidator(QStringLiteral("元"), 1, 100, 1);
     h.type(QStringLiteral("0"));
     h.clear();
     QTest::keyClick(h.edit(), Qt::Key_Return);
-    // The inner cell corrects, reports and asks to move on ...
+    // The inner cell corrects; the cell commits and asks to move on, with
+    // its own id, the editor staying open while the focus is inside.
     QCOMPARE(h.cell->toInt(), 1);
-    QCOMPARE(h.host.recordsOf(120).size(), 1);
+    QCOMPARE(h.host.count(120), 0);
     QCOMPARE(h.host.recordsOf(235).size(), 1);
-    QCOMPARE(h.host.recordsOf(235).first().nParam1, 0);
-    // ... the cell itself waits for the focus to leave.
-    QCOMPARE(h.spies->finished.count(), 0);
-    QCOMPARE(h.ownCount(112), 0);
+    QCOMPARE(h.host.recordsOf(235).first().nParam1, kCellId);
+    QCOMPARE(h.host.recordsOf(235).first().nParam2, 1);
+    QCOMPARE(h.spies->finished.count(), 1);
+    QCOMPARE(h.spies->close.count(), 0);
+    QCOMPARE(h.host.count(112), 1);
+    QCOMPARE(h.ownCount(112), 1);
 }
 
 void tst_CCheckParamUnitCell::unitSwitch_passesSigUnitClickedOn()

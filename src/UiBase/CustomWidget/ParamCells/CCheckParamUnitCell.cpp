@@ -250,6 +250,18 @@ bool CCheckParamUnitCell::handleEvent(int nEventID, int nParam1, int nParam2, co
     case CLineEdit::Event_FocusOut:
     case CCheckBox::Event_FocusOut:
         break;
+    case CCheckBox::Event_StateChanged:
+        // The box's own state record; what counts goes out as 112.
+        return nParam1 == 0 || CWidgetList::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
+    case CParameterCell::Event_RawText:
+    case CParameterCell::Event_ValueCommitted:
+    case CParameterCell::Event_TextEdited:
+    case CParameterCell::Event_UnitChanged:
+    case CParameterCell::Event_Navigate:
+        if (nParam1 != 0)
+            return CWidgetList::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
+        onInnerRecord(nEventID, nParam2);
+        return true;
     default:
         return CWidgetList::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
     }
@@ -257,6 +269,31 @@ bool CCheckParamUnitCell::handleEvent(int nEventID, int nParam1, int nParam2, co
         return true;
     m_childGate.runOrDefer([this, nEventID]() { onChildRecord(nEventID); });
     return true;
+}
+
+void CCheckParamUnitCell::onInnerRecord(int nEventID, int nParam2)
+{
+    // The inner cell's records carry its id 0 and are this cell's business:
+    // a finished inner entry (120, then 112) ends this cell's entry, which
+    // goes out with this cell's id; a 112 without a 120 before it is the
+    // inner cell correcting a value the program put in.
+    if (nEventID == CParameterCell::Event_RawText) {
+        m_bInnerFinishing = true;
+        return;
+    }
+    if (nEventID == CParameterCell::Event_Navigate) {
+        m_childGate.runOrDefer([this, nParam2]() {
+            deliverEvent(CParameterCell::Event_Navigate, m_nId, nParam2, QString(), this);
+        });
+        return;
+    }
+    if (nEventID != CParameterCell::Event_ValueCommitted || !m_bInnerFinishing)
+        return;
+    m_bInnerFinishing = false;
+    CLineEdit *pEdit = m_pInnerCell ? m_pInnerCell->getEditor() : nullptr;
+    // Finished by a focus loss: the 102 behind it is dropped.
+    m_bFocusOutFinished = pEdit && !pEdit->hasFocus();
+    m_childGate.runOrDefer([this]() { onEditingFinished(); });
 }
 
 void CCheckParamUnitCell::onChildRecord(int nEventID)
@@ -268,6 +305,10 @@ void CCheckParamUnitCell::onChildRecord(int nEventID)
         onEditingFinished();
         break;
     case CLineEdit::Event_FocusOut:
+        if (m_bFocusOutFinished) {
+            m_bFocusOutFinished = false;
+            break;
+        }
         if (!pFocus || pFocus != m_pCheckBox)
             onEditingFinished();
         break;

@@ -4,8 +4,10 @@
 // a full parameter cell (id 0, no name), which validates its own value per unit
 // and shows its own tips. The parameter tables use it as their in-place editor
 // for check rows with units.
-// Records: 112 (param1 = this cell's id) when an entry ends; the inner cell's
-// own records (param1 0: 112, 116, 117, 120, 235) climb past it unchanged.
+// Records: 112 (param1 = this cell's id) when an entry ends, 235 (this id)
+// when the inner entry asks to move on. The inner cell's own records (param1
+// 0: 112, 116, 117, 120) stay inside: a finished inner entry ends this cell's
+// entry, so Return commits as focus loss does. The box's 68 stays inside too.
 
 #include <QAbstractItemDelegate>
 #include <QString>
@@ -99,6 +101,9 @@ protected slots:
 private:
     // What a child's record does, once Qt is done with the child's event.
     void onChildRecord(int nEventID);
+    void onInnerRecord(int nEventID, int nParam2);
+    bool m_bInnerFinishing = false;
+    bool m_bFocusOutFinished = false;
     CChildEventGate m_childGate;
     void onEditingFinished();
     bool focusInWholeCell() const;

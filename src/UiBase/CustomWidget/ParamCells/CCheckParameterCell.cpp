@@ -323,6 +323,9 @@ bool CCheckParameterCell::handleEvent(int nEventID, int nParam1, int nParam2, co
     case CCheckBox::Event_FocusOut:
     case CPushButton::Event_Focus:
         break;
+    case CCheckBox::Event_StateChanged:
+        // The box's own state record; what counts goes out as 112.
+        return nParam1 == 0 || CWidgetList::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
     default:
         return CWidgetList::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
     }

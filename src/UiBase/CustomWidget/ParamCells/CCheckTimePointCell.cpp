@@ -151,6 +151,11 @@ bool CCheckTimePointCell::handleEvent(int nEventID, int nParam1, int nParam2, co
             });
         }
         return true;
+    case CCheckBox::Event_StateChanged:
+        // The box's own state record: the cell reports through its signals.
+        if (nParam1 == kCheckBoxId)
+            return true;
+        break;
     case CCheckBox::Event_FocusOut:
         if (nParam1 == kCheckBoxId && !(m_pCheckBox && m_pCheckBox->hasFocus()))
             onEditingFinished();
