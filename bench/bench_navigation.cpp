@@ -271,12 +271,16 @@ int main(int argc, char **argv)
     g_pCounter = &counter;
     app.installEventFilter(&counter);
 
+    // --quick: the typical size once, for profiling runs.
+    const bool bQuick = app.arguments().contains(QStringLiteral("--quick"));
     const Shape shapes[] = {
-        { "typical", 5, 5, 8, 4, 7 },
+        { "typical", 5, 5, 8, 4, bQuick ? 1 : 7 },
         { "large", 10, 9, 10, 10, 3 },
     };
     bool bOk = true;
     for (const Shape &s : shapes) {
+        if (bQuick && &s != &shapes[0])
+            break;
         bOk &= compareRounds(
             "expandtree", s, [&]() { return expandTreeRound(s); },
             [&]() { return baselineRound(s, true); });

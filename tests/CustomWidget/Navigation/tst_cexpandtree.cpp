@@ -11,6 +11,7 @@
 #include "Navigation/CExpandTree.h"
 #include "Navigation/CTreeNode.h"
 #include "ThemeStore/CUiResource.h"
+#include "DeletingOwner.h"
 #include "common/TestCommon.h"
 
 using namespace Wg;
@@ -59,23 +60,6 @@ QList<CTreeNode *> visibleNodes(CExpandTree *pTree)
 }
 
 } // namespace
-
-class CDeletingTreeOwner : public WgTest::CRecordingWidget
-{
-public:
-    QPointer<QWidget> m_pVictim;
-
-protected:
-    bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
-                     void *pData) override
-    {
-        const bool bConsumed
-            = CRecordingWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
-        if (nEventID == CExpandTree::Event_NodePicked)
-            delete m_pVictim;
-        return bConsumed;
-    }
-};
 
 class TestCExpandTree : public QObject
 {
@@ -461,7 +445,7 @@ private slots:
 
     void survivesDeletionFromItsOwnRecord()
     {
-        CDeletingTreeOwner owner;
+        WgTest::CDeletingOwner owner(CExpandTree::Event_NodePicked);
         owner.resize(200, 200);
         QPointer<CExpandTree> pTree = new CExpandTree(1, &owner);
         pTree->setGeometry(0, 0, 200, 200);

@@ -14,6 +14,7 @@
 #include "Navigation/CNaviItem.h"
 #include "Navigation/CNavigator.h"
 #include "ThemeStore/CUiResource.h"
+#include "DeletingOwner.h"
 #include "common/TestCommon.h"
 
 using namespace Wg;
@@ -78,24 +79,6 @@ int visibleEntryCount(CNavigator *pNavi)
             ++nCount;
     return nCount;
 }
-
-// An owner that deletes a widget when it hears of a pick.
-class CDeletingOwner : public WgTest::CRecordingWidget
-{
-public:
-    QPointer<QWidget> m_pVictim;
-
-protected:
-    bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
-                     void *pData) override
-    {
-        const bool bConsumed
-            = CRecordingWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
-        if (nEventID == CNaviItem::Event_ItemPressed || nEventID == 223)
-            delete m_pVictim;
-        return bConsumed;
-    }
-};
 
 } // namespace
 
@@ -404,7 +387,7 @@ private slots:
     void survivesDeletionFromItsOwnRecord()
     {
         QFETCH(bool, bByKey);
-        CDeletingOwner owner;
+        WgTest::CDeletingOwner owner(CNaviItem::Event_ItemPressed);
         owner.resize(200, 200);
         QPointer<CNavigator> pNavi = new CNavigator(0, &owner);
         pNavi->setGeometry(0, 0, 200, 200);
