@@ -3,12 +3,65 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <QStyleFactory>
+
+#include <algorithm>
+
 #include "BaseUtils/CSingletonT.h"
+#include <QProxyStyle>
+
 #include "DialogKit/CCommonDialog.h"
+#include "DialogKit/CMessageBox.h"
 #include "ThemeStore/CUiResource.h"
 #include "common/TestCommon.h"
 
 using Wg::CCommonDialog;
+
+namespace {
+
+// A platform that wants stock icons on dialog buttons and its own order.
+class CIconPlatformStyle : public QProxyStyle
+{
+public:
+    explicit CIconPlatformStyle(int nLayout)
+        : m_nLayout(nLayout)
+    {
+    }
+    int styleHint(StyleHint eHint, const QStyleOption *pOption, const QWidget *pWidget,
+                  QStyleHintReturn *pReturn) const override
+    {
+        if (eHint == SH_DialogButtonLayout)
+            return m_nLayout;
+        if (eHint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(eHint, pOption, pWidget, pReturn);
+    }
+
+private:
+    int m_nLayout;
+};
+
+// Texts of the dialog's buttons from left to right; fails on any icon.
+QStringList buttonRow(CCommonDialog &dialog)
+{
+    QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();
+    buttons.erase(
+        std::remove_if(buttons.begin(), buttons.end(),
+                       [](QPushButton *p) { return !p->isVisible() || p->text().isEmpty(); }),
+        buttons.end());
+    std::sort(buttons.begin(), buttons.end(), [&dialog](QPushButton *a, QPushButton *b) {
+        return a->mapTo(&dialog, QPoint()).x() < b->mapTo(&dialog, QPoint()).x();
+    });
+    QStringList texts;
+    for (QPushButton *p : buttons) {
+        if (!p->icon().isNull())
+            texts << QStringLiteral("icon on ") + p->text();
+        texts << p->text();
+    }
+    return texts;
+}
+
+} // namespace
 
 class tst_CCommonDialog : public QObject
 {
@@ -16,6 +69,54 @@ class tst_CCommonDialog : public QObject
 
 private slots:
     void init() { WgTest::resetTheme(); }
+
+    void buttonsLookTheSameOnEveryPlatform_data()
+    {
+        QTest::addColumn<int>("platformLayout");
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<QStringList>("row");
+        const int nOkCancel = int(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        const int nYesNo = int(QDialogButtonBox::Yes | QDialogButtonBox::No);
+        const int nSave
+            = int(QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Cancel);
+        const QStringList okCancel { QStringLiteral("确定"), QStringLiteral("取消") };
+        const QStringList yesNo { QStringLiteral("是"), QStringLiteral("否") };
+        for (int nLayout : { int(QDialogButtonBox::MacLayout), int(QDialogButtonBox::GnomeLayout),
+                             int(QDialogButtonBox::KdeLayout) }) {
+            QTest::addRow("ok/cancel, layout %d", nLayout) << nLayout << nOkCancel << okCancel;
+            QTest::addRow("yes/no, layout %d", nLayout) << nLayout << nYesNo << yesNo;
+            QTest::addRow("save/discard/cancel, layout %d", nLayout)
+                << nLayout << nSave
+                << QStringList { QStringLiteral("保存"), QStringLiteral("不保存"),
+                                 QStringLiteral("取消") };
+        }
+    }
+
+    void buttonsLookTheSameOnEveryPlatform()
+    {
+        // Whatever the platform asks for, every dialog shows its buttons
+        // without stock icons and in the library's one order.
+        QFETCH(int, platformLayout);
+        QFETCH(int, buttons);
+        QFETCH(QStringList, row);
+        const QString qsOldStyle = QApplication::style()->objectName();
+        auto *pPlatform = new CIconPlatformStyle(platformLayout);
+        QApplication::setStyle(pPlatform);
+        {
+            CCommonDialog dialog(QStringLiteral("确认"), nullptr);
+            dialog.setStandardButtons(QDialogButtonBox::StandardButtons(buttons));
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QCOMPARE(buttonRow(dialog), row);
+
+            Wg::CMessageBox box(Wg::MsgIcon_Question, QStringLiteral("确认"),
+                                QStringLiteral("下单?"), QMessageBox::StandardButtons(buttons));
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QCOMPARE(buttonRow(box), row);
+        }
+        QApplication::setStyle(QStyleFactory::create(qsOldStyle));
+    }
 
     void titleAndInnerWidget()
     {

@@ -1,5 +1,6 @@
 #include "DialogKit/CCommonDialog.h"
 
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -9,6 +10,23 @@
 namespace Wg {
 
 namespace {
+
+// The button row looks the same on every platform: themed buttons without
+// the platform's stock icons, in one order (helpers at the left; accepting
+// buttons, then rejecting ones, at the right).
+class CButtonRowStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint eHint, const QStyleOption *pOption, const QWidget *pWidget,
+                  QStyleHintReturn *pReturn) const override
+    {
+        if (eHint == SH_DialogButtonLayout)
+            return QDialogButtonBox::WinLayout;
+        if (eHint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(eHint, pOption, pWidget, pReturn);
+    }
+};
 
 QString buttonText(QDialogButtonBox::StandardButton which)
 {
@@ -81,6 +99,9 @@ void CCommonDialog::build()
     m_pBodyLayout->setSpacing(0);
     m_pButtonBox = new QDialogButtonBox(m_pBody);
     m_pButtonBox->setObjectName(QStringLiteral("common_dialog_buttons"));
+    auto *pRowStyle = new CButtonRowStyle;
+    pRowStyle->setParent(m_pButtonBox);
+    m_pButtonBox->setStyle(pRowStyle);
     m_pButtonBox->hide();
     m_pBodyLayout->addStretch(0);
     m_pBodyLayout->addWidget(m_pButtonBox);
@@ -115,6 +136,7 @@ void CCommonDialog::setStandardButtons(QDialogButtonBox::StandardButtons buttons
         const QString qsText = buttonText(m_pButtonBox->standardButton(pButton));
         if (!qsText.isEmpty())
             pButton->setText(qsText);
+        pButton->setIcon(QIcon());
         pButton->setCursor(Qt::PointingHandCursor);
     }
     if (!(buttons & m_eDefault))

@@ -5,6 +5,9 @@
 // accept or yes role accepts the dialog, the reject or no role rejects it, a
 // destructive one closes it with its own value as the result; apply, reset and
 // help buttons leave it open. clickedButton() tells which was clicked.
+// Buttons carry no stock icons and stand in one order on every platform: help
+// and reset at the left, then accepting buttons before rejecting ones (确定
+// before 取消, 是 before 否).
 
 #include <QDialogButtonBox>
 #include <QString>
