@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,7 @@ constexpr int kRepeat = 9;
 constexpr int kSweepSteps = 100; // down and back up again
 constexpr int kNarrowest = 100;
 constexpr int kBarHeight = 32;
+const QSize kTabsSize(800, 300);
 const QStringList kToolNames
     = { QStringLiteral("买入"), QStringLiteral("卖出"), QStringLiteral("撤单"),
         QStringLiteral("改单"), QStringLiteral("全撤"), QStringLiteral("条件单") };
@@ -56,11 +58,6 @@ protected:
     }
 };
 
-void watch(QWidget *pRoot, CPaintCounter *pCounter)
-{
-    pRoot->installEventFilter(pCounter);
-}
-
 // Runs the event loop until the window has painted what changed.
 void settle()
 {
@@ -82,62 +79,74 @@ int sweepWidth(int nFull, int nStep)
     return nFull - (nFull - kNarrowest) * nDown / nHalf;
 }
 
-void runToolBarLibrary(int nTools, Phases &phases)
+// One round: build the window (until shown and painted), do the work, destroy.
+// build returns the window and the widget whose paints are counted.
+void runRound(Phases &phases, const std::function<QWidget *(QWidget **)> &build,
+              const std::function<void()> &work)
 {
     std::unique_ptr<QWidget> pWindow;
-    Wg::CAutoExpandToolBar *pBar = nullptr;
     CPaintCounter counter;
     phases.create.push_back(WgBench::timeMs([&] {
-        pWindow = std::make_unique<QWidget>();
-        pBar = new Wg::CAutoExpandToolBar(pWindow.get(), kBarHeight);
-        for (int i = 0; i < nTools; ++i) {
-            auto *pTool = new Wg::CPushButton(QString(), i);
-            pTool->setText(toolText(i));
-            pBar->addToolItem(pTool);
-        }
-        pBar->resize(pBar->actualWidth(), kBarHeight);
-        pWindow->resize(pBar->size());
-        watch(pBar, &counter);
+        QWidget *pWatched = nullptr;
+        pWindow.reset(build(&pWatched));
+        pWatched->installEventFilter(&counter);
         pWindow->show();
         settle();
     }));
-    const int nFull = pBar->actualWidth();
-    phases.work.push_back(WgBench::timeMs([&] {
-        for (int i = 0; i <= kSweepSteps; ++i) {
-            pBar->resize(sweepWidth(nFull, i), kBarHeight);
-            settle();
-        }
-    }));
+    phases.work.push_back(WgBench::timeMs(work));
     phases.nPaints += counter.m_nPaints;
     phases.destroy.push_back(WgBench::timeMs([&] { pWindow.reset(); }));
 }
 
+// The sweep over a bar of either kind, by its full width.
+void sweep(QWidget *pBar, int nFull)
+{
+    for (int i = 0; i <= kSweepSteps; ++i) {
+        pBar->resize(sweepWidth(nFull, i), kBarHeight);
+        settle();
+    }
+}
+
+void runToolBarLibrary(int nTools, Phases &phases)
+{
+    Wg::CAutoExpandToolBar *pBar = nullptr;
+    runRound(
+        phases,
+        [&](QWidget **ppWatched) {
+            auto *pWindow = new QWidget;
+            pBar = new Wg::CAutoExpandToolBar(pWindow, kBarHeight);
+            for (int i = 0; i < nTools; ++i) {
+                auto *pTool = new Wg::CPushButton(QString(), i);
+                pTool->setText(toolText(i));
+                pBar->addToolItem(pTool);
+            }
+            pBar->resize(pBar->actualWidth(), kBarHeight);
+            pWindow->resize(pBar->size());
+            *ppWatched = pBar;
+            return pWindow;
+        },
+        [&] { sweep(pBar, pBar->actualWidth()); });
+}
+
 void runToolBarBaseline(int nTools, Phases &phases)
 {
-    std::unique_ptr<QWidget> pWindow;
     QToolBar *pBar = nullptr;
-    CPaintCounter counter;
-    phases.create.push_back(WgBench::timeMs([&] {
-        pWindow = std::make_unique<QWidget>();
-        pBar = new QToolBar(pWindow.get());
-        pBar->setFixedHeight(kBarHeight);
-        for (int i = 0; i < nTools; ++i)
-            pBar->addAction(toolText(i));
-        pBar->resize(pBar->sizeHint().width(), kBarHeight);
-        pWindow->resize(pBar->size());
-        watch(pBar, &counter);
-        pWindow->show();
-        settle();
-    }));
-    const int nFull = pBar->width();
-    phases.work.push_back(WgBench::timeMs([&] {
-        for (int i = 0; i <= kSweepSteps; ++i) {
-            pBar->resize(sweepWidth(nFull, i), kBarHeight);
-            settle();
-        }
-    }));
-    phases.nPaints += counter.m_nPaints;
-    phases.destroy.push_back(WgBench::timeMs([&] { pWindow.reset(); }));
+    int nFull = 0;
+    runRound(
+        phases,
+        [&](QWidget **ppWatched) {
+            auto *pWindow = new QWidget;
+            pBar = new QToolBar(pWindow);
+            pBar->setFixedHeight(kBarHeight);
+            for (int i = 0; i < nTools; ++i)
+                pBar->addAction(toolText(i));
+            nFull = pBar->sizeHint().width();
+            pBar->resize(nFull, kBarHeight);
+            pWindow->resize(pBar->size());
+            *ppWatched = pBar;
+            return pWindow;
+        },
+        [&] { sweep(pBar, nFull); });
 }
 
 QLabel *pageContent(int i)
@@ -145,56 +154,44 @@ QLabel *pageContent(int i)
     return new QLabel(QStringLiteral("委托 %1：600519 贵州茅台 买入 100 股 @ 1688.00").arg(i));
 }
 
+// Switching through every page of a tab widget of either kind.
+template<class TTabs, class TAdd, class TSwitch>
+void runTabs(int nPages, Phases &phases, TAdd add, TSwitch switchTo)
+{
+    TTabs *pTabs = nullptr;
+    runRound(
+        phases,
+        [&](QWidget **ppWatched) {
+            auto *pWindow = new QWidget;
+            pTabs = new TTabs(pWindow);
+            for (int i = 0; i < nPages; ++i)
+                add(pTabs, QStringLiteral("页%1").arg(i), pageContent(i));
+            pWindow->resize(kTabsSize);
+            pTabs->resize(kTabsSize);
+            *ppWatched = pTabs;
+            return pWindow;
+        },
+        [&] {
+            for (int i = 0; i < nPages; ++i) {
+                switchTo(pTabs, (i + 1) % nPages);
+                settle();
+            }
+        });
+}
+
 void runTabsLibrary(int nPages, Phases &phases)
 {
-    std::unique_ptr<QWidget> pWindow;
-    Wg::CStandardTabControl *pTabs = nullptr;
-    CPaintCounter counter;
-    phases.create.push_back(WgBench::timeMs([&] {
-        pWindow = std::make_unique<QWidget>();
-        pTabs = new Wg::CStandardTabControl(pWindow.get());
-        for (int i = 0; i < nPages; ++i)
-            pTabs->addTabWidget(QStringLiteral("页%1").arg(i), pageContent(i));
-        pWindow->resize(800, 300);
-        pTabs->resize(800, 300);
-        watch(pTabs, &counter);
-        pWindow->show();
-        settle();
-    }));
-    phases.work.push_back(WgBench::timeMs([&] {
-        for (int i = 0; i < nPages; ++i) {
-            pTabs->activateTab((i + 1) % nPages);
-            settle();
-        }
-    }));
-    phases.nPaints += counter.m_nPaints;
-    phases.destroy.push_back(WgBench::timeMs([&] { pWindow.reset(); }));
+    runTabs<Wg::CStandardTabControl>(
+        nPages, phases,
+        [](Wg::CStandardTabControl *p, const QString &qs, QWidget *w) { p->addTabWidget(qs, w); },
+        [](Wg::CStandardTabControl *p, int i) { p->activateTab(i); });
 }
 
 void runTabsBaseline(int nPages, Phases &phases)
 {
-    std::unique_ptr<QWidget> pWindow;
-    QTabWidget *pTabs = nullptr;
-    CPaintCounter counter;
-    phases.create.push_back(WgBench::timeMs([&] {
-        pWindow = std::make_unique<QWidget>();
-        pTabs = new QTabWidget(pWindow.get());
-        for (int i = 0; i < nPages; ++i)
-            pTabs->addTab(pageContent(i), QStringLiteral("页%1").arg(i));
-        pWindow->resize(800, 300);
-        pTabs->resize(800, 300);
-        watch(pTabs, &counter);
-        pWindow->show();
-        settle();
-    }));
-    phases.work.push_back(WgBench::timeMs([&] {
-        for (int i = 0; i < nPages; ++i) {
-            pTabs->setCurrentIndex((i + 1) % nPages);
-            settle();
-        }
-    }));
-    phases.nPaints += counter.m_nPaints;
-    phases.destroy.push_back(WgBench::timeMs([&] { pWindow.reset(); }));
+    runTabs<QTabWidget>(
+        nPages, phases, [](QTabWidget *p, const QString &qs, QWidget *w) { p->addTab(w, qs); },
+        [](QTabWidget *p, int i) { p->setCurrentIndex(i); });
 }
 
 using Runner = void (*)(int, Phases &);
