@@ -365,7 +365,12 @@ private slots:
     void themeAndScaleChangesRelayOut()
     {
         NaviFixture f;
+        f.pNavi->setSeletcedItem(2);
+        // The selected background's accent bar on its left edge, per theme.
+        const auto accentOf = [&]() { return f.pQuery->grab().toImage().pixelColor(0, 10); };
+        QCOMPARE(accentOf(), QColor(QStringLiteral("#2f6fe4")));
         WgTest::res()->loadTheme(QStringLiteral("dark"));
+        QCOMPARE(accentOf(), QColor(QStringLiteral("#3d7bf0")));
         QCOMPARE(f.pQuery->y(), 21);
         WgTest::res()->setScale(1.25);
         QCOMPARE(f.pQuery->geometry().height(), 25);

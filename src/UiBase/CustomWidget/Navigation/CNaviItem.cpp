@@ -10,7 +10,6 @@
 #include "Navigation/CNavigator.h"
 #include "Navigation/NavigationImages.h"
 #include "ThemeStore/CUiResource.h"
-#include "UiHelpers/CJiuGongImage.h"
 #include "UiHelpers/CSimpleText.h"
 
 namespace Wg {
@@ -284,14 +283,12 @@ void CNaviItem::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool bTop = isTopLevel();
     const int nIndex = std::clamp(m_nHoverState, 0, 2) + (bTop ? 3 : 0);
-    std::unique_ptr<CJiuGongImage> &pBackground = m_arrBackgrounds[nIndex];
-    const CJiuGongImage &shared = NavigationImages::jiuGong(
-        QLatin1String(kBackgroundKeys[nIndex]), kInsetLeft, kInsetTop, kInsetRight, kInsetBottom);
-    if (!pBackground)
-        pBackground = std::make_unique<CJiuGongImage>(shared);
-    else
-        *pBackground = shared; // picks up a new theme or scale without rendering again
-    pBackground->drawImage(&painter, rect());
+    // Every entry of a navigator has the same size: the background is
+    // rendered once for it and shared.
+    painter.drawPixmap(0, 0,
+                       NavigationImages::jiuGongPixmap(QLatin1String(kBackgroundKeys[nIndex]),
+                                                       kInsetLeft, kInsetTop, kInsetRight,
+                                                       kInsetBottom, size()));
 
     const CSimpleText text(
         m_qsText,

@@ -6,20 +6,16 @@
 // Choices: the expand button is created when the entry is first laid out with
 // children (leaf rows keep its room from the button picture's width); the
 // indents 13, 20 and 10 and the start x 3 are pixels at 100 % and follow the
-// display scale; the six backgrounds are made on first paint and share their
-// rendered pictures between entries.
+// display scale; the six nine-grid backgrounds are rendered once per entry
+// size, theme and scale and shared by all entries.
 
 #include <QString>
 #include <QVector>
-
-#include <array>
-#include <memory>
 
 #include "CoreWidgets/CBaseWidget.h"
 
 namespace Wg {
 
-class CJiuGongImage;
 class CPushButton;
 
 class CNaviItem : public CBaseWidget
@@ -121,8 +117,6 @@ private:
     // Set by setXPos(); otherwise the x position follows the parent and the scale.
     bool m_bXPosExplicit = false;
     bool m_bButtonHidden = false;
-    // normal, hovered, selected; nested then top-level.
-    std::array<std::unique_ptr<CJiuGongImage>, 6> m_arrBackgrounds;
 };
 
 } // namespace Wg

@@ -3,10 +3,13 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QObject>
+#include <QPainter>
 #include <QPointer>
 
 #include <memory>
 
+#include "BaseUtils/CSingletonT.h"
+#include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CImage.h"
 #include "UiHelpers/CJiuGongImage.h"
 
@@ -22,7 +25,11 @@ class CImageStore : public QObject
 public:
     QHash<QString, std::shared_ptr<CJiuGongImage>> hashGrids;
     QHash<QString, std::shared_ptr<CImage>> hashImages;
+    QHash<QString, QPixmap> hashRendered;
 };
+
+// Rendered backgrounds kept at most; a resize drag makes a new size per step.
+const int kMaxRendered = 64;
 
 CImageStore *store()
 {
@@ -30,8 +37,23 @@ CImageStore *store()
     if (!s_pStore) {
         s_pStore = new CImageStore;
         s_pStore->setParent(QCoreApplication::instance());
+        CUiResource *pRes = CSingletonT<CUiResource>::instance();
+        CImageStore *pStore = s_pStore;
+        const auto drop = [pStore]() { pStore->hashRendered.clear(); };
+        QObject::connect(pRes, &CUiResource::sigThemeChanged, pStore, drop);
+        QObject::connect(pRes, &CUiResource::sigScaleChanged, pStore, drop);
     }
     return s_pStore;
+}
+
+QString gridId(const QString &qsKey, int nLeft, int nTop, int nRight, int nBottom)
+{
+    return QStringLiteral("%1/%2/%3/%4/%5")
+        .arg(qsKey)
+        .arg(nLeft)
+        .arg(nTop)
+        .arg(nRight)
+        .arg(nBottom);
 }
 
 } // namespace
@@ -45,6 +67,31 @@ const CJiuGongImage &jiuGong(const QString &qsKey, int nLeft, int nTop, int nRig
         pImage = std::make_shared<CJiuGongImage>(true, qsKey, nLeft, nTop, nRight, nBottom);
     pImage->size(); // loads, or reloads after a theme or scale change
     return *pImage;
+}
+
+QPixmap jiuGongPixmap(const QString &qsKey, int nLeft, int nTop, int nRight, int nBottom,
+                      const QSize &size)
+{
+    if (size.isEmpty())
+        return QPixmap();
+    CImageStore *pStore = store();
+    const QString qsId = gridId(qsKey, nLeft, nTop, nRight, nBottom)
+        + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
+    auto it = pStore->hashRendered.constFind(qsId);
+    if (it != pStore->hashRendered.constEnd())
+        return it.value();
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        jiuGong(qsKey, nLeft, nTop, nRight, nBottom).drawImage(&painter, QRect(QPoint(), size));
+    }
+    if (pStore->hashRendered.size() >= kMaxRendered)
+        pStore->hashRendered.clear();
+    pStore->hashRendered.insert(qsId, pixmap);
+    return pixmap;
 }
 
 const CImage &image(const QString &qsKey)
