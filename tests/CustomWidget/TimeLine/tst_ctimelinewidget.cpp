@@ -155,6 +155,7 @@ private slots:
     void arrowClick_byMouse_jumps();
     void degenerateRegions_paintAndMoveSafely_data();
     void degenerateRegions_paintAndMoveSafely();
+    void hugeMoves_endAtTheDataEdges();
     void destroyedInsideItsOwnRecord();
     void scaleChange_resizesStrip();
 
@@ -180,7 +181,11 @@ void tst_CTimeLineWidget::initTestCase()
 
 void tst_CTimeLineWidget::init()
 {
-    WgTest::resetTheme();
+    // The tick rules are plain functions: no window for them.
+    static const QByteArrayList s_listPure
+        = { "tickInterval", "tickLabels", "tickTimes_alwaysEnd" };
+    if (s_listPure.contains(QTest::currentTestFunction()))
+        return;
     m_pHost.reset(new WgTest::CRecordingWidget);
     m_pHost->resize(kLineWidth + 100, 120);
     m_pLine = new CCountingTimeLine(m_pHost.get());
@@ -193,7 +198,9 @@ void tst_CTimeLineWidget::init()
 void tst_CTimeLineWidget::cleanup()
 {
     m_pHost.reset();
-    WgTest::resetTheme();
+    // Loading a theme is slow under the sanitizers: only after a change.
+    if (WgTest::res()->themeName() != QLatin1String("light") || WgTest::res()->scale() != 1.0)
+        WgTest::resetTheme();
 }
 
 void tst_CTimeLineWidget::setRegions(qint64 nAStart, qint64 nAEnd, qint64 nOStart, qint64 nOEnd,
@@ -952,6 +959,32 @@ void tst_CTimeLineWidget::degenerateRegions_paintAndMoveSafely()
     QTest::mousePress(pSlider, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
     QVERIFY(!strip()->isDragging());
     QTest::mouseRelease(pSlider, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+}
+
+void tst_CTimeLineWidget::hugeMoves_endAtTheDataEdges()
+{
+    setRegions(kOpen, kOpen + 20000, kOpen + 8000, kOpen + 14000, kOpen + 9000, kOpen + 10000);
+    m_pLine->tryMove(std::numeric_limits<qint64>::min());
+    QCOMPARE(m_pLine->dispStartRegion(), kOpen);
+    QCOMPARE(m_pLine->dispEndRegion(), kOpen + 1000);
+    m_pLine->tryMove(std::numeric_limits<qint64>::max());
+    QCOMPARE(m_pLine->dispEndRegion(), kOpen + 20000);
+    strip()->dispatchEvent(Strip::Event_MovePage, 0, std::numeric_limits<int>::min(), QString(),
+                           nullptr);
+    QCOMPARE(m_pLine->dispStartRegion(), kOpen);
+    m_pLine->moveTimePeriod(std::numeric_limits<qint64>::max());
+    QCOMPARE(m_pLine->maxOverViewEndTime(), kOpen + 20000);
+    m_pLine->resizeDispRegion(1e300);
+    QCOMPARE(m_pLine->dispEndRegion(), m_pLine->maxOverViewEndTime());
+    QVERIFY(m_pLine->dispStartRegion() >= m_pLine->minOverViewStartTime());
+    QVERIFY(m_pLine->minOverViewStartTime() >= kOpen);
+    m_pLine->resizeDispRegion(-1e300);
+    QCOMPARE(m_pLine->dispEndRegion() - m_pLine->dispStartRegion(), m_pLine->minDispRegion());
+    // Records with offsets far past the overview are cut into it.
+    strip()->dispatchEvent(Strip::Event_SetDispOffsets, std::numeric_limits<int>::min(),
+                           std::numeric_limits<int>::max(), Strip::sliderText(), nullptr);
+    QCOMPARE(m_pLine->dispStartRegion(), m_pLine->minOverViewStartTime());
+    QCOMPARE(m_pLine->dispEndRegion(), m_pLine->maxOverViewEndTime());
 }
 
 void tst_CTimeLineWidget::destroyedInsideItsOwnRecord()

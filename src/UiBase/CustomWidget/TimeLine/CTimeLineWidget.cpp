@@ -21,8 +21,9 @@ namespace {
 
 constexpr qint64 kDay = 86400;
 constexpr qint64 kYear = 365 * kDay;
-// The latest time the axis labels (the end of the year 9999); beyond it the
-// date arithmetic has no meaning and the axis stays empty.
+// The latest time the widget labels or moves (the end of the year 9999);
+// beyond it the date arithmetic has no meaning, the axis stays empty and the
+// regions stay put.
 constexpr qint64 kLastLabelTime = 253402300799LL;
 // Width at 100 % the strip leaves free at the right of the widget.
 constexpr int kStripRightReserve = 50;
@@ -390,9 +391,22 @@ bool CTimeLineWidget::isShowingAtEnd() const
 
 bool CTimeLineWidget::hasRegions() const
 {
-    return isValidTime(m_nActualStart) && isValidTime(m_nActualEnd)
-        && isValidTime(minOverViewStartTime()) && isValidTime(maxOverViewEndTime())
-        && isValidTime(m_nDispStart) && isValidTime(m_nDispEnd);
+    // Past the year 9999 nothing is moved: lengths and deltas then stay far
+    // inside 64 bits.
+    for (qint64 nTime : { m_nActualStart, m_nActualEnd, minOverViewStartTime(),
+                          maxOverViewEndTime(), m_nDispStart, m_nDispEnd })
+        if (!isValidTime(nTime) || nTime > kLastLabelTime)
+            return false;
+    return true;
+}
+
+qint64 CTimeLineWidget::boundedDelta(double dDelta) const
+{
+    // A move longer than the data, its overview and its display together
+    // ends where that one would.
+    const double dReach = double(m_nActualEnd - m_nActualStart) + double(overviewLength())
+        + double(dispLength()) + 1.0;
+    return nearest(qBound(-dReach, dDelta, dReach));
 }
 
 // --- Movement --------------------------------------------------------------------
@@ -401,6 +415,7 @@ void CTimeLineWidget::tryMove(qint64 nDelta)
 {
     if (nDelta == 0 || !hasRegions())
         return;
+    nDelta = boundedDelta(double(nDelta));
     const qint64 nSpan = overviewLength();
     const qint64 nMargin = nSpan / 10;
     const qint64 nLength = dispLength();
@@ -478,6 +493,7 @@ void CTimeLineWidget::moveTimePeriod(qint64 nDelta)
 {
     if (!hasRegions())
         return;
+    nDelta = boundedDelta(double(nDelta));
     if (!m_bOverviewEffect) {
         // The overview is the actual region: there is nowhere to go.
         nDelta = 0;
@@ -506,7 +522,7 @@ void CTimeLineWidget::resizeDispRegion(double dFactor)
     const qint64 nOEnd = maxOverViewEndTime();
     const qint64 nLength = dispLength();
     if (dFactor > 0) {
-        qint64 nStep = m_bOverviewEffect ? nearest(dFactor * double(overviewLength()))
+        qint64 nStep = m_bOverviewEffect ? boundedDelta(dFactor * double(overviewLength()))
                                          : displaySlice(nLength);
         nStep = qMax<qint64>(nStep, 1);
         if (m_nDispStart == nOStart && nOStart == m_nActualStart && nOEnd != m_nActualEnd)
@@ -519,7 +535,7 @@ void CTimeLineWidget::resizeDispRegion(double dFactor)
             m_nDispEnd += nStep;
         }
     } else {
-        qint64 nAmount = m_bOverviewEffect ? nearest(dFactor * double(overviewLength()))
+        qint64 nAmount = m_bOverviewEffect ? boundedDelta(dFactor * double(overviewLength()))
                                            : -displaySlice(nLength);
         nAmount = qMin<qint64>(nAmount, -1);
         if (m_bZoomAnchorAtStart)
@@ -582,7 +598,7 @@ void CTimeLineWidget::deliverRegionChanged()
 void CTimeLineWidget::handleSetDispOffsets(int nStartOffset, int nEndOffset, const QString &qsText)
 {
     const qint64 nBase = minOverViewStartTime();
-    if (!isValidTime(nBase))
+    if (!isValidTime(nBase) || nBase > kLastLabelTime)
         return;
     const qint64 nStart = nBase + nStartOffset;
     const qint64 nEnd = nBase + nEndOffset;
@@ -624,7 +640,7 @@ bool CTimeLineWidget::handleEvent(int nEventID, int nParam1, int nParam2, const 
         else if (nParam1 > 0)
             moveToEnd();
         else
-            tryMove(qint64(nParam2) * dispLength());
+            tryMove(boundedDelta(double(nParam2) * double(dispLength())));
         QPointer<CTimeLineWidget> self(this);
         deliverRegionChanged();
         if (self)

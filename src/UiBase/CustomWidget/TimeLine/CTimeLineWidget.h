@@ -207,6 +207,8 @@ private:
     qint64 overviewLength() const { return maxOverViewEndTime() - minOverViewStartTime(); }
     qint64 dispLength() const { return m_nDispEnd - m_nDispStart; }
     bool hasRegions() const;
+    // A move in seconds, cut to what the regions can use.
+    qint64 boundedDelta(double dDelta) const;
     int px(int nPixels) const;
     int topOffset() const { return px(m_nTopOffset); }
     int axisHeight() const { return px(m_nAxisHeight); }
