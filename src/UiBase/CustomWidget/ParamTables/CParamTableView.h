@@ -143,6 +143,7 @@ protected slots:
     void closeEditor(QWidget *pEditor, QAbstractItemDelegate::EndEditHint hint) override;
     void slotUnitChanged(int nID, double d1, double d2);
 
+protected:
     // What a kept parse result is the result of.
     enum EParsed : quint8 {
         Parsed_None,
