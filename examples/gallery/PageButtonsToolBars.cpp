@@ -3,9 +3,7 @@
 // type combo button, the chart period drop-down group, order-book depth
 // buttons, the order kind radio group and the two tab controls.
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QSlider>
 #include <QTableWidget>
 #include <QHeaderView>
@@ -32,9 +30,7 @@
 #include "PageFoundation.h"
 #include "ThemeStore/CUiResource.h"
 
-using FoundationPage::addFormRow;
 using FoundationPage::caption;
-using FoundationPage::formGrid;
 using FoundationPage::setScaledFixedSize;
 
 namespace {
@@ -81,15 +77,17 @@ Wg::CPushButton *smallButton(const QString &qsText, int nId, QWidget *pParent)
     return pButton;
 }
 
-// The tool bar in a panel whose width a slider sets, as a share of what the
-// tools need: below 100 % the tools fold behind the tip.
+// The tool bar on a track whose width a slider sets, as a share of what the
+// tools need (and never wider than the page allows): below 100 % the tools
+// fold behind the tip.
 class CToolBarStage : public Wg::CBaseWidget
 {
 public:
     explicit CToolBarStage(QWidget *pParent)
         : Wg::CBaseWidget(QStringLiteral("gallery_toolbar_stage"), false, pParent)
     {
-        m_pBar = new Wg::CAutoExpandToolBar(this);
+        m_pTrack = new QWidget(this);
+        m_pBar = new Wg::CAutoExpandToolBar(m_pTrack);
         const QStringList listOrders
             = { QStringLiteral("买入"), QStringLiteral("卖出"), QStringLiteral("撤单"),
                 QStringLiteral("改单"), QStringLiteral("全撤") };
@@ -106,16 +104,13 @@ public:
 
         m_pSlider = new QSlider(Qt::Horizontal, this);
         m_pSlider->setRange(20, 110);
-        m_pSlider->setValue(60);
-        m_pState = new QLabel(this);
+        m_pSlider->setValue(50);
+        m_pState = caption(QString(), this);
         auto *pLayout = new QVBoxLayout(this);
         pLayout->setContentsMargins(0, 0, 0, 0);
-        pLayout->addWidget(m_pBar, 0, Qt::AlignLeft);
-        auto *pRow = new QHBoxLayout;
-        pRow->addWidget(new QLabel(QStringLiteral("Panel width"), this));
-        pRow->addWidget(m_pSlider, 1);
-        pRow->addWidget(m_pState);
-        pLayout->addLayout(pRow);
+        pLayout->addWidget(m_pTrack);
+        pLayout->addWidget(m_pSlider);
+        pLayout->addWidget(m_pState);
         QObject::connect(m_pSlider, &QSlider::valueChanged, this, [this]() { applyWidth(); });
         applyWidth();
     }
@@ -129,32 +124,43 @@ public:
         });
     }
 
+protected:
+    void resizeEvent(QResizeEvent *pEvent) override
+    {
+        Wg::CBaseWidget::resizeEvent(pEvent);
+        applyWidth();
+    }
+
 private:
     void applyWidth()
     {
-        const int nWidth = m_pBar->actualWidth() * m_pSlider->value() / 100;
+        m_pTrack->setFixedHeight(m_pBar->height());
+        const int nWanted = m_pBar->actualWidth() * m_pSlider->value() / 100;
+        const int nWidth = qMin(nWanted, qMax(1, width()));
         m_pBar->setFixedWidth(nWidth);
-        m_pState->setText(
-            QStringLiteral("%1 / %2 px%3")
-                .arg(nWidth)
-                .arg(m_pBar->actualWidth())
-                .arg(m_pBar->isFolded() ? QStringLiteral(", folded: hover the tip") : QString()));
+        m_pState->setText(QStringLiteral("%1 / %2 px%3")
+                              .arg(nWidth)
+                              .arg(m_pBar->actualWidth())
+                              .arg(m_pBar->isFolded() ? QStringLiteral(", folded") : QString()));
     }
 
+    QWidget *m_pTrack;
     Wg::CAutoExpandToolBar *m_pBar;
     QSlider *m_pSlider;
-    QLabel *m_pState;
+    Wg::CSimpleTextWidget *m_pState;
 };
 
 void addListAndToolBarSections(CGalleryPage *pPage)
 {
     QWidget *pBody = pPage->addSection(
-        QStringLiteral("Market tab list"),
-        QStringLiteral("A click sends 212 (param1 the list id, param2 the market); hold an "
-                       "arrow to scroll every 100 ms."),
-        true);
+        QStringLiteral("Market tab list and auto-expand list"),
+        QStringLiteral("Eight markets in a short panel, so the arrows show: a click sends 212 "
+                       "(param1 the list id, param2 the market), holding an arrow scrolls one "
+                       "tab every 100 ms. Beside it a list that folds to its button; hover "
+                       "unfolds it, a click pins it open."));
     auto *pRow = new QHBoxLayout(pBody);
     pRow->setContentsMargins(0, 0, 0, 0);
+    pRow->setSpacing(GalleryStyle::size(QStringLiteral("siz_gallery_margin")));
     auto *pList = new Wg::CArrowButtonWidgetList(Id_MarketList, Wg::ButtonListMove_Button,
                                                  Wg::ButtonListType_Normal, pBody);
     pList->setButtonLenght(qRound(kButtonLength * scale()));
@@ -166,30 +172,22 @@ void addListAndToolBarSections(CGalleryPage *pPage)
         pList->addButton(listMarkets.at(i), Id_MarketFirst + i, i == 0);
     setScaledFixedSize(pList, -1, kListHeight);
     pRow->addWidget(pList, 0, Qt::AlignTop);
-    auto *pNote = caption(QStringLiteral("Eight markets in a short panel: the arrows appear; "
-                                         "each step is one tab."),
-                          pBody);
-    pRow->addWidget(pNote, 1, Qt::AlignTop);
 
-    QWidget *pExpandBody = pPage->addSection(
-        QStringLiteral("Auto-expand widget list"),
-        QStringLiteral("Folds to its button; hover unfolds it, a click pins it open."), true);
-    auto *pExpandRow = new QHBoxLayout(pExpandBody);
-    pExpandRow->setContentsMargins(0, 0, 0, 0);
-    auto *pExpand = new Wg::CAutoExpandWidgetList(Qt::Horizontal, pExpandBody);
+    auto *pExpand = new Wg::CAutoExpandWidgetList(Qt::Horizontal, pBody);
     pExpand->setSpacing(4);
-    const QStringList listQuick = { QStringLiteral("涨停"), QStringLiteral("跌停"),
-                                    QStringLiteral("最新价"), QStringLiteral("买一") };
+    const QStringList listQuick
+        = { QStringLiteral("涨停"), QStringLiteral("跌停"), QStringLiteral("最新") };
     for (int i = 0; i < listQuick.size(); ++i)
         pExpand->addFixedWidget(smallButton(listQuick.at(i), Id_ToolFirst + 20 + i, pExpand));
     pExpand->setExpandStatus(Wg::ExpandStatus_Pinned);
-    pExpandRow->addWidget(pExpand, 0, Qt::AlignLeft | Qt::AlignTop);
-    pExpandRow->addStretch(1);
+    pRow->addWidget(pExpand, 0, Qt::AlignLeft | Qt::AlignTop);
+    pRow->addStretch(1);
 
     QWidget *pBarBody = pPage->addSection(
         QStringLiteral("Auto-expand tool bar"),
-        QStringLiteral("Narrower than its tools, the bar clips its row and shows a tip; hovering "
-                       "the tip opens every tool in a pop-up over the bar."));
+        QStringLiteral("The slider sets the bar's width as a share of what its tools need. "
+                       "Narrower, the bar clips its row and shows a tip; hovering the tip opens "
+                       "every tool in a pop-up over the bar."));
     auto *pBarLayout = new QVBoxLayout(pBarBody);
     pBarLayout->setContentsMargins(0, 0, 0, 0);
     pBarLayout->addWidget(new CToolBarStage(pBarBody));
@@ -199,9 +197,21 @@ void addChoiceSections(CGalleryPage *pPage)
 {
     QWidget *pBody = pPage->addSection(
         QStringLiteral("Combo and drop-down buttons"),
-        QStringLiteral("A choice sends 5 with the item id as param1 and the button id as param2; "
-                       "the period group sends 5 with its current button after the list closes."));
-    QGridLayout *pGrid = formGrid(pBody);
+        QStringLiteral("The price type button sends 5 with the item id as param1 and its own id "
+                       "as param2 (\"价格类型设置…\" does not become current). The period group "
+                       "sends 5 with its current button when its list closes, 240 for help. "
+                       "The selected depth takes the spare width; an order kind sends 94."));
+    auto *pColumn = new QVBoxLayout(pBody);
+    pColumn->setContentsMargins(0, 0, 0, 0);
+    auto addRow
+        = [pBody, pColumn](const QString &qsCaption, std::initializer_list<QWidget *> list) {
+              pColumn->addWidget(caption(qsCaption, pBody));
+              auto *pRow = new QHBoxLayout;
+              for (QWidget *pWidget : list)
+                  pRow->addWidget(pWidget);
+              pRow->addStretch(1);
+              pColumn->addLayout(pRow);
+          };
 
     auto *pPrice = new Wg::CComboPushButton(QStringLiteral("img_btn_small_nonormal"), Id_PriceType,
                                             -1, -1, -1, -1, pBody, false);
@@ -216,11 +226,7 @@ void addChoiceSections(CGalleryPage *pPage)
     pPrice->addSeperator();
     pPrice->addItem(Price_Settings, QStringLiteral("价格类型设置…"), false, false);
     setScaledFixedSize(pPrice, 132, 24);
-    addFormRow(pGrid, QStringLiteral("Price type"),
-               { pPrice,
-                 caption(QStringLiteral("groups, a line, and an item that does not "
-                                        "become current"),
-                         pBody) });
+    addRow(QStringLiteral("Price type"), { pPrice });
 
     auto *pPeriods = new Wg::CDropDownButtonGroup(Qt::Horizontal, pBody);
     const QStringList listPeriods
@@ -234,37 +240,33 @@ void addChoiceSections(CGalleryPage *pPage)
     }
     pPeriods->setParam(QStringLiteral("0*1*2*3"));
     pPeriods->setHelpButtonVisible(true);
-    setScaledFixedSize(pPeriods, 250, 30);
-    auto *pParam
-        = new QLabel(QStringLiteral("getParam() = \"%1\"").arg(pPeriods->getParam()), pBody);
+    setScaledFixedSize(pPeriods, 240, 30);
+    auto *pParam = caption(QStringLiteral("\"%1\"").arg(pPeriods->getParam()), pBody);
     auto *pSave = smallButton(QStringLiteral("保存布局"), Id_PeriodFirst + 20, pBody);
     auto *pRestore = smallButton(QStringLiteral("恢复默认"), Id_PeriodFirst + 21, pBody);
     QObject::connect(pSave, &QPushButton::clicked, pParam, [pParam, pPeriods]() {
-        pParam->setText(QStringLiteral("getParam() = \"%1\"").arg(pPeriods->getParam()));
+        pParam->setText(QStringLiteral("\"%1\"").arg(pPeriods->getParam()));
     });
     QObject::connect(pRestore, &QPushButton::clicked, pParam, [pParam, pPeriods]() {
         pPeriods->setParam(QStringLiteral("0*1*2*3"));
-        pParam->setText(QStringLiteral("setParam(\"0*1*2*3\")"));
+        pParam->setText(QStringLiteral("\"0*1*2*3\""));
     });
-    addFormRow(pGrid, QStringLiteral("Chart period"), { pPeriods, pSave, pRestore, pParam });
+    addRow(QStringLiteral("Chart period"), { pPeriods });
+    addRow(QStringLiteral("Saved layout"), { pSave, pRestore, pParam });
 
     auto *pDepth = new Wg::CGroupButtons(Qt::Horizontal, pBody);
     for (int i = 0; i < 5; ++i)
         pDepth->addButton(i, smallButton(QString(), Id_DepthFirst + i, pDepth));
     pDepth->setCommonText(QStringLiteral("档位 "));
     setScaledFixedSize(pDepth, 260, 24);
-    addFormRow(
-        pGrid, QStringLiteral("Order-book depth"),
-        { pDepth, caption(QStringLiteral("the selected level takes the spare width"), pBody) });
+    addRow(QStringLiteral("Order-book depth"), { pDepth });
 
     auto *pKinds = new Wg::CRadioButtonGroup(pBody, Id_OrderKinds, 0, false);
-    const QStringList listKinds = { QStringLiteral("普通委托"), QStringLiteral("条件单"),
+    const QStringList listKinds = { QStringLiteral("普通"), QStringLiteral("条件单"),
                                     QStringLiteral("算法单"), QStringLiteral("篮子") };
     for (int i = 0; i < listKinds.size(); ++i)
         pKinds->addButton(listKinds.at(i), Id_OrderKindFirst + i, i == 0);
-    addFormRow(
-        pGrid, QStringLiteral("Order kind"),
-        { pKinds, caption(QStringLiteral("94: param1 the kind, param2 the group id"), pBody) });
+    addRow(QStringLiteral("Order kind"), { pKinds });
 }
 
 QTableWidget *ordersTable(const QStringList &listHeaders, const QList<QStringList> &rows,
@@ -327,7 +329,7 @@ void addTabSections(CGalleryPage *pPage)
                                       QStringLiteral("已成"), QStringLiteral("已撤") };
     for (int i = 0; i < listFilters.size(); ++i)
         pRadios->addRadio(listFilters.at(i), Id_TradeTabs + 1 + i, i == 0);
-    setScaledFixedSize(pRadios, 360, 26);
+    setScaledFixedSize(pRadios, 300, 26);
     pLayout->addWidget(pRadios, 0, Qt::AlignLeft);
 }
 

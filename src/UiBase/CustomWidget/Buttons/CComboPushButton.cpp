@@ -215,7 +215,9 @@ void CComboPushButton::paintEvent(QPaintEvent *pEvent)
 {
     CPushButton::paintEvent(pEvent);
     QPainter painter(this);
-    const QRect arrowRect(width() - kArrowMargin - 2, 0, kArrowMargin, height());
+    // Right-aligned in its own size, clear of the face's edge.
+    const int nArrowWidth = m_arrow.width();
+    const QRect arrowRect(width() - nArrowWidth - kArrowGap, 0, nArrowWidth, height());
     m_arrow.draw(&painter, arrowRect, isEnabled() ? ImageState_Normal : ImageState_Disabled);
 }
 

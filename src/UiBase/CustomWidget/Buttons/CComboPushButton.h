@@ -35,6 +35,7 @@ class CComboPushButton : public CPushButton
 public:
     enum EEventId { Event_Chosen = 5 };
     static constexpr int kArrowMargin = 12; // right text margin that holds the arrow
+    static constexpr int kArrowGap = 5; // between the arrow and the right edge
     using ChangeCallback = boost::function<void(int, QString)>;
 
     CComboPushButton(const QString &qsJiuGongKey, int nId, int nLeft, int nTop, int nRight,
