@@ -59,17 +59,19 @@ public:
 CPaintCounter *g_pCounter = nullptr;
 bool g_bUnpainted = false;
 
-void settle()
+// Delivers posted events until a paint has happened (or, with bPaint false,
+// just the posted events: destruction paints nothing of its own).
+void settle(bool bPaint = true)
 {
     const int nBefore = g_pCounter->m_nPaints;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 100 && bPaint; ++i) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         if (g_pCounter->m_nPaints != nBefore)
             break;
     }
     QCoreApplication::sendPostedEvents();
-    if (g_pCounter->m_nPaints == nBefore)
+    if (bPaint && g_pCounter->m_nPaints == nBefore)
         g_bUnpainted = true;
 }
 
@@ -85,12 +87,12 @@ struct Round
     double dBuild = 0, dExpand = 0, dCollapse = 0, dScroll = 0, dDestroy = 0;
 };
 
-template<typename Fn> double timed(Fn fn)
+template<typename Fn> double timed(Fn fn, bool bPaint = true)
 {
     QElapsedTimer timer;
     timer.start();
     fn();
-    settle();
+    settle(bPaint);
     return timer.nsecsElapsed() / 1.0e6;
 }
 
@@ -144,9 +146,9 @@ Round baselineRound(const Shape &s, bool bStartExpanded)
     r.dCollapse = timed([&]() { pTree->collapseAll(); });
     timed([&]() { pTree->expandAll(); });
     pTree->verticalScrollBar()->setValue(0);
-    settle();
+    settle(false);
     r.dScroll = timed([&]() { scrollThrough(pTree->verticalScrollBar()); });
-    r.dDestroy = timed([&]() { pTree.reset(); });
+    r.dDestroy = timed([&]() { pTree.reset(); }, false);
     return r;
 }
 
@@ -187,9 +189,9 @@ Round expandTreeRound(const Shape &s)
     r.dCollapse = timed([&]() { setFolding(pRoot, false); });
     timed([&]() { setFolding(pRoot, true); });
     pTree->verticalBar()->setValue(0);
-    settle();
+    settle(false);
     r.dScroll = timed([&]() { scrollThrough(pTree->verticalBar()); });
-    r.dDestroy = timed([&]() { pTree.reset(); });
+    r.dDestroy = timed([&]() { pTree.reset(); }, false);
     return r;
 }
 
@@ -224,9 +226,9 @@ Round navigatorRound(const Shape &s)
     timed([&]() { pNavi->expandAll(); });
     QScrollBar *pBar = pNavi->scrollArea()->verticalScrollBar();
     pBar->setValue(0);
-    settle();
+    settle(false);
     r.dScroll = timed([&]() { scrollThrough(pBar); });
-    r.dDestroy = timed([&]() { pNavi.reset(); });
+    r.dDestroy = timed([&]() { pNavi.reset(); }, false);
     return r;
 }
 
