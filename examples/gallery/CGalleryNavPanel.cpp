@@ -172,6 +172,11 @@ void CGalleryNavPanel::setCurrentPage(int nIndex)
         m_pList->setCurrentRow(nIndex);
 }
 
+void CGalleryNavPanel::setPageListed(int nIndex, bool bListed)
+{
+    m_pList->setRowHidden(nIndex, !bListed);
+}
+
 int CGalleryNavPanel::currentPage() const
 {
     return m_pList->currentRow();

@@ -164,6 +164,7 @@ void CGalleryPage::insertRow(QBoxLayout *pRow)
 
 QWidget *CGalleryPage::addSection(const QString &qsTitle, const QString &qsNote, bool bHalfWidth)
 {
+    ++m_nSections;
     auto *pSection = new CGallerySection(qsTitle, qsNote, m_pContent);
     if (bHalfWidth && m_pOpenHalfRow) {
         // The filler that held the first half in place gives way.
@@ -192,6 +193,7 @@ QWidget *CGalleryPage::addSection(const QString &qsTitle, const QString &qsNote,
 
 void CGalleryPage::addPlaceholder(const QString &qsText)
 {
+    m_bPlaceholder = true;
     auto *pRow = new QHBoxLayout;
     pRow->addWidget(new CPlaceholderCard(qsText, m_pContent), 1);
     insertRow(pRow);

@@ -1,10 +1,13 @@
 #include "CGalleryPageHost.h"
 
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "BaseUtils/WgLog.h"
+#include "CGalleryPage.h"
 
 CGalleryPageHost::CGalleryPageHost(QWidget *pParent)
     : Wg::CBaseWidget(QStringLiteral("gallery_page_host"), false, pParent)
@@ -37,13 +40,20 @@ QWidget *CGalleryPageHost::page(int nIndex)
     Entry &entry = m_vecPages[nIndex];
     if (!entry.pWidget) {
         // Built under the stack so its widgets find this host as they are made.
-        entry.pWidget = entry.info.pFactory ? entry.info.pFactory(m_pStack) : nullptr;
+        {
+            const QScopedValueRollback<bool> settingUp(m_bSettingUp, true);
+            entry.pWidget = entry.info.pFactory ? entry.info.pFactory(m_pStack) : nullptr;
+        }
         if (!entry.pWidget) {
             WG_LOG_ERROR(this, "page \"%1%\" has no widget; showing an empty page",
                          entry.info.qsTitle);
             entry.pWidget = new QLabel(entry.info.qsTitle, m_pStack);
         }
         m_pStack->addWidget(entry.pWidget);
+        const auto *pPage = qobject_cast<const CGalleryPage *>(entry.pWidget.data());
+        if (pPage && pPage->isPlaceholder())
+            emit sigPlaceholderPage(nIndex);
+        m_nUnsettled = nIndex;
     }
     return entry.pWidget;
 }
@@ -54,6 +64,13 @@ void CGalleryPageHost::showPage(int nIndex)
     if (!pPage || nIndex == m_nCurrent)
         return;
     m_nCurrent = nIndex;
+    if (m_nUnsettled == nIndex) {
+        // First show: what the page does in its show events and the next
+        // turn of the event loop is still its set-up.
+        m_bSettingUp = true;
+        QTimer::singleShot(0, this, [this] { m_bSettingUp = false; });
+        m_nUnsettled = -1;
+    }
     m_pStack->setCurrentWidget(pPage);
     emit sigPageShown(nIndex);
 }
@@ -61,7 +78,7 @@ void CGalleryPageHost::showPage(int nIndex)
 bool CGalleryPageHost::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                                    void *pData)
 {
-    if (m_bTearingDown)
+    if (m_bTearingDown || m_bSettingUp)
         return true;
     emit sigEventRecord(nEventID, nParam1, nParam2, qsText, describeData(pData));
     return true;

@@ -2,7 +2,10 @@
 
 // The top of the gallery's event chain: holds the pages in a stack and takes
 // every event record that climbs out of them, handing it on as a signal for
-// the event log. Pages are built on first show.
+// the event log. Pages are built on first show. Records that arrive while a
+// page sets itself up (from its factory until the event loop has run once
+// after its first show: initial checks, values and scroll positions) are no
+// user's doing and are not handed on.
 
 #include <QPointer>
 #include <QString>
@@ -35,6 +38,8 @@ signals:
     void sigEventRecord(int nEventID, int nParam1, int nParam2, const QString &qsText,
                         const QString &qsData);
     void sigPageShown(int nIndex);
+    // The page just built holds only a placeholder (see CGalleryPage).
+    void sigPlaceholderPage(int nIndex);
 
 protected:
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
@@ -52,4 +57,6 @@ private:
     QStackedWidget *m_pStack = nullptr;
     int m_nCurrent = -1;
     bool m_bTearingDown = false;
+    bool m_bSettingUp = false;
+    int m_nUnsettled = -1; // built, not shown yet
 };

@@ -94,6 +94,8 @@ CGalleryWindow::CGalleryWindow(QWidget *pParent)
         updateTitle();
     });
     connect(m_pHost, &CGalleryPageHost::sigEventRecord, m_pLog, &CGalleryLogPane::appendRecord);
+    connect(m_pHost, &CGalleryPageHost::sigPlaceholderPage, this,
+            [this](int nIndex) { m_pNav->setPageListed(nIndex, false); });
 
     restyle();
     resetLogHeight();
