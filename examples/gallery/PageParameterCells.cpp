@@ -3,18 +3,85 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 
+#include "BaseUtils/CSingletonT.h"
 #include "CGalleryPage.h"
+#include "GalleryStyle.h"
+#include "ThemeStore/CUiResource.h"
 #include "GalleryPages.h"
 #include "PageParameterCellsRange.h"
 #include "PageParameterCellsTime.h"
 
 namespace ParameterCellsPage {
 
-Wg::CSimpleTextWidget *note(const QString &qsText, QWidget *pParent)
+namespace {
+
+// Re-applies a width given at 100 % whenever the display scale changes.
+class CScaledWidth : public QObject, public Wg::CUiResourceChangeHandler
 {
-    auto *pNote = new Wg::CSimpleTextWidget(qsText, pParent);
-    pNote->setColorKey(QStringLiteral("clr_gallery_muted_text"));
-    return pNote;
+public:
+    CScaledWidth(QWidget *pWidget, int nWidth, bool bThemeHeight)
+        : QObject(pWidget)
+        , m_pWidget(pWidget)
+        , m_nWidth(nWidth)
+        , m_bThemeHeight(bThemeHeight)
+    {
+        scaleChanged();
+    }
+
+    void scaleChanged() override
+    {
+        Wg::CUiResource *pRes = Wg::CSingletonT<Wg::CUiResource>::instance();
+        m_pWidget->setFixedWidth(qRound(m_nWidth * pRes->scale()));
+        if (m_bThemeHeight)
+            m_pWidget->setFixedHeight(pRes->getSize(QStringLiteral("siz_operation_cell_height")));
+    }
+
+private:
+    QWidget *m_pWidget;
+    int m_nWidth;
+    bool m_bThemeHeight;
+};
+
+} // namespace
+
+CPageNote::CPageNote(const QString &qsText, QWidget *pParent)
+    : QLabel(qsText, pParent)
+{
+    setWordWrap(true);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    // As narrow as the page needs; the text wraps instead.
+    setMinimumWidth(1);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    themeChanged();
+    setFixFont();
+}
+
+void CPageNote::themeChanged()
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText,
+                 GalleryStyle::color(QStringLiteral("clr_gallery_muted_text")));
+    setPalette(pal);
+}
+
+void CPageNote::setFixFont()
+{
+    setFont(GalleryStyle::font(QStringLiteral("fnt_default_normal")));
+}
+
+void CPageNote::scaleChanged()
+{
+    setFixFont();
+}
+
+CPageNote *note(const QString &qsText, QWidget *pParent)
+{
+    return new CPageNote(qsText, pParent);
+}
+
+void keepScaledWidth(QWidget *pWidget, int nWidth, bool bThemeHeight)
+{
+    new CScaledWidth(pWidget, nWidth, bThemeHeight);
 }
 
 QGridLayout *cellGrid(QWidget *pBody)
@@ -27,8 +94,8 @@ QGridLayout *cellGrid(QWidget *pBody)
     return pGrid;
 }
 
-Wg::CSimpleTextWidget *addCellRow(QGridLayout *pGrid, std::initializer_list<QWidget *> listWidgets,
-                                  const QString &qsNote)
+CPageNote *addCellRow(QGridLayout *pGrid, std::initializer_list<QWidget *> listWidgets,
+                      const QString &qsNote)
 {
     QWidget *pBody = pGrid->parentWidget();
     const int nRow = pGrid->rowCount() == 1 && !pGrid->itemAtPosition(0, 0) ? 0 : pGrid->rowCount();
@@ -37,7 +104,7 @@ Wg::CSimpleTextWidget *addCellRow(QGridLayout *pGrid, std::initializer_list<QWid
     for (QWidget *pWidget : listWidgets)
         pRow->addWidget(pWidget, 0, Qt::AlignVCenter);
     pGrid->addLayout(pRow, nRow, 0);
-    Wg::CSimpleTextWidget *pNote = note(qsNote, pBody);
+    CPageNote *pNote = note(qsNote, pBody);
     pGrid->addWidget(pNote, nRow, 1);
     return pNote;
 }

@@ -11,7 +11,9 @@
 
 #include <initializer_list>
 
-#include "CoreWidgets/CSimpleTextWidget.h"
+#include <QLabel>
+
+#include "ThemeStore/CUiResourceChangeHandler.h"
 
 class CGalleryPage;
 class QGridLayout;
@@ -33,13 +35,26 @@ enum EId {
     // and multiple-choice combo box: reserved for their groups.
 };
 
-// A muted note in the page's secondary text colour.
-Wg::CSimpleTextWidget *note(const QString &qsText, QWidget *pParent);
+// A note in the page's secondary text colour and font, wrapped to the width
+// the page gives it, so no note makes the page wider than its window.
+class CPageNote : public QLabel, public Wg::CUiResourceChangeHandler
+{
+public:
+    CPageNote(const QString &qsText, QWidget *pParent);
+    void themeChanged() override;
+    void setFixFont() override;
+    void scaleChanged() override;
+};
+
+CPageNote *note(const QString &qsText, QWidget *pParent);
+// Fixes pWidget's width to nWidth pixels at 100 %, following the display
+// scale; with bThemeHeight its height too, to "siz_operation_cell_height".
+void keepScaledWidth(QWidget *pWidget, int nWidth, bool bThemeHeight = false);
 // A grid on a section body: widgets in column 0, notes in column 1.
 QGridLayout *cellGrid(QWidget *pBody);
 // Appends a row: the widgets left to right, then a note; returns the note.
-Wg::CSimpleTextWidget *addCellRow(QGridLayout *pGrid, std::initializer_list<QWidget *> listWidgets,
-                                  const QString &qsNote);
+CPageNote *addCellRow(QGridLayout *pGrid, std::initializer_list<QWidget *> listWidgets,
+                      const QString &qsNote);
 
 void addOrderSections(CGalleryPage *pPage);
 void addKeyboardSections(CGalleryPage *pPage);

@@ -37,7 +37,7 @@ void addKeyboardSections(CGalleryPage *pPage)
 
     auto *pShares = new Wg::CParameterCell(Id_KeyboardQuantity, QStringLiteral("委托数量"),
                                            QStringLiteral("股"), pBody);
-    pShares->setFixedWidth(kCellWidth);
+    keepScaledWidth(pShares, kCellWidth);
     pShares->setEditFontKey(QStringLiteral("fnt_default_normal"),
                             QStringLiteral("fnt_default_bold"));
     pShares->setFlag(Wg::CParameterCell::Flag_KeyboardCheckBox);
@@ -51,7 +51,7 @@ void addKeyboardSections(CGalleryPage *pPage)
     auto *pLots
         = new Wg::CParameterCell(Id_KeyboardLots, QStringLiteral("撤单数量"),
                                  QStringList { QStringLiteral("股"), QStringLiteral("%") }, pBody);
-    pLots->setFixedWidth(kCellWidth);
+    keepScaledWidth(pLots, kCellWidth);
     pLots->setFlag(Wg::CParameterCell::Flag_KeyboardCheckBox);
     pLots->setLabelLock(false);
     pLots->setInt(1000);

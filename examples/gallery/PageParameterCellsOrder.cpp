@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
+#include <QLineEdit>
 
 #include <cfloat>
 
@@ -25,12 +26,15 @@ const double kLimitUp = 11.00;
 const double kTick = 0.01;
 const int kCellWidth = 260;
 const int kSharesPerLot = 100;
+const double kYuanPerTenThousand = 10000.0;
+// 1 元 written in 万元.
+const double kTenThousandsTick = 0.0001;
 const QString kNormalFont = QStringLiteral("fnt_default_normal");
 const QString kBoldFont = QStringLiteral("fnt_default_bold");
 
 void styleCell(Wg::CParameterCell *pCell)
 {
-    pCell->setFixedWidth(kCellWidth);
+    keepScaledWidth(pCell, kCellWidth);
     pCell->setEditFontKey(kNormalFont, kBoldFont);
 }
 
@@ -45,6 +49,25 @@ void convertQuantityOnUnitChange(Wg::CParameterCell *pCell)
                          else
                              pCell->setInt(nValue * kSharesPerLot);
                      });
+}
+
+// Keeps the amount when the user switches unit: 50,000.00 元 is 5.0000 万元.
+void convertAmountOnUnitChange(Wg::CParameterCell *pCell)
+{
+    // The value is read before the switch, so the unit's own validator
+    // reset cannot round it first.
+    auto *pLast = new double(pCell->toDouble());
+    QObject::connect(pCell, &Wg::CParameterCell::sigEditingFinished, pCell,
+                     [pCell, pLast](const QString &) { *pLast = pCell->toDouble(); });
+    QObject::connect(pCell->getEditor(), &QLineEdit::textEdited, pCell,
+                     [pCell, pLast](const QString &) { *pLast = pCell->toDouble(); });
+    QObject::connect(pCell, &QObject::destroyed, [pLast]() { delete pLast; });
+    QObject::connect(
+        pCell, &Wg::CParameterCell::sigUnitClicked, pCell, [pCell, pLast](const QString &qsUnit) {
+            const bool bToTenThousands = qsUnit == QStringLiteral("万元");
+            *pLast = bToTenThousands ? *pLast / kYuanPerTenThousand : *pLast * kYuanPerTenThousand;
+            pCell->setDouble(*pLast);
+        });
 }
 
 } // namespace
@@ -100,18 +123,21 @@ void addOrderSections(CGalleryPage *pPage)
     addCellRow(pGrid, { pStop },
                QStringLiteral("not below the order price: \"止损价不能小于委托价\""));
 
-    auto *pAmount
-        = new Wg::CParameterCell(Id_Amount, QStringLiteral("金额"),
-                                 QStringList { QStringLiteral("元"), QStringLiteral("%") }, pBody);
+    // An amount in 元 or in 万元: a switch converts the value, so nothing is
+    // lost going back and forth (50,000.00 元 is 5.0000 万元).
+    auto *pAmount = new Wg::CParameterCell(
+        Id_Amount, QStringLiteral("金额"),
+        QStringList { QStringLiteral("元"), QStringLiteral("万元") }, pBody);
     styleCell(pAmount);
-    pAmount->setPrecision(2);
-    pAmount->setString(QStringLiteral("50000.00"));
+    pAmount->setPrecision(4);
     pAmount->setDoubleValidator(QStringLiteral("元"), 0.0, DBL_MAX, kTick);
-    pAmount->setDoubleValidator(QStringLiteral("%"), 0.0, 100.0, kTick);
+    pAmount->setDoubleValidator(QStringLiteral("万元"), 0.0, DBL_MAX, kTenThousandsTick);
+    pAmount->setDouble(50000.0);
     pAmount->setLabelLock(false);
-    pAmount->setString(QStringLiteral("50000.00"));
+    convertAmountOnUnitChange(pAmount);
     addCellRow(pGrid, { pAmount },
-               QStringLiteral("an amount or a share of the funds; no upper limit in 元"));
+               QStringLiteral("元 on the 0.01 tick or 万元 on 0.0001; the value is converted "
+                              "when the unit switches; no upper limit"));
 
     auto *pBold = new Wg::CCheckBox(0, QStringLiteral("粗体数字"), pBody);
     QObject::connect(pBold, &QCheckBox::toggled, pBold,

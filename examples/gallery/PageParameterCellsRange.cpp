@@ -38,7 +38,7 @@ void addRangeSection(QWidget *pBody)
     auto *pBand = new Wg::CRangeParameterCell(
         Id_PriceBand, QStringLiteral("价格区间"), QStringLiteral("元"),
         Wg::CRangeParameterCell::RangeType_Double, pBody, QStringLiteral("-"));
-    pBand->setFixedWidth(kCellWidth);
+    keepScaledWidth(pBand, kCellWidth);
     pBand->setSpacing(kSpacing);
     pBand->setPrecision(2);
     pBand->setDoubleValidator(true, kLimitDown, kLimitUp, kTick);
@@ -55,7 +55,7 @@ void addRangeSection(QWidget *pBody)
     auto *pQuantity = new Wg::CRangeParameterCell(
         Id_QuantityBand, QStringLiteral("数量区间"), QStringLiteral("股"),
         Wg::CRangeParameterCell::RangeType_Int, pBody, QStringLiteral("-"));
-    pQuantity->setFixedWidth(kCellWidth);
+    keepScaledWidth(pQuantity, kCellWidth);
     pQuantity->setSpacing(kSpacing);
     pQuantity->setIntValidator(true, 100, 1000000, 100);
     pQuantity->setIntValidator(false, 100, 1000000, 100);
@@ -64,7 +64,8 @@ void addRangeSection(QWidget *pBody)
     addCellRow(pGrid, { pQuantity }, QStringLiteral("whole lots of 100 股, 100 to 1,000,000"));
 
     // What a table would store for the band, as the user finishes each end.
-    Wg::CSimpleTextWidget *pReadout = note(QString(), pBody);
+    CPageNote *pReadout = note(QString(), pBody);
+    keepScaledWidth(pReadout, kCellWidth);
     const auto update = [pBand, pReadout] {
         pReadout->setText(
             QStringLiteral("委托价区间: %1 - %2 元")
@@ -82,11 +83,12 @@ void addCheckSection(QWidget *pBody)
     auto *pTrigger = new Wg::CCheckParameterCell(Id_TriggerPrice, QStringLiteral("触发"),
                                                  QStringLiteral("最新价"), true,
                                                  QStringLiteral("元"), 6, pBody, true);
-    pTrigger->setFixedWidth(kCellWidth);
+    keepScaledWidth(pTrigger, kCellWidth);
     pTrigger->setSpacing(kSpacing);
     pTrigger->setDoubleValidator(kLimitDown, kLimitUp, kTick);
     pTrigger->setString(priceText(10.05));
-    Wg::CSimpleTextWidget *pCondition = note(QString(), pBody);
+    CPageNote *pCondition = note(QString(), pBody);
+    keepScaledWidth(pCondition, kCellWidth);
     const auto describe = [pTrigger, pCondition] {
         pCondition->setText(pTrigger->checked() ? QStringLiteral("条件: ") + pTrigger->extraString()
                                     + priceText(pTrigger->toDouble()) + QStringLiteral(" 元")
@@ -100,7 +102,7 @@ void addCheckSection(QWidget *pBody)
     auto *pStop = new Wg::CCheckParamUnitCell(
         Id_StopDistance, QStringLiteral("止损"), QStringLiteral("启用"), true,
         QStringList { QStringLiteral("元"), QStringLiteral("%") }, -1.0, pBody);
-    pStop->setFixedWidth(kCellWidth);
+    keepScaledWidth(pStop, kCellWidth);
     pStop->setSpacing(kSpacing);
     pStop->setPrecision(2);
     pStop->setDoubleValidator(QStringLiteral("%"), 0.1, 10.0, 0.1);

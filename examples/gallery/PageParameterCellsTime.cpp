@@ -84,8 +84,8 @@ void addTimeSection(QWidget *pBody)
     auto *pStart
         = new Wg::CCheckTimePointCell(Id_StartTime, QStringLiteral("开始时间"), true, pBody);
     pStart->setTime(QTime(9, 30, 0));
-    pStart->setFixedSize(kCellWidth, cellHeight());
-    Wg::CSimpleTextWidget *pStartNote = addCellRow(
+    keepScaledWidth(pStart, kCellWidth, true);
+    CPageNote *pStartNote = addCellRow(
         pGrid, { pStart }, QStringLiteral("check box on: the time counts from 09:30:00"));
     QObject::connect(pStart, &Wg::CCheckTimePointCell::sigEditingFinished, pStartNote,
                      [pStart, pStartNote](const QString &qsTime) {
@@ -94,8 +94,8 @@ void addTimeSection(QWidget *pBody)
 
     auto *pEnd = new Wg::CCheckTimePointCell(Id_EndTime, QStringLiteral("结束时间"), false, pBody);
     pEnd->setTime(QTime(14, 57, 0));
-    pEnd->setFixedSize(kCellWidth, cellHeight());
-    Wg::CSimpleTextWidget *pEndNote = addCellRow(
+    keepScaledWidth(pEnd, kCellWidth, true);
+    CPageNote *pEndNote = addCellRow(
         pGrid, { pEnd }, QStringLiteral("off: the time edit is disabled until the box is checked"));
     QObject::connect(pEnd, &Wg::CCheckTimePointCell::sigEditingFinished, pEndNote,
                      [pEnd, pEndNote](const QString &qsTime) {
@@ -110,7 +110,7 @@ void addTimeSection(QWidget *pBody)
     pSession->setStartTime(QTime(9, 30, 0));
     pSession->setEndTime(QTime(11, 30, 0));
     pSession->setElapse(7200);
-    pSession->setFixedSize(kCellWidth, cellHeight());
+    keepScaledWidth(pSession, kCellWidth, true);
     addCellRow(pGrid, { pSession },
                QStringLiteral("morning session 09:30:00 - 11:30:00; each finished time sends 95"));
 
@@ -120,14 +120,14 @@ void addTimeSection(QWidget *pBody)
     pDuration->setElapse(30);
     pDuration->setStartTime(QTime(13, 0, 0));
     pDuration->setEndTime(QTime(15, 0, 0));
-    pDuration->setFixedSize(kCellWidth, cellHeight());
+    keepScaledWidth(pDuration, kCellWidth, true);
     addCellRow(pGrid, { pDuration },
                QStringLiteral("elapsed seconds, 1 to 86400: 0 becomes 1 and 99999 becomes 86400 "
                               "with a tip"));
 
     auto *pPlain = new Wg::CTimeEdit(pBody);
     pPlain->setTime(QTime(15, 0, 0));
-    pPlain->setFixedSize(kCellWidth, cellHeight());
+    keepScaledWidth(pPlain, kCellWidth, true);
     addCellRow(pGrid, { pPlain }, QStringLiteral("CTimeEdit: a plain time edit, always hh:mm:ss"));
 }
 
@@ -139,7 +139,7 @@ void addChoiceSection(QWidget *pBody)
     static const CStockCodeCompleter s_completer;
     auto *pCode = new Wg::CCompleteLineEdit(Id_SecurityCode, pBody);
     pCode->setPlaceholderText(QStringLiteral("代码或名称"));
-    pCode->setFixedSize(kCellWidth, cellHeight());
+    keepScaledWidth(pCode, kCellWidth, true);
     pCode->setCompleter(&s_completer);
     addCellRow(pGrid, { pCode },
                QStringLiteral("type 60, 000 or 银行; Up / Down and Return or a click put in the "
@@ -149,7 +149,7 @@ void addChoiceSection(QWidget *pBody)
     pTypes->setItemCheckBox({ QStringLiteral("限价"), QStringLiteral("市价"),
                               QStringLiteral("止损"), QStringLiteral("止盈"), QStringLiteral("FAK"),
                               QStringLiteral("FOK") });
-    pTypes->setFixedWidth(kCellWidth);
+    keepScaledWidth(pTypes, kCellWidth);
     pTypes->setFixedHeight(cellHeight() + 2);
     addCellRow(pGrid, { pTypes },
                QStringLiteral("order types: every change of the checked set sends 271 with the "
