@@ -5,6 +5,7 @@
 #include "PageWindowsPanels.h"
 
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -240,19 +241,22 @@ public:
     {
         auto *pLayout = new QVBoxLayout(this);
         pLayout->setContentsMargins(0, 0, 0, 0);
-        auto *pRow = new QHBoxLayout;
-        pRow->setSpacing(scaled(10));
-        pRow->addWidget(button(Button_Open, QStringLiteral("打开委托窗口"), this));
-        pRow->addWidget(button(Button_Screen1, QStringLiteral("在屏幕 1 最大化"), this));
-        pRow->addWidget(button(Button_Screen2, QStringLiteral("在屏幕 2 最大化"), this));
-        pRow->addWidget(button(Button_InRect, QStringLiteral("显示在 (120, 80, 640×420)"), this));
-        pRow->addStretch(1);
-        pLayout->addLayout(pRow);
+        // Two rows of two, so the row fits the page at every scale.
+        auto *pGrid = new QGridLayout;
+        pGrid->setSpacing(scaled(10));
+        pGrid->addWidget(button(Button_Open, QStringLiteral("打开委托窗口"), this), 0, 0);
+        pGrid->addWidget(button(Button_InRect, QStringLiteral("显示在 (120, 80, 640×420)"), this),
+                         0, 1);
+        pGrid->addWidget(button(Button_Screen1, QStringLiteral("在屏幕 1 最大化"), this), 1, 0);
+        pGrid->addWidget(button(Button_Screen2, QStringLiteral("在屏幕 2 最大化"), this), 1, 1);
+        pGrid->setColumnStretch(2, 1);
+        pLayout->addLayout(pGrid);
         m_pLog = new Wg::CSimpleTextWidget(
             QStringLiteral(
                 "标题栏拖动移动，边缘与四角拉伸，双击标题栏最大化/还原；最小化后由浮动条代替。"),
             this);
         m_pLog->setColorKey(QStringLiteral("clr_gallery_muted_text"));
+        m_pLog->setMinimumWidth(1);
         pLayout->addWidget(m_pLog);
     }
     ~CWindowPanel() override { delete m_pWindow; }

@@ -1,6 +1,7 @@
 // Sections of the Windows and panels page: the 自选股 side panel, split
 // containers, the loading mask and the decorative widgets.
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -24,7 +25,7 @@ namespace WindowsPanels {
 
 namespace {
 
-const int kPanelWidth = 270;
+const int kPanelWidth = 230;
 const int kPanelHeight = 250;
 
 Wg::CSimpleTextWidget *text(const QString &qsText, QWidget *pParent,
@@ -32,6 +33,8 @@ Wg::CSimpleTextWidget *text(const QString &qsText, QWidget *pParent,
 {
     auto *pText = new Wg::CSimpleTextWidget(qsText, pParent);
     pText->setColorKey(qsColor);
+    // Elided rather than widening the page when the column is narrow.
+    pText->setMinimumWidth(1);
     return pText;
 }
 
@@ -145,13 +148,13 @@ public:
         m_pTable = quoteTable(8, this);
         m_pTable->setFixedHeight(scaled(200));
         pLayout->addWidget(m_pTable);
-        auto *pRow = new QHBoxLayout;
-        pRow->addWidget(button(Button_ShowMask, QStringLiteral("显示遮罩"), this));
-        pRow->addWidget(button(Button_HideMask, QStringLiteral("隐藏遮罩"), this));
-        pRow->addWidget(button(Button_Fast, QStringLiteral("间隔 50 ms"), this));
-        pRow->addWidget(button(Button_Slow, QStringLiteral("间隔 150 ms"), this));
-        pRow->addStretch(1);
-        pLayout->addLayout(pRow);
+        auto *pGrid = new QGridLayout;
+        pGrid->addWidget(button(Button_ShowMask, QStringLiteral("显示遮罩"), this), 0, 0);
+        pGrid->addWidget(button(Button_HideMask, QStringLiteral("隐藏遮罩"), this), 0, 1);
+        pGrid->addWidget(button(Button_Fast, QStringLiteral("间隔 50 ms"), this), 1, 0);
+        pGrid->addWidget(button(Button_Slow, QStringLiteral("间隔 150 ms"), this), 1, 1);
+        pGrid->setColumnStretch(2, 1);
+        pLayout->addLayout(pGrid);
         m_pMask = new Wg::CLoadingMaskWidget(QStringLiteral("正在加载行情…"));
         m_pMask->attach(m_pTable);
     }
@@ -252,8 +255,7 @@ void addSplitSections(CGalleryPage *pPage)
     QWidget *pBody = pPage->addSection(
         QStringLiteral("Order form | positions"),
         QStringLiteral("Horizontal split, the form fixed at 300 px within 220–420; drag the bar "
-                       "or collapse a side with its arrows."),
-        true);
+                       "or collapse a side with its arrows."));
     auto *pLayout = new QVBoxLayout(pBody);
     pLayout->setContentsMargins(0, 0, 0, 0);
     auto *pHorizontal = new Wg::CSplitButtonContainer(
@@ -267,7 +269,7 @@ void addSplitSections(CGalleryPage *pPage)
 
     QWidget *pVBody = pPage->addSection(
         QStringLiteral("Quotes over the order log"),
-        QStringLiteral("Vertical split with small buttons, the log below fixed at 70 px."), true);
+        QStringLiteral("Vertical split with small buttons, the log below fixed at 70 px."));
     auto *pVLayout = new QVBoxLayout(pVBody);
     pVLayout->setContentsMargins(0, 0, 0, 0);
     auto *pVertical = new Wg::CSplitButtonContainer(
@@ -300,7 +302,7 @@ void addDecorationSections(CGalleryPage *pPage)
 {
     QWidget *pBody = pPage->addSection(
         QStringLiteral("Highlight band"),
-        QStringLiteral("A click-through band over the selected row; click another row."), true);
+        QStringLiteral("A click-through band over the selected row; click another row."));
     auto *pLayout = new QVBoxLayout(pBody);
     pLayout->setContentsMargins(0, 0, 0, 0);
     pLayout->addWidget(new CHighlightPanel(pBody));
@@ -308,16 +310,15 @@ void addDecorationSections(CGalleryPage *pPage)
     QWidget *pGridBody = pPage->addSection(
         QStringLiteral("Nine-grid pictures"),
         QStringLiteral("The window frame picture stretched to two sizes; corners keep their "
-                       "size."),
-        true);
+                       "size."));
     auto *pGridLayout = new QHBoxLayout(pGridBody);
     pGridLayout->setContentsMargins(0, 0, 0, 0);
     auto *pWide = new Wg::CJiuGongImageWidget(true, QStringLiteral("img_common_window"), 23, 61, 58,
                                               63, pGridBody);
-    pWide->setFixedSize(scaled(260), scaled(180));
+    pWide->setFixedSize(scaled(210), scaled(130));
     auto *pNarrow = new Wg::CJiuGongImageWidget(true, QStringLiteral("img_common_window"), 23, 61,
                                                 58, 63, pGridBody);
-    pNarrow->setFixedSize(scaled(140), scaled(180));
+    pNarrow->setFixedSize(scaled(100), scaled(130));
     pGridLayout->addWidget(pWide);
     pGridLayout->addWidget(pNarrow);
     pGridLayout->addStretch(1);
