@@ -141,6 +141,25 @@ private slots:
                            : QStringLiteral("clr_tree_node_normal_bg"));
     }
 
+    void scaleChangeMovesCaptionAndButton()
+    {
+        CTreeItemWidget item(1, QStringLiteral("成交"));
+        auto *pButton = new CPushButton(QStringLiteral("img_icon_shouqi_nav"), 0, &item);
+        item.setExpandButton(pButton);
+        item.setIconImage(QLatin1String(kIconKey));
+        item.resize(300, 40);
+        item.show();
+        const int nWidth = item.caption()->width();
+        WgTest::res()->setScale(1.5);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(item.caption()->x(), 8 + 24 + 9);
+        QVERIFY(item.caption()->width() > nWidth);
+        QCOMPARE(item.caption()->y(), (40 - item.caption()->height() - 1) / 2);
+        QCOMPARE(pButton->width(), 24);
+        QCOMPARE(pButton->x(), 300 - 24 - 30);
+        QCOMPARE(pButton->y(), (40 - 24 - 1) / 2);
+    }
+
     void expandLevelFlags()
     {
         CTreeItemWidget item(1, QString());

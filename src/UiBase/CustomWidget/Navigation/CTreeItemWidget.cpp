@@ -188,14 +188,29 @@ void CTreeItemWidget::resetLayout(const QSize &size)
     update();
 }
 
+void CTreeItemWidget::relayoutLater()
+{
+    // The caption may hear of the change after this item: lay out once
+    // everyone has, with the caption's new size.
+    QMetaObject::invokeMethod(
+        this, [this]() { resetLayout(size()); }, Qt::QueuedConnection);
+}
+
 void CTreeItemWidget::scaleChanged()
 {
     resetLayout(size());
+    relayoutLater();
 }
 
 void CTreeItemWidget::themeChanged()
 {
     resetLayout(size());
+    relayoutLater();
+}
+
+void CTreeItemWidget::setFixFont()
+{
+    relayoutLater();
 }
 
 bool CTreeItemWidget::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,

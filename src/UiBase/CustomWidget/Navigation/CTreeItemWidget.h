@@ -80,6 +80,7 @@ public:
 
     void scaleChanged() override;
     void themeChanged() override;
+    void setFixFont() override;
 
 signals:
     void sigDoubleClick(int nType, QString qsText);
@@ -101,6 +102,8 @@ protected:
     void resetLayout(const QSize &size);
 
 private:
+    void relayoutLater();
+
     int m_nType;
     CSimpleTextWidget *m_pCaption = nullptr;
     QPointer<CPushButton> m_pExpandBtn;
