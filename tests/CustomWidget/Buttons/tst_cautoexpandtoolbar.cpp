@@ -3,6 +3,8 @@
 // not inside the enter event) with every tool, and leaving gives them back;
 // separators and the invisible list never outlive their widgets.
 
+#define QTEST_QPA_MOUSE_HANDLING
+
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
@@ -88,6 +90,7 @@ private slots:
     void removeToolItem_ofForeignWidget_changesNothing();
 
     void hoverTip_opensPopupLater_leaveGivesToolsBack();
+    void realPointer_overTip_opensPopup();
     void popup_widerThanScreen_startsAtScreenLeft();
     void invisibleList_keepsToolsHiddenAcrossMoves();
     void separators_keepTheirStateAcrossMoves();
@@ -270,6 +273,18 @@ void tst_CAutoExpandToolBar::hoverTip_opensPopupLater_leaveGivesToolsBack()
     QCOMPARE(m_pBar->actualWidth(), 226);
     QVERIFY(m_pBar->isFolded());
     QCOMPARE(wholeTools(*m_pBar), 1);
+}
+
+void tst_CAutoExpandToolBar::realPointer_overTip_opensPopup()
+{
+    addTools(kToolCount);
+    m_pBar->resize(120, m_pBar->height());
+    m_pHost->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pHost.get()));
+    QTest::mouseMove(m_pHost.get(), QPoint(5, 70));
+    QTest::mouseMove(m_pBar->tip(), m_pBar->tip()->rect().center());
+    QTRY_VERIFY(m_pBar->isExpanded());
+    QCOMPARE(m_pBar->popup()->count(), kToolCount);
 }
 
 void tst_CAutoExpandToolBar::popup_widerThanScreen_startsAtScreenLeft()
