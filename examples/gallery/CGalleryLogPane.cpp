@@ -319,7 +319,7 @@ void CGalleryLogPane::restyle()
         { CGalleryLogModel::ColSeq, "00000" },
         { CGalleryLogModel::ColTime, "00:00:00.000" },
         { CGalleryLogModel::ColEvent, "0000" },
-        { CGalleryLogModel::ColName, "CParameterCell::Event_EditingFinished" },
+        { CGalleryLogModel::ColName, "CCheckBox::Event_Toggled" },
         { CGalleryLogModel::ColParam1, "-00000000" },
         { CGalleryLogModel::ColParam2, "-00000000" },
         { CGalleryLogModel::ColText, "0000000000000000000000000000" },

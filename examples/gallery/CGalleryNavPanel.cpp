@@ -14,7 +14,11 @@ namespace {
 class CBrand : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    CBrand(const bool *pbCompact, QWidget *pParent)
+        : QWidget(pParent)
+        , m_pbCompact(pbCompact)
+    {
+    }
 
     QSize sizeHint() const override
     {
@@ -33,15 +37,19 @@ protected:
         const QRect mark(m, (height() - nMark) / 2, nMark, nMark);
         painter.setPen(Qt::NoPen);
         painter.setBrush(GalleryStyle::color(QStringLiteral("clr_accent")));
-        painter.drawRoundedRect(mark, nMark / 5.0, nMark / 5.0);
+        const QRect markAt
+            = *m_pbCompact ? QRect(QPoint((width() - nMark) / 2, mark.top()), mark.size()) : mark;
+        painter.drawRoundedRect(markAt, nMark / 5.0, nMark / 5.0);
         // A rising bar chart inside the mark.
         painter.setBrush(GalleryStyle::color(QStringLiteral("clr_gallery_accent_text")));
         const qreal w = nMark / 8.0;
         for (int i = 0; i < 3; ++i) {
             const qreal h = nMark * (0.25 + 0.17 * i);
-            painter.drawRect(QRectF(mark.left() + nMark * 0.22 + i * w * 1.7,
-                                    mark.bottom() - nMark * 0.2 - h, w, h));
+            painter.drawRect(QRectF(markAt.left() + nMark * 0.22 + i * w * 1.7,
+                                    markAt.bottom() - nMark * 0.2 - h, w, h));
         }
+        if (*m_pbCompact)
+            return;
 
         const int nText = mark.right() + m * 3 / 4;
         QFont title = GalleryStyle::font(QStringLiteral("fnt_gallery_heading"));
@@ -57,6 +65,9 @@ protected:
         painter.drawText(QPoint(nText, nTop + fmTitle.height() + fmCaption.ascent()),
                          QStringLiteral("Trading terminal widgets"));
     }
+
+private:
+    const bool *m_pbCompact;
 };
 
 // Draws an entry as a number and a title; the current one gets a tinted band
@@ -64,12 +75,15 @@ protected:
 class CNavDelegate : public QStyledItemDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    CNavDelegate(const bool *pbCompact, QObject *pParent)
+        : QStyledItemDelegate(pParent)
+        , m_pbCompact(pbCompact)
+    {
+    }
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override
     {
-        return { GalleryStyle::size(QStringLiteral("siz_gallery_nav_width")),
-                 GalleryStyle::size(QStringLiteral("siz_gallery_nav_item_height")) };
+        return { 1, GalleryStyle::size(QStringLiteral("siz_gallery_nav_item_height")) };
     }
 
     void paint(QPainter *pPainter, const QStyleOptionViewItem &option,
@@ -101,10 +115,15 @@ public:
         pPainter->setFont(number);
         pPainter->setPen(GalleryStyle::color(bSelected ? QStringLiteral("clr_accent")
                                                        : QStringLiteral("clr_gallery_muted_text")));
-        const int nNumberLeft = static_cast<int>(band.left()) + m * 3 / 4;
         const int nNumberWidth = QFontMetrics(number).horizontalAdvance(QStringLiteral("00"));
+        const int nNumberLeft = *m_pbCompact ? r.left() + (r.width() - nNumberWidth) / 2
+                                             : static_cast<int>(band.left()) + m * 3 / 4;
         pPainter->drawText(QRect(nNumberLeft, r.top(), nNumberWidth, r.height()),
                            Qt::AlignVCenter | Qt::AlignLeft, qsNumber);
+        if (*m_pbCompact) {
+            pPainter->restore();
+            return;
+        }
 
         pPainter->setFont(GalleryStyle::font(bSelected ? QStringLiteral("fnt_default_bold")
                                                        : QStringLiteral("fnt_default_normal")));
@@ -119,6 +138,9 @@ public:
         pPainter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft, qsTitle);
         pPainter->restore();
     }
+
+private:
+    const bool *m_pbCompact;
 };
 
 } // namespace
@@ -131,7 +153,7 @@ CGalleryNavPanel::CGalleryNavPanel(QWidget *pParent)
     pLayout->setContentsMargins(0, 0, 1, 0); // the right line is the border
     pLayout->setSpacing(0);
 
-    m_pBrand = new CBrand(this);
+    m_pBrand = new CBrand(&m_bCompact, this);
     pLayout->addWidget(m_pBrand);
 
     m_pSectionCaption = new QLabel(QStringLiteral("SUBSYSTEMS"), this);
@@ -140,7 +162,7 @@ CGalleryNavPanel::CGalleryNavPanel(QWidget *pParent)
 
     m_pList = new QListWidget(this);
     m_pList->setObjectName(QStringLiteral("gallery_nav_list"));
-    m_pList->setItemDelegate(new CNavDelegate(m_pList));
+    m_pList->setItemDelegate(new CNavDelegate(&m_bCompact, m_pList));
     m_pList->setFrameShape(QFrame::NoFrame);
     m_pList->setMouseTracking(true);
     m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -177,6 +199,26 @@ void CGalleryNavPanel::setPageListed(int nIndex, bool bListed)
     m_pList->setRowHidden(nIndex, !bListed);
 }
 
+void CGalleryNavPanel::setCompact(bool bCompact)
+{
+    if (bCompact == m_bCompact)
+        return;
+    m_bCompact = bCompact;
+    restyle();
+}
+
+int CGalleryNavPanel::widthFor(bool bCompact) const
+{
+    if (!bCompact)
+        return GalleryStyle::size(QStringLiteral("siz_gallery_nav_width"));
+    // The number with the band's margins on both sides, or the mark, whichever is wider.
+    const int m = GalleryStyle::size(QStringLiteral("siz_gallery_margin"));
+    const QFontMetrics fm(GalleryStyle::font(QStringLiteral("fnt_gallery_log")));
+    const int nNumber = fm.horizontalAdvance(QStringLiteral("00")) + m * 5 / 2;
+    const int nMark = GalleryStyle::size(QStringLiteral("siz_gallery_control_height")) + 4 + m;
+    return qMax(nNumber, nMark) + 1;
+}
+
 int CGalleryNavPanel::currentPage() const
 {
     return m_pList->currentRow();
@@ -200,7 +242,9 @@ void CGalleryNavPanel::setFixFont()
 void CGalleryNavPanel::restyle()
 {
     const int m = GalleryStyle::size(QStringLiteral("siz_gallery_margin"));
-    setFixedWidth(GalleryStyle::size(QStringLiteral("siz_gallery_nav_width")));
+    setFixedWidth(widthFor(m_bCompact));
+    m_pSectionCaption->setVisible(!m_bCompact);
+    m_pFooter->setVisible(!m_bCompact);
     m_pBrand->setFixedHeight(m_pBrand->sizeHint().height());
     const QString qsPad = QString::number(m);
     setStyleSheet(

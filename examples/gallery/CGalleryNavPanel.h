@@ -2,6 +2,8 @@
 
 // The gallery's left column: the application's mark and the numbered list of
 // pages. Choosing an entry (mouse or keys) asks the window for that page.
+// Compact, the column shows the mark and the page numbers only (the titles as
+// tool tips); the window makes it compact when a page needs the room.
 
 #include <QString>
 #include <QWidget>
@@ -23,6 +25,11 @@ public:
     void setPageListed(int nIndex, bool bListed);
     int currentPage() const;
 
+    void setCompact(bool bCompact);
+    bool isCompact() const { return m_bCompact; }
+    // The column's width in either form at the current scale.
+    int widthFor(bool bCompact) const;
+
     void themeChanged() override;
     void scaleChanged() override;
     void setFixFont() override;
@@ -36,6 +43,7 @@ protected:
 private:
     void restyle();
 
+    bool m_bCompact = false;
     QWidget *m_pBrand = nullptr;
     QLabel *m_pSectionCaption = nullptr;
     QListWidget *m_pList = nullptr;

@@ -191,6 +191,15 @@ QWidget *CGalleryPage::addSection(const QString &qsTitle, const QString &qsNote,
     return pSection->body();
 }
 
+int CGalleryPage::neededWidth() const
+{
+    // The content's least width, the vertical bar beside it and whatever the
+    // page keeps around its scroll area.
+    const int nBar = m_pScroll->verticalScrollBar()->sizeHint().width();
+    const int nAround = qMax(0, width() - m_pScroll->width());
+    return m_pContent->minimumSizeHint().width() + nBar + 2 * m_pScroll->frameWidth() + nAround;
+}
+
 void CGalleryPage::addPlaceholder(const QString &qsText)
 {
     m_bPlaceholder = true;

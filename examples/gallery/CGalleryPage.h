@@ -58,6 +58,8 @@ public:
     bool isPlaceholder() const { return m_bPlaceholder && m_nSections == 0; }
 
     QString title() const { return m_qsTitle; }
+    // The width the page needs to show its content without scrolling sideways.
+    int neededWidth() const;
 
     void themeChanged() override;
     void scaleChanged() override;

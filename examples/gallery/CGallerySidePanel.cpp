@@ -78,6 +78,13 @@ CGallerySidePanel::CGallerySidePanel(QWidget *pParent)
     setObjectName(QStringLiteral("gallery_side_panel"));
     m_pLayout = new QVBoxLayout(this);
 
+    m_pFoldButton = new QPushButton(this);
+    m_pFoldButton->setObjectName(QStringLiteral("gallery_side_fold"));
+    m_pFoldButton->setCursor(Qt::PointingHandCursor);
+    m_pFoldButton->hide();
+    m_pLayout->addWidget(m_pFoldButton, 0, Qt::AlignRight);
+    connect(m_pFoldButton, &QAbstractButton::clicked, this, &CGallerySidePanel::sigFoldToggled);
+
     addCaption(QStringLiteral("APPEARANCE"));
     addLabel(QStringLiteral("Theme"), "field");
     m_pThemeGroup = new QButtonGroup(this);
@@ -116,6 +123,35 @@ CGallerySidePanel::CGallerySidePanel(QWidget *pParent)
 
     restyle();
     syncFromStore();
+}
+
+void CGallerySidePanel::setFolded(bool bFolded)
+{
+    if (bFolded == m_bFolded)
+        return;
+    m_bFolded = bFolded;
+    for (int i = 0; i < m_pLayout->count(); ++i) {
+        QWidget *pWidget = m_pLayout->itemAt(i)->widget();
+        if (pWidget && pWidget != m_pFoldButton)
+            pWidget->setVisible(!bFolded);
+    }
+    restyle();
+}
+
+void CGallerySidePanel::setFoldable(bool bFoldable)
+{
+    if (bFoldable == m_bFoldable)
+        return;
+    m_bFoldable = bFoldable;
+    restyle();
+}
+
+int CGallerySidePanel::widthFor(bool bFolded) const
+{
+    if (!bFolded)
+        return GalleryStyle::size(QStringLiteral("siz_gallery_side_width"));
+    const int m = GalleryStyle::size(QStringLiteral("siz_gallery_margin"));
+    return GalleryStyle::size(QStringLiteral("siz_gallery_control_height")) + m;
 }
 
 QLabel *CGallerySidePanel::addCaption(const QString &qsText)
@@ -235,8 +271,18 @@ void CGallerySidePanel::setFixFont()
 void CGallerySidePanel::restyle()
 {
     const int m = GalleryStyle::size(QStringLiteral("siz_gallery_margin"));
-    setFixedWidth(GalleryStyle::size(QStringLiteral("siz_gallery_side_width")));
-    m_pLayout->setContentsMargins(m + 4, m + 2, m + 4, m + 2);
+    setFixedWidth(widthFor(m_bFolded));
+    if (m_bFolded)
+        m_pLayout->setContentsMargins(m / 2, m + 2, m / 2, m + 2);
+    else
+        m_pLayout->setContentsMargins(m + 4, m + 2, m + 4, m + 2);
+    m_pFoldButton->setVisible(m_bFoldable || m_bFolded);
+    // "<<" opens the folded column leftwards, ">>" folds it back.
+    m_pFoldButton->setText(m_bFolded ? QStringLiteral("\u00ab") : QStringLiteral("\u00bb"));
+    m_pFoldButton->setToolTip(m_bFolded ? QStringLiteral("Show the appearance settings")
+                                        : QStringLiteral("Fold the settings away"));
+    const int nFold = GalleryStyle::size(QStringLiteral("siz_gallery_control_height"));
+    m_pFoldButton->setFixedSize(nFold, nFold);
     m_pLayout->setSpacing(m / 2);
     const int nSwitchH = GalleryStyle::size(QStringLiteral("siz_gallery_control_height")) * 9 / 14;
     const QString qsSheet

@@ -2,7 +2,9 @@
 
 // The gallery's right column: drives the theme store (theme, display scale,
 // fixed fonts, concise style) and shows its current state. It follows the
-// store, so a change made elsewhere shows here too.
+// store, so a change made elsewhere shows here too. When the window is short
+// of room for a page it folds the column to a strip with one button, which
+// opens it again (and folds it back).
 
 #include <QWidget>
 
@@ -23,9 +25,20 @@ public:
 
     explicit CGallerySidePanel(QWidget *pParent = nullptr);
 
+    // Folded: only the open/fold button shows. Collapsible: the button shows.
+    void setFolded(bool bFolded);
+    bool isFolded() const { return m_bFolded; }
+    void setFoldable(bool bFoldable);
+    // The column's width, folded or open, at the current scale.
+    int widthFor(bool bFolded) const;
+
     void themeChanged() override;
     void scaleChanged() override;
     void setFixFont() override;
+
+signals:
+    // The user asked to open a folded column or to fold an open one.
+    void sigFoldToggled();
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
@@ -39,6 +52,9 @@ private:
     void syncFromStore();
 
     QVBoxLayout *m_pLayout = nullptr;
+    QAbstractButton *m_pFoldButton = nullptr;
+    bool m_bFolded = false;
+    bool m_bFoldable = false;
     QButtonGroup *m_pThemeGroup = nullptr;
     QButtonGroup *m_pScaleGroup = nullptr;
     QCheckBox *m_pFixFont = nullptr;

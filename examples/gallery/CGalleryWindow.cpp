@@ -3,8 +3,10 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QSplitter>
+#include <QTimer>
 
 #include "CGalleryLogPane.h"
+#include "CGalleryPage.h"
 #include "CGalleryNavPanel.h"
 #include "CGalleryPageHost.h"
 #include "CGallerySidePanel.h"
@@ -92,6 +94,11 @@ CGalleryWindow::CGalleryWindow(QWidget *pParent)
     connect(m_pHost, &CGalleryPageHost::sigPageShown, this, [this](int nIndex) {
         m_pNav->setCurrentPage(nIndex);
         updateTitle();
+        scheduleFit();
+    });
+    connect(m_pSide, &CGallerySidePanel::sigFoldToggled, this, [this] {
+        m_bSideOpenedByUser = m_pSide->isFolded();
+        fitPanels();
     });
     connect(m_pHost, &CGalleryPageHost::sigEventRecord, m_pLog, &CGalleryLogPane::appendRecord);
     connect(m_pHost, &CGalleryPageHost::sigPlaceholderPage, this,
@@ -136,6 +143,7 @@ void CGalleryWindow::scaleChanged()
 {
     restyle();
     resetLogHeight();
+    m_bSideOpenedByUser = false;
 }
 
 void CGalleryWindow::setFixFont()
@@ -143,9 +151,46 @@ void CGalleryWindow::setFixFont()
     restyle();
 }
 
+void CGalleryWindow::resizeEvent(QResizeEvent *pEvent)
+{
+    QMainWindow::resizeEvent(pEvent);
+    fitPanels();
+}
+
+void CGalleryWindow::scheduleFit()
+{
+    // After the pages have re-read the theme and laid out again.
+    if (m_bFitPending)
+        return;
+    m_bFitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bFitPending = false;
+        fitPanels();
+    });
+}
+
+void CGalleryWindow::fitPanels()
+{
+    const auto *pPage = qobject_cast<const CGalleryPage *>(m_pHost->page(currentPage()));
+    if (!pPage)
+        return;
+    const int nNeed = pPage->neededWidth();
+    const int nWidth = centralWidget()->width();
+    const auto room = [&](bool bNavCompact, bool bSideFolded) {
+        return nWidth - m_pNav->widthFor(bNavCompact) - m_pSide->widthFor(bSideFolded);
+    };
+    const bool bShort = room(false, false) < nNeed;
+    const bool bSideFolded = bShort && !m_bSideOpenedByUser;
+    const bool bNavCompact = room(false, bSideFolded) < nNeed;
+    m_pSide->setFoldable(bShort);
+    m_pSide->setFolded(bSideFolded);
+    m_pNav->setCompact(bNavCompact);
+}
+
 void CGalleryWindow::restyle()
 {
     GalleryStyle::applyApplicationLook();
+    scheduleFit();
     m_pCentre->setHandleWidth(
         qMax(4, GalleryStyle::size(QStringLiteral("siz_gallery_margin")) / 3));
     update();

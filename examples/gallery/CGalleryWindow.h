@@ -3,6 +3,9 @@
 // The gallery's main window: the page list on the left, the page host over
 // the event log in the centre, the theme side panel on the right. It gives
 // plain Qt widgets the current theme's palette whenever the theme changes.
+// When the current page would have to scroll sideways, the side column folds
+// to a strip and then the page list shows numbers only; they open again when
+// there is room (or, for the side column, when the user opens it).
 
 #include <QMainWindow>
 #include <QString>
@@ -33,8 +36,13 @@ public:
     void scaleChanged() override;
     void setFixFont() override;
 
+protected:
+    void resizeEvent(QResizeEvent *pEvent) override;
+
 private:
     void restyle();
+    void fitPanels();
+    void scheduleFit();
     void resetLogHeight();
     void updateTitle();
 
@@ -43,4 +51,6 @@ private:
     CGalleryLogPane *m_pLog = nullptr;
     CGallerySidePanel *m_pSide = nullptr;
     QSplitter *m_pCentre = nullptr;
+    bool m_bSideOpenedByUser = false;
+    bool m_bFitPending = false;
 };
