@@ -63,6 +63,7 @@ public:
     int dataRowCount() const override { return m_nRows; }
     QString cellText(int nDataRow, int nColumn) const override;
     QStringList distinctTexts(int nColumn, int nLimit) const override;
+    bool columnHoldsText(int nColumn) const override { return columnType(nColumn) == Column_Text; }
     // Bytes held by the cells (vectors and dictionaries), for sizing.
     qint64 cellBytes() const;
 

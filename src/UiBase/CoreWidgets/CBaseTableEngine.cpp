@@ -696,6 +696,11 @@ void CBaseTableEngine::contextMenuEvent(QContextMenuEvent *pEvent)
     pEvent->accept();
 }
 
+bool CBaseTableEngine::columnNeedsQuoting(int nColumn) const
+{
+    return m_pModel->columnHoldsText(nColumn);
+}
+
 QString CBaseTableEngine::askExportPath()
 {
     return QFileDialog::getSaveFileName(this, tr("导出数据"), tr("数据.csv"),

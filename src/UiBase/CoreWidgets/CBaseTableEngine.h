@@ -136,6 +136,7 @@ protected:
                      void *pData) override;
     void contextMenuEvent(QContextMenuEvent *pEvent) override;
     bool exportProgress(int nDone, int nTotal) override;
+    bool columnNeedsQuoting(int nColumn) const override;
     // Asks where to export; empty = cancelled.
     virtual QString askExportPath();
     // Repaints a data row's cell when it is in view (the stores' single-cell

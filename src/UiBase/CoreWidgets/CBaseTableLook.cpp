@@ -1,6 +1,7 @@
 #include "CoreWidgets/CBaseTableLook.h"
 
-#include "BaseUtils/CSingletonT.h"
+#include <QFontMetrics>
+
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CJiuGongImage.h"
 
@@ -12,12 +13,12 @@ QColor colorOf(const QString &qsKey)
 {
     if (qsKey.isEmpty())
         return QColor();
-    return *CSingletonT<CUiResource>::instance()->getColor(qsKey);
+    return *uiResource()->getColor(qsKey);
 }
 
 QFont fontOf(const QString &qsKey)
 {
-    return *CSingletonT<CUiResource>::instance()->getFont(qsKey);
+    return *uiResource()->getFont(qsKey);
 }
 
 } // namespace
@@ -52,6 +53,10 @@ void CBaseTableLook::resolve()
     itemFont = fontOf(qsItemFont);
     numberFont = fontOf(qsNumberFont);
     statFont = fontOf(qsStatFont);
+    const QFontMetrics metrics(itemFont);
+    nItemDigitWidth = 0;
+    for (const QChar ch : QStringLiteral("0123456789.,-+%:"))
+        nItemDigitWidth = qMax(nItemDigitWidth, metrics.horizontalAdvance(ch));
 }
 
 } // namespace Wg

@@ -78,6 +78,9 @@ struct CBaseTableLook
         statText;
     QColor headerFace[4]; // normal, hover, pressed, disabled
     QFont headerFont, itemFont, numberFont, statFont;
+    // Widest digit or number sign of the item font: a number of n characters
+    // is at most n times this wide, so most cells need no measuring.
+    int nItemDigitWidth = 0;
 };
 
 } // namespace Wg

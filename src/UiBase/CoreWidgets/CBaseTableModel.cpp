@@ -300,6 +300,11 @@ void CBaseTableModel::filterDataRows(int nColumn, const CBaseTableColumnFilter &
     vecRows.erase(end, vecRows.end());
 }
 
+bool CBaseTableModel::columnHoldsText(int) const
+{
+    return true;
+}
+
 QStringList CBaseTableModel::distinctTexts(int nColumn, int nLimit) const
 {
     QStringList list;

@@ -78,6 +78,9 @@ public:
     // Runs filters and sort again over the current cells.
     void rebuild();
 
+    // False when every cell of the column is a number (its text needs no quoting).
+    virtual bool columnHoldsText(int nColumn) const;
+
     // The distinct texts of a column over every data row, at most nLimit.
     virtual QStringList distinctTexts(int nColumn, int nLimit) const;
 

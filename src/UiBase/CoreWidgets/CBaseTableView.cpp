@@ -13,6 +13,8 @@ namespace Wg {
 namespace {
 
 constexpr int kCellPadding = 6;
+// Characters of number texts besides digits.
+const QString kNumberSigns = QStringLiteral(".,-+%:");
 const int kVerticalBarId = 0;
 const int kHorizontalBarId = 1;
 
@@ -51,14 +53,25 @@ public:
             if (foreground.isValid())
                 text = foreground.value<QColor>();
         }
-        pPainter->setFont(font);
+        if (pPainter->font() != font)
+            pPainter->setFont(font);
         pPainter->setPen(text);
         const QRect textRect = rect.adjusted(kCellPadding, 0, -kCellPadding, 0);
         const QString qsText = index.data(Qt::DisplayRole).toString();
         const int nAlign = index.data(Qt::TextAlignmentRole).toInt();
-        pPainter->drawText(
-            textRect, nAlign,
-            pPainter->fontMetrics().elidedText(qsText, Qt::ElideRight, textRect.width()));
+        // Eliding only what does not fit: most cells fit, and a short number
+        // fits without being measured.
+        const int nWidth = textRect.width();
+        if (!bSelected && fitsUnmeasured(qsText, nWidth)) {
+            pPainter->drawText(textRect, nAlign, qsText);
+        } else {
+            const QFontMetrics metrics = pPainter->fontMetrics();
+            if (metrics.horizontalAdvance(qsText) <= nWidth)
+                pPainter->drawText(textRect, nAlign, qsText);
+            else
+                pPainter->drawText(textRect, nAlign,
+                                   metrics.elidedText(qsText, Qt::ElideRight, nWidth));
+        }
         if (look.nRowLineWidth > 0)
             pPainter->fillRect(QRect(rect.left(), rect.bottom() - look.nRowLineWidth + 1,
                                      rect.width(), look.nRowLineWidth),
@@ -67,6 +80,17 @@ public:
             pPainter->fillRect(QRect(rect.right() - look.nColumnLineWidth + 1, rect.top(),
                                      look.nColumnLineWidth, rect.height()),
                                look.line);
+    }
+
+    bool fitsUnmeasured(const QString &qsText, int nWidth) const
+    {
+        if (qsText.size() * m_pLook->nItemDigitWidth > nWidth)
+            return false;
+        for (const QChar ch : qsText) {
+            if (!ch.isDigit() && !kNumberSigns.contains(ch))
+                return false;
+        }
+        return true;
     }
 
     QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const override

@@ -37,23 +37,35 @@ bool IBaseTable::exportProgress(int, int)
     return true;
 }
 
-QString IBaseTable::linesOf(const QVector<int> &vecRows, QChar chSeparator, bool bHeader) const
+bool IBaseTable::columnNeedsQuoting(int) const
 {
-    const QVector<int> vecColumns = shownColumns();
-    QString qsText;
-    auto appendLine = [&](auto textOf) {
-        for (int i = 0; i < vecColumns.size(); ++i) {
-            if (i > 0)
-                qsText += chSeparator;
-            TableText::appendField(qsText, textOf(vecColumns.at(i)), chSeparator);
-        }
-        qsText += QLatin1String(TableText::kLineEnd);
-    };
-    if (bHeader)
-        appendLine([&](int nColumn) { return headerText(nColumn); });
-    for (const int nRow : vecRows)
-        appendLine([&](int nColumn) { return cellText(nRow, nColumn); });
-    return qsText;
+    return true;
+}
+
+void IBaseTable::appendLine(QString &qsOut, int nRow, const QVector<int> &vecColumns,
+                            const QVector<bool> &vecQuoting, QChar chSeparator) const
+{
+    for (int i = 0; i < vecColumns.size(); ++i) {
+        if (i > 0)
+            qsOut += chSeparator;
+        const int nColumn = vecColumns.at(i);
+        if (nRow < 0)
+            TableText::appendField(qsOut, headerText(nColumn), chSeparator);
+        else if (vecQuoting.at(i))
+            TableText::appendField(qsOut, cellText(nRow, nColumn), chSeparator);
+        else
+            qsOut += cellText(nRow, nColumn);
+    }
+    qsOut += QLatin1String(TableText::kLineEnd);
+}
+
+QVector<bool> IBaseTable::quotingOf(const QVector<int> &vecColumns) const
+{
+    QVector<bool> vecQuoting;
+    vecQuoting.reserve(vecColumns.size());
+    for (const int nColumn : vecColumns)
+        vecQuoting.append(columnNeedsQuoting(nColumn));
+    return vecQuoting;
 }
 
 QString IBaseTable::copyText() const
@@ -61,7 +73,14 @@ QString IBaseTable::copyText() const
     const QVector<int> vecRows = selectedRows();
     if (vecRows.isEmpty())
         return QString();
-    return linesOf(vecRows, kTab, m_flags.testFlag(TableFlag_CopyWithHeader));
+    const QVector<int> vecColumns = shownColumns();
+    const QVector<bool> vecQuoting = quotingOf(vecColumns);
+    QString qsText;
+    if (m_flags.testFlag(TableFlag_CopyWithHeader))
+        appendLine(qsText, -1, vecColumns, vecQuoting, kTab);
+    for (const int nRow : vecRows)
+        appendLine(qsText, nRow, vecColumns, vecQuoting, kTab);
+    return qsText;
 }
 
 void IBaseTable::copyData()
@@ -86,18 +105,14 @@ bool IBaseTable::exportData(const QString &qsPath)
     stream.setCodec("UTF-8");
     stream.setGenerateByteOrderMark(true);
     const QVector<int> vecColumns = shownColumns();
+    const QVector<bool> vecQuoting = quotingOf(vecColumns);
     QString qsLine;
-    auto writeLine = [&](auto textOf) {
-        qsLine.clear();
-        for (int i = 0; i < vecColumns.size(); ++i) {
-            if (i > 0)
-                qsLine += kComma;
-            TableText::appendField(qsLine, textOf(vecColumns.at(i)), kComma);
-        }
-        qsLine += QLatin1String(TableText::kLineEnd);
+    auto writeLine = [&](int nRow) {
+        qsLine.resize(0); // keeps the buffer: no allocation per line
+        appendLine(qsLine, nRow, vecColumns, vecQuoting, kComma);
         stream << qsLine;
     };
-    writeLine([&](int nColumn) { return headerText(nColumn); });
+    writeLine(-1);
     const int nRows = rowCount();
     for (int nRow = 0; nRow < nRows; ++nRow) {
         if (nRow % kProgressStep == 0 && nRow > 0 && !exportProgress(nRow, nRows)) {
@@ -108,7 +123,7 @@ bool IBaseTable::exportData(const QString &qsPath)
         // Rows may have gone meanwhile (a progress report lets events run).
         if (nRow >= rowCount())
             break;
-        writeLine([&](int nColumn) { return cellText(nRow, nColumn); });
+        writeLine(nRow);
     }
     stream.flush();
     if (stream.status() != QTextStream::Ok || !file.commit()) {

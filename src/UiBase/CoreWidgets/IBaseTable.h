@@ -77,9 +77,15 @@ public:
 protected:
     // Called every few thousand rows of an export; false cancels it.
     virtual bool exportProgress(int nDone, int nTotal);
+    // False for a column whose texts never hold a separator, quote or line
+    // break (numbers): its cells are written without the quoting scan.
+    virtual bool columnNeedsQuoting(int nColumn) const;
 
 private:
-    QString linesOf(const QVector<int> &vecRows, QChar chSeparator, bool bHeader) const;
+    // One line of copied or exported text; row -1 = the column titles.
+    void appendLine(QString &qsOut, int nRow, const QVector<int> &vecColumns,
+                    const QVector<bool> &vecQuoting, QChar chSeparator) const;
+    QVector<bool> quotingOf(const QVector<int> &vecColumns) const;
 
     EBaseTableMenuFlags m_menuFlags;
     EBaseTableFlags m_flags;

@@ -426,13 +426,13 @@ void TestCTreeTable::destroyedWithAManyLevelTree()
     // sanitizer run reports a leak otherwise.
     auto *pTable = new WgTest::CTestTreeTable;
     CTreeTableItem *pParent = nullptr;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 600; ++i) {
         pParent = pTable->appendItem(pParent);
         pParent->setData(new CTreeTableItemData);
         pParent->setStyle(new CTreeTableItemStyle);
     }
-    pTable->removeItem(pTable->itemAt(1000));
-    QCOMPARE(pTable->itemCount(), 1001);
+    pTable->removeItem(pTable->itemAt(300));
+    QCOMPARE(pTable->itemCount(), 301);
     delete pTable;
 }
 

@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "BaseUtils/CSingletonT.h"
 #include "Buttons/CStandardRadioButton.h"
 #include "CoreWidgets/CBaseNormalTable.h"
 #include "CoreWidgets/CRadioButton.h"
@@ -19,11 +18,6 @@ constexpr int kInsetLeft = 2;
 constexpr int kInsetTop = 8;
 constexpr int kInsetRight = 2;
 constexpr int kInsetBottom = 8;
-
-CUiResource *res()
-{
-    return CSingletonT<CUiResource>::instance();
-}
 
 } // namespace
 
@@ -43,10 +37,13 @@ CRadioButtonTableGroup::~CRadioButtonTableGroup()
 
 void CRadioButtonTableGroup::applySizes()
 {
-    const int nMargin = res()->getSize(QStringLiteral("siz_rbtn_table_group_top_text_margin"));
+    const int nMargin
+        = uiResource()->getSize(QStringLiteral("siz_rbtn_table_group_top_text_margin"));
     m_pButtonRow->setMargin(nMargin, 0, nMargin, 0);
-    m_pButtonRow->setSpacing(res()->getSize(QStringLiteral("siz_rbtn_table_group_top_text_space")));
-    m_pButtonRow->setFixedHeight(res()->getSize(QStringLiteral("siz_rbtn_table_group_top_height")));
+    m_pButtonRow->setSpacing(
+        uiResource()->getSize(QStringLiteral("siz_rbtn_table_group_top_text_space")));
+    m_pButtonRow->setFixedHeight(
+        uiResource()->getSize(QStringLiteral("siz_rbtn_table_group_top_height")));
 }
 
 void CRadioButtonTableGroup::scaleChanged()

@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPixmap>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 #include "BaseUtils/CSingletonT.h"
@@ -32,29 +34,38 @@ constexpr int kBaseWidth = 26;
 constexpr int kIconWidth = 26;
 constexpr int kPictureGap = 4;
 
-// Hides the rows' header updates during a batch of row hiding or showing:
-// with updates on, each hidden section re-computes every section position.
-class CRowBatch
+} // namespace
+
+// A batch of row hiding or showing. With the header's updates and signals
+// on, each hidden section would re-compute every section position and queue
+// its own repaint; the batch lays the view out once at its end instead.
+class CTreeTable::RowBatch
 {
 public:
-    explicit CRowBatch(QHeaderView *pHeader)
-        : m_pHeader(pHeader)
-        , m_bWasEnabled(pHeader->updatesEnabled())
+    RowBatch(CTreeTable *pTable, int nFirstRow)
+        : m_pTable(pTable)
+        , m_nFirstRow(nFirstRow)
+        , m_pHeader(pTable->verticalHeader())
+        , m_bWasEnabled(m_pHeader->updatesEnabled())
+        , m_bWasBlocked(m_pHeader->signalsBlocked())
     {
         m_pHeader->setUpdatesEnabled(false);
+        m_pHeader->blockSignals(true);
     }
-    ~CRowBatch()
+    ~RowBatch()
     {
+        m_pHeader->blockSignals(m_bWasBlocked);
         m_pHeader->setUpdatesEnabled(m_bWasEnabled);
-        m_pHeader->viewport()->update();
+        m_pTable->rowsRelaidOut(m_nFirstRow);
     }
 
 private:
+    CTreeTable *m_pTable;
+    int m_nFirstRow;
     QHeaderView *m_pHeader;
     bool m_bWasEnabled;
+    bool m_bWasBlocked;
 };
-
-} // namespace
 
 // Running maxima of the tree column's width rule.
 struct CTreeTable::Measure
@@ -66,12 +77,29 @@ struct CTreeTable::Measure
     bool bPicture = false;
     bool bFull = true;
     QVector<CTreeTableItem *> vecPending;
+    // Widths of names measured so far (names repeat: the same security in
+    // several accounts), and the widest a single character can be.
+    QHash<QString, int> hashWidths;
+    int nMaxCharWidth = 0;
 
-    void reset() { *this = Measure(); }
+    void reset()
+    {
+        QHash<QString, int> hashKeep;
+        hashKeep.swap(hashWidths);
+        *this = Measure();
+        hashWidths.swap(hashKeep);
+    }
     void add(const CTreeTableItem *pItem, const QFontMetrics &metrics)
     {
         nMaxLevel = qMax(nMaxLevel, pItem->level());
-        nMaxText = qMax(nMaxText, metrics.horizontalAdvance(pItem->name()));
+        const QString qsName = pItem->name();
+        // A name too short to be wider than the widest so far needs no shaping.
+        if (qsName.size() * nMaxCharWidth > nMaxText) {
+            auto it = hashWidths.constFind(qsName);
+            if (it == hashWidths.constEnd())
+                it = hashWidths.insert(qsName, metrics.horizontalAdvance(qsName));
+            nMaxText = qMax(nMaxText, it.value());
+        }
         if (const CTreeTableItemStyle *pStyle = pItem->style()) {
             bIcon = bIcon || !pStyle->iconKey.isEmpty();
             if (pStyle->pixmap) {
@@ -175,6 +203,7 @@ void CTreeTable::applyTheme()
                   uiResource()->getColorSheetByKey(QStringLiteral("clr_table_text_selected")));
     setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeTable, nullptr) + qsCells);
     m_pMeasure->bFull = true;
+    m_pMeasure->hashWidths.clear(); // another font
 }
 
 void CTreeTable::themeChanged()
@@ -187,12 +216,14 @@ void CTreeTable::themeChanged()
 void CTreeTable::scaleChanged()
 {
     m_pMeasure->bFull = true;
+    m_pMeasure->hashWidths.clear(); // another font
     adjustVerticalHeaderWidth();
 }
 
 void CTreeTable::setFixFont()
 {
     m_pMeasure->bFull = true;
+    m_pMeasure->hashWidths.clear(); // another font
     adjustVerticalHeaderWidth();
 }
 
@@ -373,7 +404,7 @@ void CTreeTable::expandItem(CTreeTableItem *pItem)
     if (nPosition <= 0 || pItem->expanded() || pItem->isEmpty())
         return;
     {
-        CRowBatch batch(verticalHeader());
+        RowBatch batch(this, nPosition);
         int nRow = nPosition;
         for (CTreeTableItem *pChild : pItem->children())
             nRow = recursiveShow(pChild, nRow, true);
@@ -387,7 +418,7 @@ void CTreeTable::foldItem(CTreeTableItem *pItem)
     if (nPosition <= 0 || !pItem->expanded() || pItem->isEmpty())
         return;
     {
-        CRowBatch batch(verticalHeader());
+        RowBatch batch(this, nPosition);
         int nRow = nPosition;
         for (CTreeTableItem *pChild : pItem->children())
             nRow = recursiveHide(pChild, nRow);
@@ -400,7 +431,7 @@ void CTreeTable::showItem(CTreeTableItem *pItem)
     const int nPosition = position(pItem);
     if (nPosition <= 0)
         return;
-    CRowBatch batch(verticalHeader());
+    RowBatch batch(this, nPosition - 1);
     recursiveShow(pItem, nPosition - 1, pItem->expanded());
 }
 
@@ -409,8 +440,26 @@ void CTreeTable::hideItem(CTreeTableItem *pItem)
     const int nPosition = position(pItem);
     if (nPosition <= 0)
         return;
-    CRowBatch batch(verticalHeader());
+    RowBatch batch(this, nPosition - 1);
     recursiveHide(pItem, nPosition - 1);
+}
+
+void CTreeTable::rowsRelaidOut(int nFirstRow)
+{
+    // One resized row stands for the batch: the view lays itself out and
+    // repaints from it once, on its next pass through the event loop.
+    if (nFirstRow >= 0)
+        rowResized(nFirstRow, 0, 0);
+    verticalHeader()->viewport()->update();
+}
+
+void CTreeTable::setCellData(int nRow, int nColumn, const QVariant &value, int nRole)
+{
+    // setData creates a missing cell quietly, where setItem would announce
+    // a layout change that makes the headers walk every row. While rows in
+    // view are being filled the model stays silent: one repaint follows.
+    const QSignalBlocker blocker(m_bFillingView ? m_pModel : nullptr);
+    m_pModel->setData(m_pModel->index(nRow, nColumn), value, nRole);
 }
 
 // ---- lazy filling ----------------------------------------------------------
@@ -434,12 +483,21 @@ void CTreeTable::updateVisibleItems(bool bToEnd)
     if (nFirst >= 0 && nLast >= 0) {
         // Half a page more below the view.
         nLast = qMin(nLast + (nLast - nFirst) / 2, nRows - 1);
-        for (int nRow = nFirst; nRow <= nLast; ++nRow) {
+        QPointer<CTreeTable> pSelf(this);
+        bool bFilled = false;
+        m_bFillingView = true;
+        for (int nRow = nFirst; nRow <= nLast && pSelf; ++nRow) {
             CTreeTableItem *pItem = itemAt(nRow);
             if (!pItem || !pItem->data() || pItem->data()->updated || hasFoldedAncestor(pItem))
                 continue;
             updateItem(nRow);
+            bFilled = true;
         }
+        if (!pSelf)
+            return;
+        m_bFillingView = false;
+        if (bFilled)
+            viewport()->update();
     }
     adjustVerticalHeaderWidth();
 }
@@ -450,6 +508,7 @@ int CTreeTable::measureTreeColumn()
     const QFontMetrics metrics(*uiResource()->getFont(QLatin1String(kNameFontKey)));
     if (measure.bFull) {
         measure.reset();
+        measure.nMaxCharWidth = metrics.maxWidth();
         for (int i = 1; i < m_vecDisplay.size(); ++i)
             measure.add(m_vecDisplay.at(i), metrics);
         measure.bFull = false;
@@ -504,7 +563,7 @@ void CTreeTable::setItemHeight(int nHeight, int nRow)
         setRowHeight(nRow, nHeight);
         return;
     }
-    CRowBatch batch(verticalHeader());
+    RowBatch batch(this, 0);
     for (int i = 0; i < nRows; ++i)
         setRowHeight(i, nHeight);
 }

@@ -23,6 +23,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QVariant>
 #include <QVector>
 
 #include <memory>
@@ -76,6 +77,9 @@ public:
     void updateVisibleItems(bool bToEnd);
 
     QStandardItemModel *itemModel() const { return m_pModel; }
+    // Fills one cell (the model creates its item); the cheap way for
+    // updateItem, as QStandardItemModel::setItem announces a layout change.
+    void setCellData(int nRow, int nColumn, const QVariant &value, int nRole = Qt::DisplayRole);
     CTreeTableVerticalHeader *treeColumn() const { return m_pTreeColumn; }
 
     // Look and layout.
@@ -130,6 +134,9 @@ protected slots:
 
 private:
     friend class CTreeTableVerticalHeader;
+    class RowBatch;
+    // Lays the rows out again after a batch of hidden or shown rows.
+    void rowsRelaidOut(int nFirstRow);
     struct Measure;
 
     // Display-list position of an item; -1 when it is not in the table.
@@ -164,6 +171,8 @@ private:
 
     mutable QHash<const CTreeTableItem *, int> m_hashPosition;
     mutable bool m_bPositionsValid = true;
+    // True while updateVisibleItems asks for fills (setCellData is silent).
+    bool m_bFillingView = false;
     std::unique_ptr<Measure> m_pMeasure;
 };
 

@@ -28,11 +28,6 @@ constexpr int kPictureOffset = 27;
 constexpr int kTextOffset = 26;
 constexpr int kPictureGap = 4;
 
-const QColor &color(const char *szKey)
-{
-    return *uiResource()->getColor(QLatin1String(szKey));
-}
-
 bool isTitle(const CTreeTableItem *pItem)
 {
     return pItem->style() && pItem->style()->itemStyle == TitleItem;
@@ -84,27 +79,52 @@ int CTreeTableVerticalHeader::getMaxItemLength() const
 void CTreeTableVerticalHeader::themeChanged()
 {
     setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeTableVerticalHeader, nullptr));
+    resolveLook();
     viewport()->update();
+}
+
+void CTreeTableVerticalHeader::scaleChanged()
+{
+    resolveLook();
+    viewport()->update();
+}
+
+void CTreeTableVerticalHeader::setFixFont()
+{
+    resolveLook();
+    viewport()->update();
+}
+
+void CTreeTableVerticalHeader::resolveLook()
+{
+    // Painting reads these for every row: looked up once per change.
+    CUiResource *pRes = uiResource();
+    m_look.background = *pRes->getColor(QStringLiteral("clr_bg_widget"));
+    m_look.selected = *pRes->getColor(QStringLiteral("clr_table_background_selected"));
+    m_look.grid = *pRes->getColor(QStringLiteral("clr_param_table_gridline"));
+    m_look.expander = *pRes->getColor(QStringLiteral("clr_basket_task_expand_line"));
+    m_look.text = *pRes->getColor(QStringLiteral("clr_table_text_default"));
+    m_look.font = *pRes->getFont(QStringLiteral("fnt_default_normal_fix"));
 }
 
 void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rect,
                                             int nLogicalIndex) const
 {
     pPainter->save();
-    pPainter->fillRect(rect, color("clr_bg_widget"));
-    QFont font = *uiResource()->getFont(QStringLiteral("fnt_default_normal_fix"));
+    pPainter->fillRect(rect, m_look.background);
+    const QFont *pFont = &m_look.font;
     const CTreeTableItem *pItem = m_pTable ? m_pTable->itemAt(nLogicalIndex) : nullptr;
     if (!pItem) {
         pPainter->restore();
         return;
     }
     if (m_pTable->currentIndex().isValid() && m_pTable->currentIndex().row() == nLogicalIndex)
-        pPainter->fillRect(rect, color("clr_table_background_selected"));
+        pPainter->fillRect(rect, m_look.selected);
     const int nLevel = pItem->level();
     const QRect box = expanderBox(rect, nLevel);
     const int nMiddle = rect.top() + rect.height() / 2;
     const int nGuide = guideLineX(nLevel);
-    const QColor &grid = color("clr_param_table_gridline");
+    const QColor &grid = m_look.grid;
     pPainter->setPen(grid);
     auto drawBorders = [&]() {
         pPainter->drawLine(rect.width() - 1, rect.top(), rect.width() - 1, rect.bottom());
@@ -113,7 +133,7 @@ void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rec
     if (isTitle(pItem)) {
         const CTreeTableItemStyle *pStyle = pItem->style();
         if (!pStyle->fontKey.isEmpty())
-            font = *uiResource()->getFont(pStyle->fontKey);
+            pFont = uiResource()->getFont(pStyle->fontKey);
         if (!pStyle->iconKey.isEmpty()) {
             if (const QIcon *pIcon = uiResource()->getIcon(pStyle->iconKey))
                 pPainter->drawPixmap(box.topLeft(),
@@ -132,8 +152,8 @@ void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rec
         pPainter->drawLine(nGuide, nMiddle, kIndent * nLevel + kConnectorEnd, nMiddle);
         drawBorders();
         if (!pItem->isEmpty()) {
-            pPainter->fillRect(box, color("clr_bg_widget"));
-            pPainter->setPen(QPen(color("clr_basket_task_expand_line"), 1, Qt::SolidLine));
+            pPainter->fillRect(box, m_look.background);
+            pPainter->setPen(QPen(m_look.expander, 1, Qt::SolidLine));
             pPainter->drawRect(box);
             pPainter->drawLine(nGuide - kBarHalf, nMiddle, nGuide + kBarHalf, nMiddle);
             if (!pItem->expanded())
@@ -146,8 +166,8 @@ void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rec
                              rect.top() + (rect.height() - pixmap.height()) / 2, pixmap);
     }
     if (!pItem->name().isEmpty()) {
-        pPainter->setFont(font);
-        pPainter->setPen(color("clr_table_text_default"));
+        pPainter->setFont(*pFont);
+        pPainter->setPen(m_look.text);
         const QRect textRect(textLeft(nLevel, pItem), rect.top(), rect.width(), rect.height());
         pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, pItem->name());
     }

@@ -9,6 +9,8 @@
 // widest name + 22 per level of the deepest item + 26, plus 26 when some item
 // has an icon key, plus the widest picture + 4 when some item has a picture.
 
+#include <QColor>
+#include <QFont>
 #include <QHeaderView>
 #include <QRect>
 
@@ -36,6 +38,8 @@ public:
     static int textLeft(int nLevel, const CTreeTableItem *pItem);
 
     void themeChanged() override;
+    void scaleChanged() override;
+    void setFixFont() override;
 
 signals:
     void sigDoubleClicked(int nRow);
@@ -49,8 +53,15 @@ protected:
 private:
     // True when pt lies in the hit box of the row's expander.
     bool onExpander(int nRow, const QPoint &pt) const;
+    void resolveLook();
 
+    struct Look
+    {
+        QColor background, selected, grid, expander, text;
+        QFont font;
+    };
     CTreeTable *m_pTable;
+    Look m_look;
 };
 
 } // namespace Wg

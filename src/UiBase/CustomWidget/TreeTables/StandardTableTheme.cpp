@@ -1,6 +1,5 @@
 #include "TreeTables/StandardTableTheme.h"
 
-#include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CBaseTableEngine.h"
 #include "ThemeStore/CUiResource.h"
 
@@ -23,7 +22,7 @@ constexpr int kStatSplitLineWidth = 0;
 
 void apply(CBaseTableEngine *pTable, EHeaderFace eFace)
 {
-    CUiResource *pRes = CSingletonT<CUiResource>::instance();
+    CUiResource *pRes = uiResource();
     pTable->setBackgroundColorKey(QStringLiteral("clr_table_background"),
                                   QStringLiteral("clr_table_number_background"));
     pTable->setSplitLine(QStringLiteral("clr_table_split_line"), kSplitLineWidth, kSplitLineWidth,
