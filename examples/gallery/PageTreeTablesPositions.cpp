@@ -101,13 +101,11 @@ void CPositionsTree::updateItem(int nRow)
             QString::number(pos.dCost, 'f', 3), QString::number(pos.dLast, 'f', 2),
             QString::number(dValue, 'f', 2),    QString::number(dProfit, 'f', 2) };
     for (int c = 0; c < listCells.size(); ++c) {
-        auto *pCell = new QStandardItem(listCells.at(c));
-        pCell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (c == 5)
-            pCell->setForeground(dProfit >= 0 ? QColor(0xe0, 0x3a, 0x3a)
-                                              : QColor(0x1a, 0x9e, 0x55));
-        itemModel()->setItem(nRow, c, pCell);
+        setCellData(nRow, c, listCells.at(c));
+        setCellData(nRow, c, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
     }
+    setCellData(nRow, 5, dProfit >= 0 ? QColor(0xe0, 0x3a, 0x3a) : QColor(0x1a, 0x9e, 0x55),
+                Qt::ForegroundRole);
     pItem->data()->updated = true;
     ++m_nFilled;
     if (m_onFilled)
