@@ -177,9 +177,14 @@ void tst_CDropDownButtonGroup::dropDownButton_opensListUnderGroup()
     m_pGroup->dropDownButton()->click();
     CDropDownWidget *pList = m_pGroup->dropDownList();
     QTRY_VERIFY(pList->isVisible());
-    QCOMPARE(pList->height(),
-             kPeriods.size() * CDropDownButtonGroup::kBoxRowHeight
-                 + CDropDownButtonGroup::kListPadding);
+    QVERIFY(pList->height() >= kPeriods.size() * CDropDownButtonGroup::kBoxRowHeight
+                + CDropDownButtonGroup::kListPadding);
+    // Every box shows whole.
+    for (int i = 0; i < pList->count(); ++i) {
+        CCheckBox *pBox = pList->checkBoxAt(i);
+        const QRect box(pBox->mapTo(pList, QPoint(0, 0)), pBox->sizeHint());
+        QVERIFY2(pList->rect().contains(box), qPrintable(pBox->text()));
+    }
     const QPoint groupTopLeft = m_pGroup->mapToGlobal(QPoint(0, 0));
     QCOMPARE(pList->y(), groupTopLeft.y() + m_pGroup->height());
     QCOMPARE(pList->geometry().right(), groupTopLeft.x() + m_pGroup->width() - 1);

@@ -246,8 +246,11 @@ QSize CDropDownButtonGroup::sizeHint() const
 
 void CDropDownButtonGroup::openDropDownList()
 {
-    m_pDropDownList->setFixedHeight(m_listAll.size() * kBoxRowHeight + kListPadding);
-    m_pDropDownList->adjustSize();
+    // Never smaller than the boxes need, at any font and scale.
+    const QSize content = m_pDropDownList->contentSize();
+    m_pDropDownList->setFixedSize(
+        qMax(kListMinWidth, content.width() + kListPadding),
+        qMax(m_listAll.size() * kBoxRowHeight + kListPadding, content.height() + kListPadding / 2));
     const QPoint topLeft = mapToGlobal(QPoint(0, 0));
     m_pDropDownList->showAt(
         QPoint(topLeft.x() + width() - m_pDropDownList->width(), topLeft.y() + height()));

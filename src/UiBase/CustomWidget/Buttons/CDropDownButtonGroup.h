@@ -10,6 +10,8 @@
 // Clicks of the buttons climb on to the owner as the buttons' own record 5.
 // setParam finishes as applying a choice does (current id, checked button,
 // layout), without a record; a part naming a button twice shows it once.
+// The drop-down list is never smaller than its boxes need (its height is at
+// least 22 px a box plus 16).
 // The row's room ends at the drop-down button's left edge (its gap included).
 // Buttons become children of the group (for the records and the layout); the
 // group keeps guarded pointers, so a caller may delete a button at any time.
@@ -41,6 +43,7 @@ public:
     };
     static constexpr int kBoxRowHeight = 22; // list height per box
     static constexpr int kListPadding = 16;
+    static constexpr int kListMinWidth = 80;
 
     explicit CDropDownButtonGroup(Qt::Orientation orientation, QWidget *pParent = nullptr);
     ~CDropDownButtonGroup() override;

@@ -47,6 +47,11 @@ void CDropDownWidget::addCheckBox(const QString &qsText, EWidgetAnchor anchor)
     m_pList->addFixedWidget(pBox, anchor, false);
 }
 
+QSize CDropDownWidget::contentSize() const
+{
+    return m_pList->sizeHint();
+}
+
 QList<int> CDropDownWidget::returnChecked() const
 {
     QList<int> list;

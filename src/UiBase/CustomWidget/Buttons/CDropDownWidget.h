@@ -39,6 +39,8 @@ public:
     void setCheckedByText(const QString &qsText);
     void setCheckBoxVisiblByText(const QString &qsText, bool bVisible);
     void cancelCheck();
+    // What the boxes need, without the notch.
+    QSize contentSize() const;
     // False stops record 242 (an owner that is going away).
     void setReportHidden(bool bReport) { m_bReportHidden = bReport; }
 
