@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QStaticText>
 
 #include <algorithm>
 
@@ -12,7 +13,6 @@
 #include "CoreWidgets/CPushButton.h"
 #include "Navigation/NavigationImages.h"
 #include "ThemeStore/CUiResource.h"
-#include "UiHelpers/CSimpleText.h"
 
 namespace Wg {
 
@@ -450,11 +450,48 @@ void CTreeNode::paintEvent(QPaintEvent *pEvent)
         }
         textRect = QRect(nExpand + kTextIndent, 0, width() - nExpand - kTextIndent, nRow);
     }
-    if (textRect.intersects(dirty)) {
-        const CSimpleText caption(m_qsText, QStringLiteral("clr_text_default"),
-                                  QStringLiteral("fnt_default_normal"));
-        caption.draw(&painter, textRect, m_nTextFlags);
+    if (textRect.intersects(dirty))
+        drawCaption(&painter, textRect);
+}
+
+void CTreeNode::drawCaption(QPainter *pPainter, const QRect &rect)
+{
+    if (m_qsText.isEmpty() || rect.width() <= 0)
+        return;
+    const QFont &font = *uiResource()->getFont(QStringLiteral("fnt_default_normal"));
+    // Shaped once and kept while text, font and width stay: a tree repaints
+    // its rows on every scroll step.
+    if (!m_pCaption || m_pCaption->qsText != m_qsText || m_pCaption->font != font
+        || m_pCaption->nWidth != rect.width()) {
+        if (!m_pCaption)
+            m_pCaption = std::make_unique<Caption>();
+        m_pCaption->qsText = m_qsText;
+        m_pCaption->font = font;
+        m_pCaption->nWidth = rect.width();
+        const QFontMetrics metrics(font);
+        QString qsShown = m_qsText;
+        if (m_nTextFlags & Qt::TextSingleLine)
+            qsShown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (metrics.horizontalAdvance(qsShown) > rect.width())
+            qsShown = metrics.elidedText(qsShown, Qt::ElideRight, rect.width());
+        m_pCaption->text.setText(qsShown);
+        m_pCaption->text.setTextFormat(Qt::PlainText);
+        m_pCaption->text.prepare(QTransform(), font);
     }
+    const QSizeF textSize = m_pCaption->text.size();
+    qreal dX = rect.left();
+    if (m_nTextFlags & Qt::AlignRight)
+        dX = rect.right() + 1 - textSize.width();
+    else if (m_nTextFlags & Qt::AlignHCenter)
+        dX = rect.left() + (rect.width() - textSize.width()) / 2;
+    qreal dY = rect.top() + (rect.height() - textSize.height()) / 2;
+    if (m_nTextFlags & Qt::AlignTop)
+        dY = rect.top();
+    else if (m_nTextFlags & Qt::AlignBottom)
+        dY = rect.bottom() + 1 - textSize.height();
+    pPainter->setFont(font);
+    pPainter->setPen(*uiResource()->getColor(QStringLiteral("clr_text_default")));
+    pPainter->drawStaticText(QPointF(dX, dY), m_pCaption->text);
 }
 
 void CTreeNode::resizeEvent(QResizeEvent *pEvent)

@@ -12,11 +12,17 @@
 // out, the others stay hidden; total heights are cached; a node removed by
 // delChild is hidden and taken out of the widget tree (the caller owns it).
 
+#include <QFont>
 #include <QList>
+#include <QStaticText>
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
 #include "CoreWidgets/CBaseWidget.h"
+
+class QPainter;
 
 namespace Wg {
 
@@ -121,6 +127,16 @@ private:
     // highlighted path it leaves behind cleared.
     void detachChild(CTreeNode *pNode);
     void childrenChanged();
+    void drawCaption(QPainter *pPainter, const QRect &rect);
+
+    // The caption as last shaped.
+    struct Caption
+    {
+        QString qsText;
+        QFont font;
+        int nWidth = 0;
+        QStaticText text;
+    };
 
     int m_nLookState = Look_Normal;
     CPushButton *m_pExpandBtn = nullptr;
@@ -131,6 +147,7 @@ private:
     QList<CTreeNode *> m_listChildren;
     bool m_bSelectedNode = false;
     mutable int m_nTotalHeight = -1; // cached; -1 = to compute
+    std::unique_ptr<Caption> m_pCaption; // made on the first paint
 };
 
 } // namespace Wg
