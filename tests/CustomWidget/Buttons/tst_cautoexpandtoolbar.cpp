@@ -88,6 +88,7 @@ private slots:
     void folding_byWidth();
     void actualWidth_staysTrueOverAddsAndRemoves();
     void removeToolItem_ofForeignWidget_changesNothing();
+    void toolDeletedOrHiddenByOwner_updatesWidth();
 
     void hoverTip_opensPopupLater_leaveGivesToolsBack();
     void realPointer_overTip_opensPopup();
@@ -239,6 +240,23 @@ void tst_CAutoExpandToolBar::removeToolItem_ofForeignWidget_changesNothing()
     QVERIFY(m_pBar->removeToolItem(nullptr) < 0);
     QCOMPARE(m_pBar->actualWidth(), nWidth);
     QCOMPARE(m_pBar->count(), 2);
+}
+
+void tst_CAutoExpandToolBar::toolDeletedOrHiddenByOwner_updatesWidth()
+{
+    addTools(3);
+    m_pHost->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pHost.get()));
+    const int nThree = m_pBar->actualWidth();
+    m_pBar->resize(nThree - 1, m_pBar->height());
+    QVERIFY(m_pBar->isFolded());
+    delete m_pBar->getToolItem(2);
+    QTRY_COMPARE(m_pBar->actualWidth(), nThree - kToolWidth - m_nSpacing);
+    QVERIFY(!m_pBar->isFolded());
+    m_pBar->getToolItem(1)->hide();
+    QTRY_COMPARE(m_pBar->actualWidth(), 2 * m_nMargin + kToolWidth);
+    m_pBar->getToolItem(1)->show();
+    QTRY_COMPARE(m_pBar->actualWidth(), nThree - kToolWidth - m_nSpacing);
 }
 
 void tst_CAutoExpandToolBar::hoverTip_opensPopupLater_leaveGivesToolsBack()

@@ -302,6 +302,13 @@ void CAutoExpandToolBar::scaleChanged()
     readSizes();
 }
 
+bool CAutoExpandToolBar::event(QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::LayoutRequest)
+        updateActualWidth();
+    return CBaseWidget::event(pEvent);
+}
+
 void CAutoExpandToolBar::paintEvent(QPaintEvent *pEvent)
 {
     Q_UNUSED(pEvent)

@@ -81,6 +81,9 @@ public slots:
     virtual void hideExpandToolBar();
 
 protected:
+    // The row asks for a new layout when a tool is deleted, hidden, shown or
+    // changes its size hint: the needed width is measured again then.
+    bool event(QEvent *pEvent) override;
     void paintEvent(QPaintEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
 
