@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 #include <cfloat>
@@ -627,10 +628,24 @@ void tst_CRangeParameterCell::setFixFont_takesUnscaledSizes()
 
 void tst_CRangeParameterCell::paint_fillsWithEditBackground()
 {
+    // As an item-view editor the cell hides the table cell under it; in a
+    // form it lets the form's own background show around its fields.
     WgTest::resetTheme(QStringLiteral("dark"));
-    CRangeParameterCell cell(1, QString(), QString(), 2, nullptr);
-    const QImage image = cell.grab().toImage();
-    // The left margin shows the cell's own background.
+    const QColor cardColor(0x23, 0x45, 0x67);
+    QWidget card;
+    card.setAutoFillBackground(true);
+    QPalette pal = card.palette();
+    pal.setColor(QPalette::Window, cardColor);
+    card.setPalette(pal);
+    auto *pInForm = new CRangeParameterCell(1, QString(), QString(), 2, &card);
+    card.resize(pInForm->size());
+    QImage image = card.grab().toImage();
+    QCOMPARE(image.pixelColor(0, image.height() / 2), cardColor);
+
+    QTableView view;
+    view.resize(400, 100);
+    auto *pEditor = new CRangeParameterCell(1, QString(), QString(), 2, view.viewport());
+    image = pEditor->grab().toImage();
     QCOMPARE(image.pixelColor(0, image.height() / 2),
              *res()->getColor(QStringLiteral("clr_lineedit_bg")));
 }

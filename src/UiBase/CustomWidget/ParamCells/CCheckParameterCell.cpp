@@ -397,8 +397,10 @@ void CCheckParameterCell::focusInEvent(QFocusEvent *pEvent)
 
 void CCheckParameterCell::paintEvent(QPaintEvent *pEvent)
 {
-    if (const QColor *pColor = uiResource()->getColor(QLatin1String(kBackgroundKey)))
-        paintBackgroud(*pColor);
+    if (ParamCellRules::fillsEditorBackground(this)) {
+        if (const QColor *pColor = uiResource()->getColor(QLatin1String(kBackgroundKey)))
+            paintBackgroud(*pColor);
+    }
     CWidgetList::paintEvent(pEvent);
 }
 

@@ -9,6 +9,7 @@
 #include "CoreWidgets/CCheckBox.h"
 #include "ThemeStore/CUiResource.h"
 #include "ParamCells/ParamCellLifetime.h"
+#include "ParamCells/ParamCellRules.h"
 
 namespace Wg {
 
@@ -36,6 +37,7 @@ CCheckTimePointCell::CCheckTimePointCell(int nId, QString qsText, bool bChecked,
     addFixedSpace(kBoxToEditSpace);
 
     m_pTimeEdit = new QTimeEdit(this);
+    m_pTimeEdit->setStyleSheet(ParamCellRules::timeEditSheet());
     m_pTimeEdit->setDisplayFormat(QLatin1String(kTimeFormat));
     m_pTimeEdit->setEnabled(bChecked);
     connect(m_pTimeEdit, &QTimeEdit::editingFinished, this,
@@ -164,6 +166,13 @@ bool CCheckTimePointCell::handleEvent(int nEventID, int nParam1, int nParam2, co
         break;
     }
     return CBaseWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
+}
+
+void CCheckTimePointCell::themeChanged()
+{
+    CWidgetList::themeChanged();
+    if (m_pTimeEdit)
+        m_pTimeEdit->setStyleSheet(ParamCellRules::timeEditSheet());
 }
 
 bool CCheckTimePointCell::eventFilter(QObject *pWatched, QEvent *pEvent)

@@ -46,6 +46,7 @@ public:
     QTimeEdit *timeEdit() const { return m_pTimeEdit; }
 
     void scaleChanged() override;
+    void themeChanged() override;
 
 signals:
     void sigEditingFinished(QString qsTime);

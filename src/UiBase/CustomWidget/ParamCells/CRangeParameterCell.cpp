@@ -441,8 +441,10 @@ void CRangeParameterCell::focusInEvent(QFocusEvent *pEvent)
 
 void CRangeParameterCell::paintEvent(QPaintEvent *pEvent)
 {
-    if (const QColor *pColor = uiResource()->getColor(QLatin1String(kBackgroundKey)))
-        paintBackgroud(*pColor);
+    if (ParamCellRules::fillsEditorBackground(this)) {
+        if (const QColor *pColor = uiResource()->getColor(QLatin1String(kBackgroundKey)))
+            paintBackgroud(*pColor);
+    }
     CWidgetList::paintEvent(pEvent);
 }
 

@@ -31,6 +31,7 @@ QTimeEdit *newTimeEdit(QWidget *pParent)
 {
     auto *pEdit = new QTimeEdit(pParent);
     pEdit->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    pEdit->setStyleSheet(ParamCellRules::timeEditSheet());
     return pEdit;
 }
 
@@ -214,6 +215,15 @@ void CTimePeriodWidget::fitSecondsLabel()
     // A little room on both sides, so the unit does not touch the edit.
     if (m_pSecondsLabel)
         m_pSecondsLabel->resize(m_pSecondsLabel->sizeHint() + QSize(2 * kSecondsLabelPadding, 0));
+}
+
+void CTimePeriodWidget::themeChanged()
+{
+    CWidgetList::themeChanged();
+    for (QTimeEdit *pEdit : { m_pStartEdit, m_pEndEdit }) {
+        if (pEdit)
+            pEdit->setStyleSheet(ParamCellRules::timeEditSheet());
+    }
 }
 
 void CTimePeriodWidget::setFixFont()

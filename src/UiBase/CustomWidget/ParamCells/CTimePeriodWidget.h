@@ -71,6 +71,7 @@ public:
     CPushButton *toggleButton() const { return m_pToggleButton; }
 
     void setFixFont() override;
+    void themeChanged() override;
 
 signals:
     void commitData(QWidget *pEditor);

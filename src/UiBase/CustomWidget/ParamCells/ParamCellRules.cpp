@@ -1,5 +1,6 @@
 #include "ParamCells/ParamCellRules.h"
 
+#include <QAbstractItemView>
 #include <QDoubleValidator>
 #include <QLocale>
 #include <QWidget>
@@ -8,6 +9,7 @@
 
 #include "CoreWidgets/CLineEdit.h"
 #include "ParamCells/CParamCellUnitInfo.h"
+#include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CDoubleValidator.h"
 #include "UiHelpers/CIntValidator.h"
 
@@ -126,6 +128,30 @@ void writeDouble(CLineEdit *pEdit, double dValue)
     if (qsText.startsWith(QLatin1Char('-')) && qsText.toDouble() == 0.0)
         qsText.remove(0, 1);
     pEdit->setString(qsText);
+}
+
+QString timeEditSheet()
+{
+    CUiResource *pRes = uiResource();
+    const auto color
+        = [pRes](const char *szKey) { return pRes->getColorSheetByKey(QLatin1String(szKey)); };
+    return QStringLiteral("QTimeEdit { border: 1px solid %1; background: %2; color: %3; "
+                          "selection-background-color: %4; padding: 0px 2px; }"
+                          "QTimeEdit:disabled { color: %5; }"
+                          "QTimeEdit::up-button, QTimeEdit::down-button { border: none; "
+                          "background: transparent; width: 14px; }"
+                          "QTimeEdit::up-arrow { %6 width: 8px; height: 6px; }"
+                          "QTimeEdit::down-arrow { %7 width: 8px; height: 6px; }")
+        .arg(color("clr_lineedit_border"), color("clr_lineedit_bg"), color("clr_text_default"),
+             color("clr_combo_list_item_hover_bg"), color("clr_disable_color"),
+             pRes->getImageSheet(QStringLiteral("img_arrow_button_list_up")),
+             pRes->getImageSheet(QStringLiteral("img_arrow_button_list_down")));
+}
+
+bool fillsEditorBackground(const QWidget *pCell)
+{
+    const QWidget *pParent = pCell ? pCell->parentWidget() : nullptr;
+    return pParent && qobject_cast<const QAbstractItemView *>(pParent->parentWidget());
 }
 
 bool mayShowTip(bool bTipsOn, const QWidget *pField)

@@ -60,6 +60,16 @@ QString validatedText(QString qsText, const QValidator *pValidator, const IntRan
 // as CLineEdit::setDouble writes it. Zero never shows a minus sign.
 void writeDouble(CLineEdit *pEdit, double dValue);
 
+// --- Look ----------------------------------------------------------------------------
+// The style sheet of the cells' time edits, from the theme: the edit fields'
+// border, background and text colours, and the theme's arrows on the spin
+// buttons in place of the platform's bevelled ones.
+QString timeEditSheet();
+// Whether a cell fills itself with "clr_lineedit_bg": as an item-view editor
+// it must hide the table cell under it; standing in a form it lets the form's
+// own background show around its fields.
+bool fillsEditorBackground(const QWidget *pCell);
+
 // --- Tips ---------------------------------------------------------------------------
 // Whether a cell may show a tip at pField now: its tips are on, and the field
 // is enabled, visible and in the active window. A field being destroyed, one
