@@ -16,7 +16,7 @@ CDeleteButtonCell::CDeleteButtonCell(int nId, QWidget *pParent)
     : CWidgetList(Qt::Horizontal, pParent)
     , m_nId(nId)
 {
-    CUiResource *pTheme = CSingletonT<CUiResource>::instance();
+    CUiResource *pTheme = uiResource();
     resize(pTheme->getSize(QStringLiteral("siz_operation_cell_width")),
            pTheme->getSize(QStringLiteral("siz_operation_cell_height")));
     setMargin(0, 0, 0, 0);
@@ -43,10 +43,10 @@ void CDeleteButtonCell::paintEvent(QPaintEvent *)
 {
     // A disabled entry cannot be deleted: its cell shows the disabled colour.
     QPainter painter(this);
-    painter.fillRect(rect(),
-                     *CSingletonT<CUiResource>::instance()->getColor(
-                         isEnabled() ? QStringLiteral("clr_lineedit_bg")
-                                     : QStringLiteral("clr_param_table_delete_disabled")));
+    painter.fillRect(
+        rect(),
+        *uiResource()->getColor(isEnabled() ? QStringLiteral("clr_lineedit_bg")
+                                            : QStringLiteral("clr_param_table_delete_disabled")));
 }
 
 } // namespace Wg

@@ -32,11 +32,6 @@ namespace Wg {
 
 namespace {
 
-CUiResource *theme()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 using ParamTableText::offText;
 using ParamTableText::timeText;
 
@@ -50,13 +45,13 @@ constexpr int kValueColumnWidth = 80;
 
 CStandardItemModel::CStandardItemModel(QObject *pParent)
     : QStandardItemModel(pParent)
-    , m_pTitleColor(theme()->getColor(QStringLiteral("clr_paramtable_title_colummn")))
+    , m_pTitleColor(uiResource()->getColor(QStringLiteral("clr_paramtable_title_colummn")))
 {
 }
 
 CStandardItemModel::CStandardItemModel(int nRows, int nColumns, QObject *pParent)
     : QStandardItemModel(nRows, nColumns, pParent)
-    , m_pTitleColor(theme()->getColor(QStringLiteral("clr_paramtable_title_colummn")))
+    , m_pTitleColor(uiResource()->getColor(QStringLiteral("clr_paramtable_title_colummn")))
 {
 }
 
@@ -97,10 +92,10 @@ void CMultiParamsTable::createUi()
 
     setShowGrid(true);
     setWordWrap(false);
-    setColumnWidth(
-        Column_Name,
-        theme()->getSize(m_bFontScale ? QStringLiteral("siz_multi_params_table_first_column")
-                                      : QStringLiteral("siz_multi_params_table_first_column_fix")));
+    setColumnWidth(Column_Name,
+                   uiResource()->getSize(
+                       m_bFontScale ? QStringLiteral("siz_multi_params_table_first_column")
+                                    : QStringLiteral("siz_multi_params_table_first_column_fix")));
     setColumnWidth(Column_Value, kValueColumnWidth);
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     resetStyleSheet();
@@ -115,13 +110,14 @@ QString CMultiParamsTable::normalFontKey() const
 
 int CMultiParamsTable::themeRowHeight() const
 {
-    return theme()->getSize(m_bFontScale ? QStringLiteral("siz_multi_params_table_row_height")
-                                         : QStringLiteral("siz_multi_params_table_row_height_fix"));
+    return uiResource()->getSize(m_bFontScale
+                                     ? QStringLiteral("siz_multi_params_table_row_height")
+                                     : QStringLiteral("siz_multi_params_table_row_height_fix"));
 }
 
 void CMultiParamsTable::resetStyleSheet()
 {
-    CUiResource *pTheme = theme();
+    CUiResource *pTheme = uiResource();
     // Scoped to the view: a bare declaration list would cascade to the
     // editors, scroll bars and pop-ups the table holds.
     const QString qsSheet
@@ -145,7 +141,7 @@ QStandardItem *CMultiParamsTable::newCell(bool bName, const QString &qsFontKey,
     // Cells are copies of a styled prototype: a copy shares the prototype's
     // roles until its text is set, where styling a new cell role by role
     // costs an allocation per role.
-    const QFont *pFont = theme()->getFont(qsFontKey);
+    const QFont *pFont = uiResource()->getFont(qsFontKey);
     for (const CellPrototype &proto : m_vecPrototypes) {
         if (proto.bName == bName && proto.pFont == pFont && proto.alignment == alignment)
             return proto.pItem->clone();
@@ -157,7 +153,8 @@ QStandardItem *CMultiParamsTable::newCell(bool bName, const QString &qsFontKey,
     pItem->setTextAlignment(alignment);
     pItem->setFont(*pFont);
     if (!bName)
-        pItem->setBackground(QBrush(*theme()->getColor(QStringLiteral("clr_table_background"))));
+        pItem->setBackground(
+            QBrush(*uiResource()->getColor(QStringLiteral("clr_table_background"))));
     QStandardItem *pCell = pItem->clone();
     m_vecPrototypes.push_back({ bName, pFont, alignment, std::move(pItem) });
     return pCell;
@@ -384,6 +381,7 @@ void CMultiParamsTable::clear()
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pModel->setColumnCount(2);
     idMap().clear();
+    idMapChanged();
     m_setAllItems.clear();
     m_setVisibleItems.clear();
     m_setFilterBlacklist.clear();
@@ -922,8 +920,8 @@ void CMultiParamsTable::setItemEnabled(int nId, bool bEnabled)
         return;
     pItem->setEnabled(bEnabled);
     pItem->setBackground(
-        QBrush(*theme()->getColor(bEnabled ? QStringLiteral("clr_table_background")
-                                           : QStringLiteral("clr_table_disable_lineedit"))));
+        QBrush(*uiResource()->getColor(bEnabled ? QStringLiteral("clr_table_background")
+                                                : QStringLiteral("clr_table_disable_lineedit"))));
 }
 
 // --- Records -------------------------------------------------------------------------------
@@ -977,7 +975,7 @@ void CMultiParamsTable::slotComboBoxEditFinish()
 
 void CMultiParamsTable::applyValueBackgrounds()
 {
-    CUiResource *pTheme = theme();
+    CUiResource *pTheme = uiResource();
     setValueBackgrounds(QBrush(*pTheme->getColor(QStringLiteral("clr_table_background"))),
                         QBrush(*pTheme->getColor(QStringLiteral("clr_table_disable_lineedit"))));
 }
@@ -1010,7 +1008,7 @@ void CMultiParamsTable::themeChanged()
 void CMultiParamsTable::scaleChanged()
 {
     m_vecPrototypes.clear();
-    CUiResource *pTheme = theme();
+    CUiResource *pTheme = uiResource();
     setColumnWidth(
         Column_Name,
         pTheme->getSize(m_bFontScale ? QStringLiteral("siz_multi_params_table_first_column")
@@ -1029,8 +1027,11 @@ void CMultiParamsTable::scaleChanged()
         }
     }
     m_pModel->blockSignals(bBlocked);
-    for (int nRow = 0; nRow < nCount; ++nRow)
-        setRowHeight(nRow, nHeight);
+    // Rows of the default height follow it already.
+    for (int nRow = 0; nRow < nCount; ++nRow) {
+        if (rowHeight(nRow) != nHeight)
+            setRowHeight(nRow, nHeight);
+    }
     if (nCount > 0)
         emit m_pModel->dataChanged(m_pModel->index(0, Column_Name),
                                    m_pModel->index(nCount - 1, Column_Value), { Qt::FontRole });
@@ -1043,7 +1044,7 @@ void CMultiParamsTable::setFixFont()
 
 void CMultiParamsTable::setItemBackgroundColor(QString qsKey)
 {
-    CUiResource *pTheme = theme();
+    CUiResource *pTheme = uiResource();
     setValueBackgrounds(QBrush(*pTheme->getColor(qsKey)),
                         QBrush(*pTheme->getColor(QStringLiteral("clr_disable_color"))));
 }

@@ -3,6 +3,10 @@
 #include <QStyleOptionViewItem>
 #include <QWidget>
 
+#include <cmath>
+
+#include "ParamTables/ParamTableText.h"
+
 namespace Wg {
 
 CMultiParamsTableItem::CMultiParamsTableItem(QObject *pParent, int nId)
@@ -25,6 +29,9 @@ QString CMultiParamsTableItem::formatInt(int nValue)
 
 QString CMultiParamsTableItem::formatDouble(double dValue)
 {
+    // "nan" and "inf" are no values a cell should show.
+    if (!std::isfinite(dValue))
+        return ParamTableText::invalidNumberText();
     return QString::number(dValue, 'g', 6);
 }
 

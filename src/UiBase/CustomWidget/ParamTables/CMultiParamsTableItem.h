@@ -39,6 +39,7 @@ public:
     // Value -> value-cell text.
     virtual QString formatString(QString qsValue);
     virtual QString formatInt(int nValue);
+    // A number that is not finite gives the invalid-number text.
     virtual QString formatDouble(double dValue);
     // The two numbers joined by " - ".
     virtual QString formatRangeInt(int nLower, int nUpper);

@@ -24,11 +24,6 @@ namespace Wg {
 
 namespace {
 
-CUiResource *theme()
-{
-    return CSingletonT<CUiResource>::instance();
-}
-
 constexpr int kValueColumnWidth = 150;
 constexpr int kDeleteColumnWidth = 5;
 constexpr int kRowHeight = 22;
@@ -108,7 +103,7 @@ int CMultiParamsWithDeleteTable::finishRow(int nId, int nRow, const QString &qsT
     QStandardItem *pItem = m_pModel->item(nRow, Column_Value);
     pItem->setData(qsText, Qt::EditRole);
     pItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    pItem->setFont(*theme()->getFont(QStringLiteral("fnt_default_normal_fix")));
+    pItem->setFont(*uiResource()->getFont(QStringLiteral("fnt_default_normal_fix")));
     setColumnWidth(Column_Value, kValueColumnWidth);
     setRowHeight(nRow, kRowHeight);
     mapId(nId, nRow);
@@ -162,6 +157,7 @@ void CMultiParamsWithDeleteTable::clear()
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pModel->setColumnCount(2);
     idMap().clear();
+    idMapChanged();
 }
 
 QList<CTrdTimeIntervalItemParam> CMultiParamsWithDeleteTable::getCurrentParam() const
@@ -228,6 +224,7 @@ void CMultiParamsWithDeleteTable::slotDeleteBtnClicked(int nId)
         if (it.value() > nRow)
             --it.value();
     }
+    idMapChanged();
     sendRecord(Event_EntryDeleted, nRow, idMap().size(), QString(), nullptr);
 }
 
@@ -262,9 +259,9 @@ void CMultiParamsWithDeleteTable::setItemEnabled(int nId, bool bEnabled)
     if (!pItem)
         return;
     pItem->setEnabled(bEnabled);
-    pItem->setBackground(
-        QBrush(*theme()->getColor(bEnabled ? QStringLiteral("clr_lineedit_bg")
-                                           : QStringLiteral("clr_param_table_delete_disabled"))));
+    pItem->setBackground(QBrush(
+        *uiResource()->getColor(bEnabled ? QStringLiteral("clr_lineedit_bg")
+                                         : QStringLiteral("clr_param_table_delete_disabled"))));
     // The button cell over the item paints the same colour and takes no click.
     if (QWidget *pCell = indexWidget(index)) {
         pCell->setEnabled(bEnabled);

@@ -43,6 +43,7 @@ CParamTableView::~CParamTableView()
     if (m_pRowModel)
         disconnect(m_pRowModel, nullptr, this, nullptr);
     m_mapIdToRow.clear();
+    m_vecRowById.clear();
 }
 
 void CParamTableView::setRowModel(QStandardItemModel *pModel)
@@ -69,12 +70,49 @@ void CParamTableView::setRowModel(QStandardItemModel *pModel)
 
 // --- Rows ------------------------------------------------------------------------------
 
+namespace {
+// Ids below this many times the row count (plus a floor) go into the direct index.
+constexpr int kDirectIdsPerRow = 4;
+constexpr int kDirectIdFloor = 1024;
+} // namespace
+
+void CParamTableView::mapId(int nId, int nRow)
+{
+    m_mapIdToRow.insert(nId, nRow);
+    const int nLimit = kDirectIdsPerRow * m_mapIdToRow.size() + kDirectIdFloor;
+    if (nId < 0 || nId >= nLimit)
+        return;
+    if (nId >= static_cast<int>(m_vecRowById.size()))
+        m_vecRowById.resize(static_cast<size_t>(nId) + 1, 0);
+    m_vecRowById[nId] = nRow + 1;
+}
+
+void CParamTableView::idMapChanged()
+{
+    m_vecRowById.clear();
+    const int nLimit = kDirectIdsPerRow * m_mapIdToRow.size() + kDirectIdFloor;
+    for (auto it = m_mapIdToRow.constBegin(); it != m_mapIdToRow.constEnd(); ++it) {
+        if (it.key() < 0 || it.key() >= nLimit)
+            continue;
+        if (it.key() >= static_cast<int>(m_vecRowById.size()))
+            m_vecRowById.resize(static_cast<size_t>(it.key()) + 1, 0);
+        m_vecRowById[it.key()] = it.value() + 1;
+    }
+}
+
 int CParamTableView::rowOf(int nId) const
 {
-    const auto it = m_mapIdToRow.constFind(nId);
-    if (it == m_mapIdToRow.constEnd() || !m_pRowModel)
+    if (!m_pRowModel)
         return -1;
-    const int nRow = it.value();
+    int nRow = -1;
+    if (nId >= 0 && nId < static_cast<int>(m_vecRowById.size()) && m_vecRowById[nId] > 0) {
+        nRow = m_vecRowById[nId] - 1;
+    } else {
+        const auto it = m_mapIdToRow.constFind(nId);
+        if (it == m_mapIdToRow.constEnd())
+            return -1;
+        nRow = it.value();
+    }
     return nRow >= 0 && nRow < m_pRowModel->rowCount() ? nRow : -1;
 }
 

@@ -103,9 +103,12 @@ protected:
     int valueColumn() const { return m_nValueColumn; }
 
     // Maps the id to the row (a later add of the same id wins).
-    void mapId(int nId, int nRow) { m_mapIdToRow.insert(nId, nRow); }
+    void mapId(int nId, int nRow);
+    // The map itself; a table that changes it through here calls
+    // idMapChanged() afterwards.
     QMap<int, int> &idMap() { return m_mapIdToRow; }
     const QMap<int, int> &idMap() const { return m_mapIdToRow; }
+    void idMapChanged();
     // The model row of an id, or -1 when the id is unmapped or its row is gone.
     int rowOf(int nId) const;
     // The value cell's display text of a row.
@@ -177,6 +180,9 @@ private:
     QStandardItemModel *m_pRowModel = nullptr;
     int m_nValueColumn;
     QMap<int, int> m_mapIdToRow;
+    // The same map for the small ids owners mostly use (0 up to a few times
+    // the row count): row + 1 by id, 0 for none. Reads by id skip the tree.
+    std::vector<int> m_vecRowById;
     // Set while the table offers a record of its own to its own handler.
     bool m_bOwnRecord = false;
     // Editors being closed, counted through nested closes.

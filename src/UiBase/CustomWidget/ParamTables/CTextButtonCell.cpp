@@ -33,7 +33,7 @@ CTextButtonCell::CTextButtonCell(int nId, QString qsText, QWidget *pParent)
     addFixedWidget(m_pButton, WidgetListAnchor_Center);
     addFixedSpace(3);
 
-    CUiResource *pRes = CSingletonT<CUiResource>::instance();
+    CUiResource *pRes = uiResource();
     resize(pRes->getSize(QStringLiteral("siz_operation_cell_width")),
            pRes->getSize(QStringLiteral("siz_operation_cell_height")));
     setFocusPolicy(Qt::NoFocus);
@@ -89,8 +89,7 @@ void CTextButtonCell::paintEvent(QPaintEvent *)
 {
     // Read at every paint, so the face follows a theme change.
     QPainter painter(this);
-    painter.fillRect(
-        rect(), *CSingletonT<CUiResource>::instance()->getColor(QStringLiteral("clr_lineedit_bg")));
+    painter.fillRect(rect(), *uiResource()->getColor(QStringLiteral("clr_lineedit_bg")));
 }
 
 } // namespace Wg

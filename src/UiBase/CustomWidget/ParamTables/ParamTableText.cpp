@@ -32,6 +32,19 @@ QString priceText(double dValue, double dTick)
 }
 } // namespace
 
+double checkedPrecision(double dPrecision, double dCurrent, const QObject *pDelegate, int nId)
+{
+    if (std::isnan(dPrecision)) {
+        WG_LOG_WARN(pDelegate, "item %1%: a precision that is not a number is refused", nId);
+        return dCurrent;
+    }
+    const double dClamped = qBound(0.0, dPrecision, kMaxPrecision);
+    if (dClamped != dPrecision)
+        WG_LOG_WARN(pDelegate, "item %1%: precision %2% taken as %3% decimals", nId, dPrecision,
+                    dClamped);
+    return dClamped;
+}
+
 const QString &offText()
 {
     static const QString s_qsOff = QStringLiteral("不启用");

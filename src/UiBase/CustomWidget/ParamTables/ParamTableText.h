@@ -30,6 +30,11 @@ constexpr int kLogCategory = kParamCellLogCategory;
 // The most decimals a delegate's precision may ask for: what a double carries.
 constexpr double kMaxPrecision = 15.0;
 
+// The precision a delegate takes for dPrecision: NaN is refused (dCurrent
+// stays), other values are clamped into 0..kMaxPrecision; either with one
+// WARN line naming the item.
+double checkedPrecision(double dPrecision, double dCurrent, const QObject *pDelegate, int nId);
+
 // The value text of a switched-off row.
 const QString &offText();
 // How time rows write a time.

@@ -40,15 +40,7 @@ CParamUnitDelegateBase::~CParamUnitDelegateBase() = default;
 
 void CParamUnitDelegateBase::setPrecision(double dPrecision)
 {
-    if (std::isnan(dPrecision)) {
-        WG_LOG_WARN(this, "item %1%: a precision that is not a number is refused", getId());
-        return;
-    }
-    const double dClamped = qBound(0.0, dPrecision, ParamTableText::kMaxPrecision);
-    if (dClamped != dPrecision)
-        WG_LOG_WARN(this, "item %1%: precision %2% taken as %3% decimals", getId(), dPrecision,
-                    dClamped);
-    m_dPrecision = dClamped;
+    m_dPrecision = ParamTableText::checkedPrecision(dPrecision, m_dPrecision, this, getId());
 }
 
 QString CParamUnitDelegateBase::committedText(QString qsValue, const QValidator *pValidator,

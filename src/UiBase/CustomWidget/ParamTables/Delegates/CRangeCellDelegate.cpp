@@ -121,17 +121,10 @@ void CRangeCellDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pMod
 
 void CRangeCellDelegate::setPrecision(double dPrecision)
 {
-    if (std::isnan(dPrecision)) {
-        WG_LOG_WARN(this, "item %1%: a precision that is not a number is refused", getId());
+    const double dTaken = ParamTableText::checkedPrecision(dPrecision, m_dPrecision, this, getId());
+    if (dTaken == m_dPrecision)
         return;
-    }
-    const double dClamped = qBound(0.0, dPrecision, ParamTableText::kMaxPrecision);
-    if (dClamped != dPrecision)
-        WG_LOG_WARN(this, "item %1%: precision %2% taken as %3% decimals", getId(), dPrecision,
-                    dClamped);
-    if (dClamped == m_dPrecision)
-        return;
-    m_dPrecision = dClamped;
+    m_dPrecision = dTaken;
     parseChanged();
 }
 

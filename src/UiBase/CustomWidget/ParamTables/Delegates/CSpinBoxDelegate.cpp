@@ -25,8 +25,7 @@ QWidget *CSpinBoxDelegate::createEditor(QWidget *pParent, const QStyleOptionView
 {
     auto *pBox = new QSpinBox(pParent);
     if (!isFontScale())
-        pBox->setFont(*CSingletonT<CUiResource>::instance()->getFont(
-            QStringLiteral("fnt_default_normal_fix")));
+        pBox->setFont(*uiResource()->getFont(QStringLiteral("fnt_default_normal_fix")));
     pBox->setMinimum(m_nMin);
     pBox->setMaximum(m_nMax);
     pBox->setValue(m_nValue);

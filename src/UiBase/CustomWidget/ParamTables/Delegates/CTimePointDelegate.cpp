@@ -30,9 +30,9 @@ QWidget *CTimePointDelegate::createEditor(QWidget *pParent, const QStyleOptionVi
                                           const QModelIndex &) const
 {
     auto *pEdit = new QTimeEdit(pParent);
-    pEdit->setFont(*CSingletonT<CUiResource>::instance()->getFont(
-        isFontScale() ? QStringLiteral("fnt_default_normal")
-                      : QStringLiteral("fnt_default_normal_fix")));
+    pEdit->setFont(*uiResource()->getFont(isFontScale()
+                                              ? QStringLiteral("fnt_default_normal")
+                                              : QStringLiteral("fnt_default_normal_fix")));
     pEdit->setDisplayFormat(ParamTableText::timeFormat());
     pEdit->setTime(m_dtTime.time());
     m_session.open(pEdit);
