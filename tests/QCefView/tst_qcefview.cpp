@@ -53,18 +53,7 @@ public:
         return QTest::qWaitFor([&] { return eventsOf(Wg::CefEvent_LoadFinished).size() >= nCount; },
                                kLoadTimeoutMs);
     }
-    QVariant evaluate(const QString &qsScript)
-    {
-        QVariant result;
-        bool bDone = false;
-        executeJavaScript(qsScript, [&](const QVariant &v) {
-            result = v;
-            bDone = true;
-        });
-        if (!QTest::qWaitFor([&] { return bDone; }, kLoadTimeoutMs))
-            qWarning("no answer from the page to %s", qPrintable(qsScript));
-        return result;
-    }
+    QVariant evaluate(const QString &qsScript) { return WgTest::evaluate(this, qsScript); }
 
 protected:
     void onInvokeMethodNotify(int, int, const QString &qsMethod,

@@ -5,7 +5,10 @@
 // the tests run as root (the engine refuses to start as root otherwise).
 
 #include <QApplication>
+#include <QVariant>
 #include <QtTest>
+
+#include "QCefView/QCefView.h"
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -22,6 +25,21 @@ inline void prepareWebEngine()
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+// The value of a script run in pView's page; invalid when the page gives no
+// answer in time.
+inline QVariant evaluate(Wg::QCefView *pView, const QString &qsScript, int nTimeoutMs = 15000)
+{
+    QVariant result;
+    bool bDone = false;
+    pView->executeJavaScript(qsScript, [&](const QVariant &v) {
+        result = v;
+        bDone = true;
+    });
+    if (!QTest::qWaitFor([&] { return bDone; }, nTimeoutMs))
+        qWarning("no answer from the page to %s", qPrintable(qsScript));
+    return result;
 }
 
 } // namespace WgTest

@@ -19,18 +19,7 @@ public:
     using CCefWebView::CCefWebView;
     using CCefWebView::cefHandleEvent;
 
-    QVariant evaluate(const QString &qsScript)
-    {
-        QVariant result;
-        bool bDone = false;
-        executeJavaScript(qsScript, [&](const QVariant &v) {
-            result = v;
-            bDone = true;
-        });
-        if (!QTest::qWaitFor([&] { return bDone; }, kTimeoutMs))
-            qWarning("no answer to %s", qPrintable(qsScript));
-        return result;
-    }
+    QVariant evaluate(const QString &qsScript) { return WgTest::evaluate(this, qsScript); }
 };
 
 bool touch(const QString &qsPath)

@@ -15,15 +15,7 @@ const int kTimeoutMs = 15000;
 
 QVariant evaluate(Wg::CCefWebView *pView, const QString &qsScript)
 {
-    QVariant result;
-    bool bDone = false;
-    pView->executeJavaScript(qsScript, [&](const QVariant &v) {
-        result = v;
-        bDone = true;
-    });
-    if (!QTest::qWaitFor([&] { return bDone; }, kTimeoutMs))
-        qWarning("no answer to %s", qPrintable(qsScript));
-    return result;
+    return WgTest::evaluate(pView, qsScript);
 }
 
 // A host page that shows the message as text and keeps what initData got.

@@ -14,10 +14,6 @@
 
 namespace Wg {
 
-namespace {
-const int kColumnMargin = 5;
-} // namespace
-
 CCheckPasswordWidget::CCheckPasswordWidget(QWidget *pParent)
     : CFloatWidget(false, pParent)
 {
@@ -31,29 +27,11 @@ CCheckPasswordWidget::~CCheckPasswordWidget()
 
 void CCheckPasswordWidget::createUi()
 {
-    CUiResource *pRes = CSingletonT<CUiResource>::instance();
-    setFixedSize(pRes->getSize(QStringLiteral("siz_modify_password_dialog_width")),
-                 pRes->getSize(QStringLiteral("siz_modify_password_dialog_height")));
-    setFocusPolicy(Qt::StrongFocus);
-
-    auto *pColumn = new CWidgetList(Qt::Vertical, this);
-    pColumn->setMargin(kColumnMargin, kColumnMargin, kColumnMargin, kColumnMargin);
+    CWidgetList *pColumn = PasswordForm::prepareDialog(this);
     m_pNewEdit = PasswordForm::addFieldRow(pColumn, tr("新 密 码"), EditId_New);
     m_pConfirmEdit = PasswordForm::addFieldRow(pColumn, tr("确认密码"), EditId_Confirm);
-
-    auto *pHintRow = new CWidgetList(Qt::Horizontal, pColumn);
-    pHintRow->setMargin(0, 0, 0, 0);
-    m_pHintLabel = new CSimpleTextWidget(tr("请输入柜台密码进行校验"), pHintRow);
-    m_pHintLabel->setColorKey(QStringLiteral("clr_global_rise"));
-    pHintRow->addStretchWidget(m_pHintLabel, 1, WidgetListAnchor_Center);
-    pColumn->addStretchWidget(pHintRow, 1, WidgetListAnchor_Start);
-
-    m_pOkButton = new CMediumNormalButton(kOkButtonId, true, this);
-    m_pOkButton->setText(tr("确定"));
-    m_pOkButton->setFocusPolicy(Qt::NoFocus);
-    PasswordForm::sizeOkButton(m_pOkButton);
-    pColumn->addFixedWidget(m_pOkButton, WidgetListAnchor_End);
-
+    m_pHintLabel = PasswordForm::addHintRow(pColumn, tr("请输入柜台密码进行校验"));
+    m_pOkButton = PasswordForm::addOkButton(pColumn, this, kOkButtonId);
     setContentWidget(pColumn);
 }
 

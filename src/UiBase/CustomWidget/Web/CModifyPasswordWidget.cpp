@@ -19,7 +19,6 @@
 namespace Wg {
 
 namespace {
-const int kColumnMargin = 5;
 const int kHintMaxWidth = 100000;
 // Height given up by hideWidget: the rows it hides, less the hint row when shown.
 const int kShrinkWithHint = 30;
@@ -41,13 +40,7 @@ CModifyPasswordWidget::~CModifyPasswordWidget()
 
 void CModifyPasswordWidget::createUi()
 {
-    CUiResource *pRes = CSingletonT<CUiResource>::instance();
-    setFixedSize(pRes->getSize(QStringLiteral("siz_modify_password_dialog_width")),
-                 pRes->getSize(QStringLiteral("siz_modify_password_dialog_height")));
-    setFocusPolicy(Qt::StrongFocus);
-
-    m_pColumn = new CWidgetList(Qt::Vertical, this);
-    m_pColumn->setMargin(kColumnMargin, kColumnMargin, kColumnMargin, kColumnMargin);
+    m_pColumn = PasswordForm::prepareDialog(this);
 
     m_pTypeRow = new CWidgetList(Qt::Horizontal, m_pColumn);
     m_pTypeRow->setMargin(0, 0, 0, 0);
@@ -62,24 +55,15 @@ void CModifyPasswordWidget::createUi()
     selectTradeButton();
     m_pColumn->addStretchWidget(m_pTypeRow, 1, WidgetListAnchor_Fill);
 
-    m_pHintRow = new CWidgetList(Qt::Horizontal, m_pColumn);
-    m_pHintRow->setMargin(0, 0, 0, 0);
-    m_pHintLabel
-        = new CSimpleTextWidget(QString(kHintPlaceholderSpaces, QLatin1Char(' ')), m_pHintRow);
-    m_pHintLabel->setColorKey(QStringLiteral("clr_global_rise"));
-    m_pHintRow->addStretchWidget(m_pHintLabel, 1, WidgetListAnchor_Center);
-    m_pColumn->addStretchWidget(m_pHintRow, 1, WidgetListAnchor_Start);
+    m_pHintLabel = PasswordForm::addHintRow(
+        m_pColumn, QString(kHintPlaceholderSpaces, QLatin1Char(' ')), &m_pHintRow);
     m_pColumn->setWidgetVisible(m_pHintRow, false);
 
     m_pOldEdit = PasswordForm::addFieldRow(m_pColumn, tr("旧 密 码"), EditId_Old, &m_pOldRow);
     m_pNewEdit = PasswordForm::addFieldRow(m_pColumn, tr("新 密 码"), EditId_New);
     m_pConfirmEdit = PasswordForm::addFieldRow(m_pColumn, tr("确认密码"), EditId_Confirm);
 
-    m_pOkButton = new CMediumNormalButton(kOkButtonId, true, this);
-    m_pOkButton->setText(tr("确定"));
-    m_pOkButton->setFocusPolicy(Qt::NoFocus);
-    PasswordForm::sizeOkButton(m_pOkButton);
-    m_pColumn->addFixedWidget(m_pOkButton, WidgetListAnchor_End);
+    m_pOkButton = PasswordForm::addOkButton(m_pColumn, this, kOkButtonId);
 
     setContentWidget(m_pColumn);
 }

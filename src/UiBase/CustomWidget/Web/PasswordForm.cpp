@@ -1,9 +1,11 @@
 #include "Web/PasswordForm.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CLineEdit.h"
+#include "CoreWidgets/CMediumNormalButton.h"
 #include "CoreWidgets/CMessageTip.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "CoreWidgets/CWidgetList.h"
@@ -18,6 +20,7 @@ const int kTipMsec = 300;
 const int kLabelStretch = 1;
 const int kEditStretch = 3;
 const int kRowStretch = 1;
+const int kColumnMargin = 5;
 } // namespace
 
 CLineEdit *addFieldRow(CWidgetList *pColumn, const QString &qsLabel, int nEditId,
@@ -62,11 +65,40 @@ void closeIfFocusLeft(QWidget *pDialog)
     pDialog->close();
 }
 
-void sizeOkButton(QWidget *pButton)
+CWidgetList *prepareDialog(QWidget *pDialog)
 {
+    CUiResource *pRes = CSingletonT<CUiResource>::instance();
+    pDialog->setFixedSize(pRes->getSize(QStringLiteral("siz_modify_password_dialog_width")),
+                          pRes->getSize(QStringLiteral("siz_modify_password_dialog_height")));
+    pDialog->setFocusPolicy(Qt::StrongFocus);
+    auto *pColumn = new CWidgetList(Qt::Vertical, pDialog);
+    pColumn->setMargin(kColumnMargin, kColumnMargin, kColumnMargin, kColumnMargin);
+    return pColumn;
+}
+
+CSimpleTextWidget *addHintRow(CWidgetList *pColumn, const QString &qsText, CWidgetList **ppRow)
+{
+    auto *pRow = new CWidgetList(Qt::Horizontal, pColumn);
+    pRow->setMargin(0, 0, 0, 0);
+    auto *pLabel = new CSimpleTextWidget(qsText, pRow);
+    pLabel->setColorKey(QStringLiteral("clr_global_rise"));
+    pRow->addStretchWidget(pLabel, 1, WidgetListAnchor_Center);
+    pColumn->addStretchWidget(pRow, kRowStretch, WidgetListAnchor_Start);
+    if (ppRow)
+        *ppRow = pRow;
+    return pLabel;
+}
+
+CMediumNormalButton *addOkButton(CWidgetList *pColumn, QWidget *pDialog, int nId)
+{
+    auto *pButton = new CMediumNormalButton(nId, true, pDialog);
+    pButton->setText(QCoreApplication::translate("Wg::PasswordForm", "确定"));
+    pButton->setFocusPolicy(Qt::NoFocus);
     CUiResource *pRes = CSingletonT<CUiResource>::instance();
     pButton->setFixedSize(pRes->getSize(QStringLiteral("siz_modify_password_dialog_btn_width")),
                           pRes->getSize(QStringLiteral("siz_modify_password_dialog_btn_height")));
+    pColumn->addFixedWidget(pButton, WidgetListAnchor_End);
+    return pButton;
 }
 
 } // namespace PasswordForm

@@ -12,6 +12,8 @@ class QWidget;
 namespace Wg {
 
 class CLineEdit;
+class CMediumNormalButton;
+class CSimpleTextWidget;
 class CWidgetList;
 
 namespace PasswordForm {
@@ -28,8 +30,14 @@ void showMismatchTip(QWidget *pAnchor, const QString &qsText);
 void clear(const QList<CLineEdit *> &listEdits);
 // Closes pDialog when the application's focus is neither on it nor inside.
 void closeIfFocusLeft(QWidget *pDialog);
-// The OK button's size from the theme.
-void sizeOkButton(QWidget *pButton);
+// Sizes a dialog from the theme, gives it the focus policy the dialogs share
+// and returns its content column (margins 5), not yet installed.
+CWidgetList *prepareDialog(QWidget *pDialog);
+// A hint row (label stretch 1, in the rise colour) added to pColumn.
+CSimpleTextWidget *addHintRow(CWidgetList *pColumn, const QString &qsText,
+                              CWidgetList **ppRow = nullptr);
+// The OK button ("确定", id 0, no focus, themed size) added last to pColumn.
+CMediumNormalButton *addOkButton(CWidgetList *pColumn, QWidget *pDialog, int nId);
 
 } // namespace PasswordForm
 } // namespace Wg
