@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <numeric>
 #include <limits>
 
 #include "CoreWidgets/CBaseHighPerformanceTable.h"
@@ -95,6 +96,7 @@ private slots:
     void appendWhileSortedAndFiltered();
     void exportWritesShownRowsInOrder();
     void textColumnsStoreCodes();
+    void longExportsRunAgain();
 };
 
 void TestCBaseHighPerformanceTable::columnsAndRowsFillAlike()
@@ -305,6 +307,24 @@ void TestCBaseHighPerformanceTable::textColumnsStoreCodes()
     const qint64 nRaw = qint64(nRows) * (4 + 8 + 8);
     QVERIFY(host.table->hpfModel()->cellBytes() >= nRaw);
     QVERIFY(host.table->hpfModel()->cellBytes() < nRaw + 1024);
+}
+
+void TestCBaseHighPerformanceTable::longExportsRunAgain()
+{
+    // Long enough for the progress dialog; a second export must not find the
+    // first one's dialog and take it for a cancel.
+    CBaseHighPerformanceTable table(4);
+    table.setColumns({ QStringLiteral("序号") }, { CBaseHpfTableModel::Column_Int });
+    QVector<qint64> vecValues(CBaseTableEngine::kProgressRows + 1);
+    std::iota(vecValues.begin(), vecValues.end(), 0);
+    table.setIntColumn(0, vecValues);
+    QTemporaryDir dir;
+    for (int i = 0; i < 2; ++i) {
+        const QString qsPath = dir.filePath(QStringLiteral("run%1.csv").arg(i));
+        QVERIFY(table.exportData(qsPath));
+        const QByteArray bytes = WgTest::readFileBytes(qsPath);
+        QVERIFY(bytes.endsWith(QByteArray::number(CBaseTableEngine::kProgressRows) + "\r\n"));
+    }
 }
 
 QTEST_MAIN(TestCBaseHighPerformanceTable)

@@ -20,6 +20,7 @@
 #include "CoreWidgets/CBaseTableView.h"
 #include "CoreWidgets/CMenu.h"
 #include "CoreWidgets/CStandScrollBar.h"
+#include "CoreWidgets/TableText.h"
 #include "FormatKit/ScreenGeometry.h"
 #include "UiHelpers/CJiuGongImage.h"
 
@@ -701,6 +702,16 @@ bool CBaseTableEngine::columnNeedsQuoting(int nColumn) const
     return m_pModel->columnHoldsText(nColumn);
 }
 
+void CBaseTableEngine::appendRowLine(QString &qsOut, int nRow, const QVector<int> &vecColumns,
+                                     const QVector<bool> &vecQuoting, QChar chSeparator) const
+{
+    const int nDataRow = m_pModel->dataRow(nRow);
+    const CBaseTableModel *pModel = m_pModel;
+    TableText::appendLine(
+        qsOut, vecColumns, vecQuoting, chSeparator,
+        [pModel, nDataRow](int nColumn) { return pModel->cellText(nDataRow, nColumn); });
+}
+
 QString CBaseTableEngine::askExportPath()
 {
     return QFileDialog::getSaveFileName(this, tr("导出数据"), tr("数据.csv"),
@@ -712,16 +723,19 @@ bool CBaseTableEngine::exportProgress(int nDone, int nTotal)
     if (nTotal < kProgressRows)
         return true;
     if (!m_pProgress) {
+        // One dialog per export: a closed one would report itself cancelled.
         m_pProgress = new QProgressDialog(tr("正在导出数据…"), tr("取消"), 0, nTotal, this);
         m_pProgress->setWindowModality(Qt::ApplicationModal);
         m_pProgress->setMinimumDuration(0);
-        m_pProgress->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_pProgress->setMaximum(nTotal);
     m_pProgress->setValue(nDone);
-    const bool bGoOn = !m_pProgress->wasCanceled();
-    if (nDone >= nTotal || !bGoOn)
-        m_pProgress->close();
+    const bool bGoOn = m_pProgress && !m_pProgress->wasCanceled();
+    if (m_pProgress && (nDone >= nTotal || !bGoOn)) {
+        m_pProgress->hide();
+        m_pProgress->deleteLater();
+        m_pProgress = nullptr;
+    }
     return bGoOn;
 }
 

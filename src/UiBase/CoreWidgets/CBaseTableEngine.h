@@ -137,6 +137,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *pEvent) override;
     bool exportProgress(int nDone, int nTotal) override;
     bool columnNeedsQuoting(int nColumn) const override;
+    void appendRowLine(QString &qsOut, int nRow, const QVector<int> &vecColumns,
+                       const QVector<bool> &vecQuoting, QChar chSeparator) const override;
     // Asks where to export; empty = cancelled.
     virtual QString askExportPath();
     // Repaints a data row's cell when it is in view (the stores' single-cell

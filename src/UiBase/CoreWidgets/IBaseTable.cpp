@@ -45,18 +45,21 @@ bool IBaseTable::columnNeedsQuoting(int) const
 void IBaseTable::appendLine(QString &qsOut, int nRow, const QVector<int> &vecColumns,
                             const QVector<bool> &vecQuoting, QChar chSeparator) const
 {
-    for (int i = 0; i < vecColumns.size(); ++i) {
-        if (i > 0)
-            qsOut += chSeparator;
-        const int nColumn = vecColumns.at(i);
-        if (nRow < 0)
-            TableText::appendField(qsOut, headerText(nColumn), chSeparator);
-        else if (vecQuoting.at(i))
-            TableText::appendField(qsOut, cellText(nRow, nColumn), chSeparator);
-        else
-            qsOut += cellText(nRow, nColumn);
+    if (nRow < 0) {
+        // Titles are always checked: they are the caller's free text.
+        const QVector<bool> vecAll(vecColumns.size(), true);
+        TableText::appendLine(qsOut, vecColumns, vecAll, chSeparator,
+                              [this](int nColumn) { return headerText(nColumn); });
+        return;
     }
-    qsOut += QLatin1String(TableText::kLineEnd);
+    appendRowLine(qsOut, nRow, vecColumns, vecQuoting, chSeparator);
+}
+
+void IBaseTable::appendRowLine(QString &qsOut, int nRow, const QVector<int> &vecColumns,
+                               const QVector<bool> &vecQuoting, QChar chSeparator) const
+{
+    TableText::appendLine(qsOut, vecColumns, vecQuoting, chSeparator,
+                          [this, nRow](int nColumn) { return cellText(nRow, nColumn); });
 }
 
 QVector<bool> IBaseTable::quotingOf(const QVector<int> &vecColumns) const

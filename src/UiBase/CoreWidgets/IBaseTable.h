@@ -80,6 +80,10 @@ protected:
     // False for a column whose texts never hold a separator, quote or line
     // break (numbers): its cells are written without the quoting scan.
     virtual bool columnNeedsQuoting(int nColumn) const;
+    // One shown row as a line of copied or exported text; an engine may
+    // read its store directly here (the export's inner loop).
+    virtual void appendRowLine(QString &qsOut, int nRow, const QVector<int> &vecColumns,
+                               const QVector<bool> &vecQuoting, QChar chSeparator) const;
 
 private:
     // One line of copied or exported text; row -1 = the column titles.

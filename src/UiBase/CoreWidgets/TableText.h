@@ -8,6 +8,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 namespace Wg {
 namespace TableText {
@@ -20,6 +21,23 @@ QString quoteField(const QString &qsField, QChar chSeparator);
 QString joinFields(const QStringList &listFields, QChar chSeparator);
 // Appends one quoted field to a line being built (no separator added).
 void appendField(QString &qsLine, const QString &qsField, QChar chSeparator);
+
+// Appends one line: the texts of the given columns (textOf(column)), each
+// quoted when its vecQuoting entry says it may need it, and the line end.
+template<typename TextOf>
+void appendLine(QString &qsOut, const QVector<int> &vecColumns, const QVector<bool> &vecQuoting,
+                QChar chSeparator, TextOf textOf)
+{
+    for (int i = 0; i < vecColumns.size(); ++i) {
+        if (i > 0)
+            qsOut += chSeparator;
+        if (vecQuoting.at(i))
+            appendField(qsOut, textOf(vecColumns.at(i)), chSeparator);
+        else
+            qsOut += textOf(vecColumns.at(i));
+    }
+    qsOut += QLatin1String(kLineEnd);
+}
 
 } // namespace TableText
 } // namespace Wg
