@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "CoreWidgets/CPushButton.h"
+#include "Windows/CCustomWindow.h"
 #include "Windows/CFloaterToolWindow.h"
 #include "common/TestCommon.h"
 
@@ -51,6 +52,7 @@ private slots:
     void exitClosesBothUnlessRefused();
     void stripWidth();
     void dragMovesTheStrip();
+    void mainWindowDeletedFromExit();
 };
 
 void TestCFloaterToolWindow::construction()
@@ -161,6 +163,37 @@ void TestCFloaterToolWindow::dragMovesTheStrip()
     QApplication::sendEvent(&floater, &move);
     QTest::mouseRelease(&floater, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     QCOMPARE(floater.pos(), QPoint(130, 115));
+}
+
+void TestCFloaterToolWindow::mainWindowDeletedFromExit()
+{
+    // A main window that deletes itself, and with it its floater, while it
+    // is being closed from the floater's exit button.
+    class CSelfDeleting : public CCustomWindow
+    {
+    public:
+        CSelfDeleting()
+            : CCustomWindow(QStringLiteral("委托"), QString(), nullptr, Qt::WindowFlags(), true)
+        {
+        }
+
+    protected:
+        void closeEvent(QCloseEvent *pEvent) override
+        {
+            pEvent->accept();
+            delete this;
+        }
+    };
+    auto *pMain = new CSelfDeleting;
+    pMain->show();
+    QPointer<CFloaterToolWindow> pFloater = pMain->floater();
+    pFloater->activeCurrWindow();
+    pFloater->setWindowState(Qt::WindowActive);
+    click(pFloater->exitButton());
+    QVERIFY(pFloater);
+    QVERIFY(!pFloater->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!pFloater);
 }
 
 QTEST_MAIN(TestCFloaterToolWindow)

@@ -97,10 +97,15 @@ CCustomWindow::~CCustomWindow()
     setPointerCursor(nullptr, Qt::ArrowCursor);
     if (m_pFloater) {
         m_pFloater->setWidget(nullptr);
-        // Later: this window may be going away from inside the floater's own
-        // exit button.
-        m_pFloater->hide();
-        m_pFloater->deleteLater();
+        // Later when this window goes away from inside one of the floater's
+        // own handlers (its exit button); at once otherwise, so nothing is
+        // left behind when no event loop runs again.
+        if (m_pFloater->isBusy()) {
+            m_pFloater->hide();
+            m_pFloater->deleteLater();
+        } else {
+            delete m_pFloater;
+        }
     }
 }
 

@@ -22,6 +22,19 @@ const int kButtonGap = 5;
 const int kLabelLeft = 12;
 const int kLabelLeftGrip = 5;
 
+// Counts the floater's handlers on the stack, where it hands control to the
+// main window (which may be destroyed meanwhile).
+struct BusyGuard
+{
+    explicit BusyGuard(int *pnDepth)
+        : m_pnDepth(pnDepth)
+    {
+        ++*m_pnDepth;
+    }
+    ~BusyGuard() { --*m_pnDepth; }
+    int *m_pnDepth;
+};
+
 } // namespace
 
 CFloaterToolWindow::CFloaterToolWindow(const QString &qsTitle, QWidget *pParent)
@@ -71,6 +84,7 @@ void CFloaterToolWindow::backToMainWindow()
 bool CFloaterToolWindow::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                                      void *pData)
 {
+    const BusyGuard busy(&m_nBusy);
     if (nEventID == CPushButton::Event_Clicked) {
         if (nParam1 == Button_Restore) {
             backToMainWindow();
@@ -89,6 +103,7 @@ bool CFloaterToolWindow::handleEvent(int nEventID, int nParam1, int nParam2, con
 void CFloaterToolWindow::changeEvent(QEvent *pEvent)
 {
     // Restored from the task bar: the main window comes back instead.
+    const BusyGuard busy(&m_nBusy);
     const bool bRestored = pEvent->type() == QEvent::WindowStateChange
         && windowState() == Qt::WindowNoState && isVisible();
     CBaseWindow::changeEvent(pEvent);
@@ -128,6 +143,7 @@ void CFloaterToolWindow::mouseReleaseEvent(QMouseEvent *pEvent)
 
 void CFloaterToolWindow::mouseDoubleClickEvent(QMouseEvent *pEvent)
 {
+    const BusyGuard busy(&m_nBusy);
     CBaseWindow::mouseDoubleClickEvent(pEvent);
     m_bMoving = false;
     if (mouseGrabber() == this)

@@ -41,6 +41,9 @@ public:
     QString label() const { return m_qsLabel; }
     CPushButton *restoreButton() const { return m_pRestoreButton; }
     CPushButton *exitButton() const { return m_pExitButton; }
+    // True while one of the floater's own handlers is running (it must then
+    // not be deleted directly).
+    bool isBusy() const { return m_nBusy > 0; }
 
 protected:
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
@@ -67,6 +70,7 @@ private:
     QString m_qsLabel;
     int m_nStripHeight = StripHeight;
     int m_nStripWidth = 200;
+    int m_nBusy = 0;
 };
 
 } // namespace Wg
