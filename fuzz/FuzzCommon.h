@@ -5,6 +5,7 @@
 // report and slow it down), and small readers over the fuzzer's bytes.
 
 #include <QApplication>
+#include <QEvent>
 #include <QByteArray>
 #include <QString>
 
@@ -44,6 +45,14 @@ inline void initApplication(int *pArgc, char ***pArgv)
     static QApplication s_app(*pArgc, *pArgv);
     Wg::CLogCenter::ensureConfigured();
     log4cxx::Logger::getRootLogger()->setLevel(log4cxx::Level::getOff());
+}
+
+// Deletes the widgets an input left to deleteLater(): no event loop runs
+// between inputs, so without this they would pile up until the run stops
+// for lack of memory. Call at the end of LLVMFuzzerTestOneInput.
+inline void processDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Text from the fuzzer's bytes, read as UTF-16 so that lone surrogates and
