@@ -1,14 +1,14 @@
-// The multi-parameter table against plain Qt: building 1,000 mixed parameter
-// rows, applying a theme change and a scale change, and reading every value
-// back by item id. The baseline is a QTableWidget with a QStyledItemDelegate
-// and 1,000 rows of name and value text with the same fonts, alignment and
-// row heights; on a theme or scale change it restyles every item from the
-// theme store itself (background, fonts, row heights, grid and text colours),
-// and it reads every value as an owner would, parsing the number out of the
-// value text. Both are shown; each timed phase ends by delivering the events
-// it posted, so neither leaves work for the next. Theme and scale changes go
-// through the theme store for both (its own reload is in both times); one
-// table lives at a time, so only the measured one hears the change.
+// The multi-parameter table against plain Qt, at a typical size (1,000 rows)
+// and a large one (16,000): building the rows in a shown window until it has
+// painted, a theme change and a scale change there and back (each until
+// painted), reading every value by item id, and destroying the window. The
+// baseline is a QTableWidget with a QStyledItemDelegate and the same rows of
+// name and value texts, fonts, alignment and row heights, which keeps each
+// value as a number in Qt::UserRole beside its text; on a theme or scale
+// change it restyles every item from the theme store itself, and it reads a
+// value as an owner of such a table would, from Qt::UserRole. Paint events of
+// both views are counted: a phase is timed until its view painted again.
+// Memory per row is the heap growth of building, divided by the rows.
 
 #include <QApplication>
 #include <QHeaderView>
@@ -16,8 +16,15 @@
 #include <QTableWidget>
 #include <QTime>
 
+#include <QElapsedTimer>
+
+#include <cstdio>
 #include <memory>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "BaseUtils/CSingletonT.h"
 #include "BenchCommon.h"
@@ -26,20 +33,53 @@
 
 namespace {
 
-constexpr int kRows = 1000;
-constexpr int kRepeat = 11;
+// The typical and the large size.
+constexpr int kTypicalRows = 1000;
+constexpr int kLargeRows = 16000;
+// Rounds per size, after one untimed warm-up round.
+constexpr int kRepeatTypical = 7;
+constexpr int kRepeatLarge = 3;
+// Longest wait for a view to paint.
+constexpr int kPaintTimeoutMs = 5000;
+// Window of both sides.
+const QSize kWindowSize(480, 600);
 
-Wg::CParamCellUnitInfo record(const QString &qsUnit, int nType, double dMin, double dMax,
-                              double dStep)
+int g_nRows = kTypicalRows;
+
+// Counts the paint events a widget receives.
+class CPaintCounter : public QObject
 {
-    Wg::CParamCellUnitInfo info;
-    info.m_qsUnit = qsUnit;
-    info.m_bUseValidator = true;
-    info.m_nType = nType;
-    info.m_varMin = dMin;
-    info.m_varMax = dMax;
-    info.m_varStep = dStep;
-    return info;
+public:
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ++m_nPaints;
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+};
+
+// Runs the event loop until the counter has seen a paint after nBefore.
+void waitPainted(const CPaintCounter &counter, int nBefore)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (counter.m_nPaints <= nBefore && timer.elapsed() < kPaintTimeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (counter.m_nPaints <= nBefore)
+        std::fprintf(stderr, "bench_multiparamstable: no paint within %d ms\n", kPaintTimeoutMs);
+}
+
+// Bytes the heap holds now (0 where the C library cannot tell).
+size_t heapInUse()
+{
+#ifdef __GLIBC__
+    return mallinfo2().uordblks;
+#else
+    return 0;
+#endif
 }
 
 // Row kinds in turn; a text-button row (a widget of its own, always open)
@@ -57,26 +97,62 @@ EKind kindOf(int nRow)
 EKind g_eOnlyKind = Kinds;
 bool g_bOnlyKind = false;
 
+// A shown window holding one table, and the paints of the table's viewport.
+struct Window
+{
+    Window()
+    {
+        pWindow = std::make_unique<QWidget>();
+        pWindow->resize(kWindowSize);
+    }
+    void show(QAbstractItemView *pView)
+    {
+        pView->setGeometry(QRect(QPoint(0, 0), kWindowSize));
+        pView->viewport()->installEventFilter(&counter);
+        const int nBefore = counter.m_nPaints;
+        pWindow->show();
+        waitPainted(counter, nBefore);
+    }
+    // Runs fn, then the event loop until the view painted again.
+    template<typename Fn> void changeAndPaint(QAbstractItemView *pView, Fn fn)
+    {
+        const int nBefore = counter.m_nPaints;
+        fn();
+        pView->viewport()->update();
+        waitPainted(counter, nBefore);
+    }
+    void destroy()
+    {
+        pWindow.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<QWidget> pWindow;
+    CPaintCounter counter;
+};
+
 struct Library
 {
-    std::unique_ptr<Wg::CMultiParamsTable> pTable;
+    Window window;
+    Wg::CMultiParamsTable *pTable = nullptr;
     const QStringList listTypes = { "限价", "市价", "对手价" };
     const QVector<QVariant> vecTypes = { 0, 1, 2 };
     const QList<Wg::CParamCellUnitInfo> listQty
-        = { record("股", 2, 100, 1000000, 100), record("手", 2, 1, 10000, 1) };
+        = { Wg::CParamCellUnitInfo::create("股", QVariant::Int, 100, 1000000, 100),
+            Wg::CParamCellUnitInfo::create("手", QVariant::Int, 1, 10000, 1) };
+
+    QAbstractItemView *view() const { return pTable; }
 
     void build()
     {
-        pTable = std::make_unique<Wg::CMultiParamsTable>(nullptr, true);
-        pTable->resize(480, 600);
-        pTable->show();
+        pTable = new Wg::CMultiParamsTable(window.pWindow.get(), true);
         const QTime t1(9, 30), t2(14, 57);
-        Wg::CMultiParamsTable *t = pTable.get();
-        for (int i = 0; i < kRows; ++i) {
+        Wg::CMultiParamsTable *t = pTable;
+        for (int i = 0; i < g_nRows; ++i) {
             const QString qsName = QStringLiteral("参数 %1").arg(i);
             switch (g_bOnlyKind ? g_eOnlyKind : kindOf(i)) {
             case Price:
-                t->addParamCell(i, qsName, 6, 0.01, 1000, 0.01, "元", 10.5 + i, 2);
+                t->addParamCell(i, qsName, 6, 0.01, 1000000, 0.01, "元", 10.5 + i, 2);
                 break;
             case Qty:
                 t->addParamUnitCell(i, qsName, listQty, 100 * i, -1);
@@ -115,14 +191,15 @@ struct Library
                 break;
             }
         }
-        QCoreApplication::sendPostedEvents();
+        window.show(pTable);
     }
 
+    // Every value by item id, with the reader of its row's kind.
     double readAll() const
     {
         double dSum = 0;
-        const Wg::CMultiParamsTable *t = pTable.get();
-        for (int i = 0; i < kRows; ++i) {
+        const Wg::CMultiParamsTable *t = pTable;
+        for (int i = 0; i < g_nRows; ++i) {
             switch (kindOf(i)) {
             case Price:
                 dSum += t->itemDouble(i);
@@ -141,12 +218,6 @@ struct Library
             case Type:
                 dSum += t->itemData(i).toInt();
                 break;
-            case Period:
-                dSum += t->itemText(i).size();
-                break;
-            case End:
-                dSum += t->itemCheckTimeStamp(i).second;
-                break;
             default:
                 dSum += t->itemText(i).size();
                 break;
@@ -154,64 +225,71 @@ struct Library
         }
         return dSum;
     }
+    void onTheme() { }
+    void onScale() { }
 };
 
 struct Baseline
 {
-    std::unique_ptr<QTableWidget> pTable;
+    Window window;
+    QTableWidget *pTable = nullptr;
 
-    QString valueText(int i) const
+    QAbstractItemView *view() const { return pTable; }
+
+    // The value text and the number an owner keeps in Qt::UserRole.
+    QPair<QString, QVariant> value(int i) const
     {
         switch (kindOf(i)) {
         case Price:
-            return QStringLiteral("%1 元").arg(10.5 + i, 0, 'f', 2);
+            return { QStringLiteral("%1 元").arg(10.5 + i, 0, 'f', 2), 10.5 + i };
         case Qty:
-            return QStringLiteral("%1 股").arg(100 * i);
+            return { QStringLiteral("%1 股").arg(100 * i), 100 * i };
         case Stop:
-            return QStringLiteral("9.80 元");
+            return { QStringLiteral("9.80 元"), 9.8 };
         case MinQty:
-            return QStringLiteral("200 股");
+            return { QStringLiteral("200 股"), 200 };
         case Spread:
-            return QStringLiteral("1.00-2.00 元");
+            return { QStringLiteral("1.00-2.00 元"), 1.0 };
         case Type:
-            return QStringLiteral("限价");
+            return { QStringLiteral("限价"), 0 };
         case Note:
-            return QStringLiteral("TWAP");
+            return { QStringLiteral("TWAP"), QStringLiteral("TWAP") };
         case Slices:
-            return QStringLiteral("10");
+            return { QStringLiteral("10"), 10 };
         case Start:
-            return QStringLiteral("09:30:00");
+            return { QStringLiteral("09:30:00"), QStringLiteral("09:30:00") };
         case Period:
-            return QStringLiteral("09:30:00 - 14:57:00");
+            return { QStringLiteral("09:30:00 - 14:57:00"), QStringLiteral("09:30:00 - 14:57:00") };
         case End:
-            return QStringLiteral("不启用");
+            return { QStringLiteral("不启用"), QStringLiteral("不启用") };
         case Kinds:
-            return QStringLiteral("查看");
+            return { QStringLiteral("查看"), QStringLiteral("查看") };
         }
-        return QString();
+        return {};
     }
 
     void build()
     {
-        pTable = std::make_unique<QTableWidget>();
-        QTableWidget *t = pTable.get();
+        pTable = new QTableWidget(window.pWindow.get());
+        QTableWidget *t = pTable;
         t->setItemDelegate(new QStyledItemDelegate(t));
-        t->resize(480, 600);
         t->horizontalHeader()->hide();
         t->verticalHeader()->hide();
         t->horizontalHeader()->setStretchLastSection(true);
         t->verticalHeader()->setDefaultSectionSize(
             Wg::uiResource()->getSize("siz_multi_params_table_row_height"));
         t->setColumnCount(2);
-        t->setRowCount(kRows);
+        t->setRowCount(g_nRows);
         const QFont font = *Wg::uiResource()->getFont("fnt_default_normal");
         const QBrush background(*Wg::uiResource()->getColor("clr_table_background"));
-        for (int i = 0; i < kRows; ++i) {
+        for (int i = 0; i < g_nRows; ++i) {
             auto *pName = new QTableWidgetItem(QStringLiteral("参数 %1").arg(i));
             pName->setFlags(pName->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsSelectable));
             pName->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             pName->setFont(font);
-            auto *pValue = new QTableWidgetItem(valueText(i));
+            const QPair<QString, QVariant> v = value(i);
+            auto *pValue = new QTableWidgetItem(v.first);
+            pValue->setData(Qt::UserRole, v.second);
             pValue->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             pValue->setFont(font);
             pValue->setBackground(background);
@@ -219,8 +297,7 @@ struct Baseline
             t->setItem(i, 1, pValue);
         }
         restyleSheet();
-        t->show();
-        QCoreApplication::sendPostedEvents();
+        window.show(pTable);
     }
 
     void restyleSheet()
@@ -234,14 +311,14 @@ struct Baseline
 
     void restyleItems(bool bFonts)
     {
-        QTableWidget *t = pTable.get();
+        QTableWidget *t = pTable;
         const QBrush title(*Wg::uiResource()->getColor("clr_paramtable_title_colummn"));
         const QBrush background(*Wg::uiResource()->getColor("clr_table_background"));
         const QFont font = *Wg::uiResource()->getFont("fnt_default_normal");
         if (bFonts)
             t->verticalHeader()->setDefaultSectionSize(
                 Wg::uiResource()->getSize("siz_multi_params_table_row_height"));
-        for (int i = 0; i < kRows; ++i) {
+        for (int i = 0; i < g_nRows; ++i) {
             if (bFonts) {
                 t->item(i, 0)->setFont(font);
                 t->item(i, 1)->setFont(font);
@@ -252,45 +329,94 @@ struct Baseline
         }
     }
 
+    // Every value from Qt::UserRole, numbers as numbers, texts by length.
     double readAll() const
     {
         double dSum = 0;
-        for (int i = 0; i < kRows; ++i) {
-            const QString qsText = pTable->item(i, 1)->text();
-            const int nSpace = qsText.indexOf(QLatin1Char(' '));
-            dSum += (nSpace < 0 ? qsText : qsText.left(nSpace)).toDouble();
+        for (int i = 0; i < g_nRows; ++i) {
+            const QVariant value = pTable->item(i, 1)->data(Qt::UserRole);
+            dSum += value.type() == QVariant::String ? value.toString().size() : value.toDouble();
         }
         return dSum;
     }
+    void onTheme()
+    {
+        restyleSheet();
+        restyleItems(false);
+    }
+    void onScale() { restyleItems(true); }
+};
+
+struct Times
+{
+    std::vector<double> build, theme, scale, read, destroy;
+    std::vector<double> bytesPerRow;
 };
 
 // Runs the phases of one side once, appending its times.
-template<typename Side, typename ThemeFn, typename ScaleFn>
-void runOnce(std::vector<double> &build, std::vector<double> &theme, std::vector<double> &scale,
-             std::vector<double> &read, double &dSink, ThemeFn onTheme, ScaleFn onScale)
+template<typename Side> void runOnce(Times &times, double &dSink)
 {
-    Side side;
-    build.push_back(WgBench::timeMs([&] { side.build(); }));
-    theme.push_back(WgBench::timeMs([&] {
-        Wg::uiResource()->loadTheme("dark");
-        onTheme(side);
-        QCoreApplication::sendPostedEvents();
-        Wg::uiResource()->loadTheme("light");
-        onTheme(side);
-        QCoreApplication::sendPostedEvents();
+    const size_t nHeapBefore = heapInUse();
+    auto pSide = std::make_unique<Side>();
+    Side &side = *pSide;
+    times.build.push_back(WgBench::timeMs([&] { side.build(); }));
+    times.bytesPerRow.push_back(double(heapInUse() - nHeapBefore) / g_nRows);
+    times.theme.push_back(WgBench::timeMs([&] {
+        for (const char *szTheme : { "dark", "light" })
+            side.window.changeAndPaint(side.view(), [&] {
+                Wg::uiResource()->loadTheme(szTheme);
+                side.onTheme();
+            });
     }));
-    scale.push_back(WgBench::timeMs([&] {
-        Wg::uiResource()->setScale(1.25);
-        onScale(side);
-        QCoreApplication::sendPostedEvents();
-        Wg::uiResource()->setScale(1.0);
-        onScale(side);
-        QCoreApplication::sendPostedEvents();
+    times.scale.push_back(WgBench::timeMs([&] {
+        for (double dScale : { 1.25, 1.0 })
+            side.window.changeAndPaint(side.view(), [&] {
+                Wg::uiResource()->setScale(dScale);
+                side.onScale();
+            });
     }));
-    read.push_back(WgBench::timeMs([&] {
+    times.read.push_back(WgBench::timeMs([&] {
         for (int i = 0; i < 10; ++i)
             dSink += side.readAll();
     }));
+    times.destroy.push_back(WgBench::timeMs([&] { side.window.destroy(); }));
+}
+
+bool reportSize(int nRows, int nRepeat, double &dSink)
+{
+    g_nRows = nRows;
+    {
+        Times warm;
+        runOnce<Library>(warm, dSink);
+        runOnce<Baseline>(warm, dSink);
+    }
+    Times lib, base;
+    for (int i = 0; i < nRepeat; ++i) {
+        runOnce<Library>(lib, dSink);
+        runOnce<Baseline>(base, dSink);
+    }
+    using WgBench::median;
+    const auto name = [nRows](const char *szPhase) {
+        return QByteArray("multiparamstable ") + szPhase + " " + QByteArray::number(nRows)
+            + " rows";
+    };
+    bool bOk = true;
+    bOk &= WgBench::report(name("build").constData(), { median(lib.build), median(base.build) },
+                           2.0);
+    bOk &= WgBench::report(name("theme change x2").constData(),
+                           { median(lib.theme), median(base.theme) }, 1.5);
+    bOk &= WgBench::report(name("scale change x2").constData(),
+                           { median(lib.scale), median(base.scale) }, 1.5);
+    bOk &= WgBench::report(name("read every value x10").constData(),
+                           { median(lib.read), median(base.read) }, 1.0);
+    bOk &= WgBench::report(name("destroy").constData(),
+                           { median(lib.destroy), median(base.destroy) }, 2.0);
+    const double dLibBytes = median(lib.bytesPerRow);
+    std::printf("bench multiparamstable memory %d rows: library %.0f bytes/row, baseline %.0f "
+                "bytes/row (target library <= 1024)\n",
+                nRows, dLibBytes, median(base.bytesPerRow));
+    std::fflush(stdout);
+    return bOk && dLibBytes <= 1024.0;
 }
 
 } // namespace
@@ -300,60 +426,35 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Wg::uiResource()->loadTheme("light");
     Wg::uiResource()->setScale(1.0);
-
-    std::vector<double> libBuild, libTheme, libScale, libRead;
-    std::vector<double> baseBuild, baseTheme, baseScale, baseRead;
     double dSink = 0;
-    // The library reacts through its theme handlers; the baseline by hand.
-    auto noop = [](Library &) {};
-    auto restyleTheme = [](Baseline &b) {
-        b.restyleSheet();
-        b.restyleItems(false);
-    };
-    auto restyleScale = [](Baseline &b) { b.restyleItems(true); };
-    // One warm-up round each, not counted.
-    {
-        std::vector<double> a, b, c, d;
-        runOnce<Library>(a, b, c, d, dSink, noop, noop);
-        runOnce<Baseline>(a, b, c, d, dSink, restyleTheme, restyleScale);
-    }
-    for (int i = 0; i < kRepeat; ++i) {
-        runOnce<Library>(libBuild, libTheme, libScale, libRead, dSink, noop, noop);
-        runOnce<Baseline>(baseBuild, baseTheme, baseScale, baseRead, dSink, restyleTheme,
-                          restyleScale);
-    }
 
-    using WgBench::median;
     if (argc > 1 && QByteArray(argv[1]) == "--breakdown") {
         const char *names[] = { "price", "qty",    "stop",  "minqty", "spread", "type",
                                 "note",  "slices", "start", "period", "end",    "textbutton" };
+        g_nRows = kTypicalRows;
         g_bOnlyKind = true;
         for (int k = 0; k <= Kinds; ++k) {
             g_eOnlyKind = static_cast<EKind>(k);
-            std::vector<double> lib, base, a, b, c, d;
-            for (int i = 0; i < kRepeat; ++i) {
+            std::vector<double> lib, base;
+            for (int i = 0; i < kRepeatTypical; ++i) {
                 lib.push_back(WgBench::timeMs([] {
                     Library side;
                     side.build();
+                    side.window.destroy();
                 }));
                 base.push_back(WgBench::timeMs([] {
                     Baseline side;
                     side.build();
+                    side.window.destroy();
                 }));
             }
             const QByteArray qbName = QByteArray("multiparamstable_share_") + names[k] + "_1000";
-            WgBench::report(qbName.constData(), { median(lib), median(base) }, 3.0);
+            WgBench::report(qbName.constData(), { WgBench::median(lib), WgBench::median(base) },
+                            2.0);
         }
         g_bOnlyKind = false;
     }
-    bool bOk = true;
-    bOk &= WgBench::report("multiparamstable build 1000 rows",
-                           { median(libBuild), median(baseBuild) }, 3.0);
-    bOk &= WgBench::report("multiparamstable theme change x2",
-                           { median(libTheme), median(baseTheme) }, 2.0);
-    bOk &= WgBench::report("multiparamstable scale change x2",
-                           { median(libScale), median(baseScale) }, 2.0);
-    bOk &= WgBench::report("multiparamstable read 1000 values x10",
-                           { median(libRead), median(baseRead) }, 2.0);
+    bool bOk = reportSize(kTypicalRows, kRepeatTypical, dSink);
+    bOk &= reportSize(kLargeRows, kRepeatLarge, dSink);
     return dSink == -1 ? 2 : (bOk ? 0 : 1);
 }

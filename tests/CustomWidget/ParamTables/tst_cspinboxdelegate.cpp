@@ -1,4 +1,5 @@
 #include <QSignalSpy>
+#include <QImage>
 #include <QSpinBox>
 #include <QTest>
 
@@ -41,6 +42,7 @@ private slots:
     void typedValueIsCommittedAsInteger();
     void cellWrittenAsText();
     void editorFont();
+    void editorTakesThemeColoursInDark();
     void intHook_data();
     void intHook();
 };
@@ -108,6 +110,32 @@ void TestCSpinBoxDelegate::editorFont()
     QCOMPARE(pBox->font(),
              *Wg::CSingletonT<Wg::CUiResource>::instance()->getFont(
                  QStringLiteral("fnt_default_normal_fix")));
+}
+
+void TestCSpinBoxDelegate::editorTakesThemeColoursInDark()
+{
+    Wg::CUiResource *pRes = Wg::CSingletonT<Wg::CUiResource>::instance();
+    pRes->loadTheme(QStringLiteral("dark"));
+    SpinRow row(5, 5);
+    QSpinBox *pBox = row.open();
+    QVERIFY(pBox);
+    const QImage image = pBox->grab().toImage();
+    const QColor background = *pRes->getColor(QStringLiteral("clr_lineedit_bg"));
+    // Beside the arrows, in the button column and in the text area: the
+    // theme's background, not the platform's grey buttons.
+    const int nButton = pRes->getSize(QStringLiteral("siz_param_table_spin_button"));
+    for (const QPoint &pt : { QPoint(image.width() - nButton + 1, 2),
+                              QPoint(image.width() - 3, image.height() - 3), QPoint(2, 2) }) {
+        const QColor seen = image.pixelColor(pt);
+        QVERIFY2(qAbs(seen.red() - background.red()) < 8
+                     && qAbs(seen.green() - background.green()) < 8
+                     && qAbs(seen.blue() - background.blue()) < 8,
+                 qPrintable(QStringLiteral("%1,%2: %3 vs %4")
+                                .arg(pt.x())
+                                .arg(pt.y())
+                                .arg(seen.name(), background.name())));
+    }
+    pRes->loadTheme(QStringLiteral("light"));
 }
 
 void TestCSpinBoxDelegate::intHook_data()

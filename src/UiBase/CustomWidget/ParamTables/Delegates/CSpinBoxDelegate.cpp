@@ -24,6 +24,7 @@ QWidget *CSpinBoxDelegate::createEditor(QWidget *pParent, const QStyleOptionView
                                         const QModelIndex &) const
 {
     auto *pBox = new QSpinBox(pParent);
+    pBox->setStyleSheet(themedSheet());
     if (!isFontScale())
         pBox->setFont(*uiResource()->getFont(QStringLiteral("fnt_default_normal_fix")));
     pBox->setMinimum(m_nMin);
@@ -54,6 +55,30 @@ void CSpinBoxDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pModel
     pBox->interpretText();
     m_nValue = pBox->value();
     pModel->setData(index, QVariant(m_nValue), Qt::EditRole);
+}
+
+QString CSpinBoxDelegate::themedSheet()
+{
+    // The editor takes its frame, colours and arrows from the theme: the
+    // platform's grey bevelled buttons would stand out in the dark theme.
+    CUiResource *pTheme = uiResource();
+    return QStringLiteral(
+               "QSpinBox{background-color:%1;color:%2;border:1px solid %3;"
+               "selection-background-color:%4;selection-color:%2;padding-right:%6px}"
+               "QSpinBox::up-button,QSpinBox::down-button{subcontrol-origin:border;"
+               "width:%6px;border:none;background-color:%1}"
+               "QSpinBox::up-button{subcontrol-position:top right}"
+               "QSpinBox::down-button{subcontrol-position:bottom right}"
+               "QSpinBox::up-button:hover,QSpinBox::down-button:hover{background-color:%5}"
+               "QSpinBox::up-arrow{%7}QSpinBox::down-arrow{%8}")
+        .arg(pTheme->getColorSheetByKey(QStringLiteral("clr_lineedit_bg")),
+             pTheme->getColorSheetByKey(QStringLiteral("clr_text_default")),
+             pTheme->getColorSheetByKey(QStringLiteral("clr_lineedit_border_focus")),
+             pTheme->getColorSheetByKey(QStringLiteral("clr_param_table_row_selection_background")),
+             pTheme->getColorSheetByKey(QStringLiteral("clr_lineedit_border")),
+             QString::number(pTheme->getSize(QStringLiteral("siz_param_table_spin_button"))),
+             pTheme->getImageSheet(QStringLiteral("img_param_table_spin_up")),
+             pTheme->getImageSheet(QStringLiteral("img_param_table_spin_down")));
 }
 
 int CSpinBoxDelegate::toInt(QString qsText)

@@ -3,7 +3,8 @@
 // Delegate of a bounded-integer row of a parameter table: a QSpinBox editor;
 // the value cell holds the integer itself, not a text. Every change of the
 // value while the editor is open is reported at once; loading the cell's
-// value into a fresh editor is no change.
+// value into a fresh editor is no change. The editor is styled from the theme
+// when it opens (an editor lives only while one value is edited).
 
 #include "ParamTables/CMultiParamsTableItem.h"
 
@@ -26,6 +27,9 @@ public:
     int maximum() const { return m_nMax; }
     // The value last loaded into or taken from an editor.
     int value() const { return m_nValue; }
+
+    // The editor's style sheet from the current theme: frame, colours, arrows.
+    static QString themedSheet();
 
     // The text as a base-10 integer (0 for no number).
     int toInt(QString qsText) override;
