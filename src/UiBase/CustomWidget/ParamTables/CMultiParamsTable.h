@@ -23,6 +23,8 @@
 // alignments their add gives).
 // The font-scale switch reaches each row's delegate once, as the row is
 // added, for every kind that has editor fonts.
+// The table's style sheet is scoped to "QTableView{...}": a bare declaration
+// list would cascade into the editors, scroll bars and pop-ups it holds.
 
 #include <QBrush>
 #include <QColor>
