@@ -104,7 +104,8 @@ public:
         pLayout->addWidget(m_pRecordText);
         showRegions(m_pLine->dispStartRegion(), m_pLine->dispEndRegion(),
                     m_pLine->minOverViewStartTime(), m_pLine->maxOverViewEndTime());
-        m_pRecordText->setText(QStringLiteral("No record 170 yet: drag the window in the strip."));
+        m_pRecordText->setText(
+            QStringLiteral("No record 170 yet:\ndrag the window in the strip or zoom."));
 
         m_pLiveTimer = new QTimer(this);
         m_pLiveTimer->setInterval(kLiveIntervalMs);
@@ -121,8 +122,8 @@ protected:
             const auto *pRegions = static_cast<const Wg::CTimeLineWidget::SRegions *>(pData);
             showRegions(pRegions->nDispStart, pRegions->nDispEnd, pRegions->nOverviewStart,
                         pRegions->nOverviewEnd);
-            m_pRecordText->setText(QStringLiteral("Record 170: param1 %1, param2 %2, text \"%3\"\n"
-                                                  "(data: the regions in 64 bits)")
+            m_pRecordText->setText(QStringLiteral("Record 170: param1 %1, param2 %2\n"
+                                                  "text \"%3\", data the regions in 64 bits")
                                        .arg(nParam1)
                                        .arg(nParam2)
                                        .arg(qsText));
