@@ -61,6 +61,7 @@ private slots:
     void holdingTabButton_scrollsNothing();
     void deletingListWhileHeld_isSafe();
     void scaleChange_widthFollowsArrows();
+    void themeChange_repaintsLooks();
 
 private:
     CArrowButtonWidgetList *
@@ -314,6 +315,25 @@ void tst_CArrowButtonWidgetList::scaleChange_widthFollowsArrows()
     QVERIFY(pList->width() > nWidth);
     QCOMPARE(pList->width(), pList->downArrow()->sizeHint().width());
     QCOMPARE(pList->innerList()->buttonAt(0)->width(), pList->width() - 2);
+}
+
+void tst_CArrowButtonWidgetList::themeChange_repaintsLooks()
+{
+    CButtonWidgetList list(kListId, m_pRecorder.get());
+    list.resize(26, 200);
+    CTabButton *pChecked = list.addButton(kMarkets.at(0), 1, true, 26, 80);
+    CTabButton *pOther = list.addButton(kMarkets.at(1), 2, false, 26, 80);
+    // A corner of each button shows its look's fill.
+    auto fillOf = [](QWidget *pButton) { return pButton->grab().toImage().pixelColor(2, 2); };
+    QCOMPARE(fillOf(pChecked), *res()->getColor(QStringLiteral("clr_dock_tab_active")));
+    QCOMPARE(fillOf(pOther), *res()->getColor(QStringLiteral("clr_list_view_border")));
+    const QColor light = fillOf(pChecked);
+    res()->loadTheme(QStringLiteral("dark"));
+    QVERIFY(fillOf(pChecked) != light);
+    QCOMPARE(fillOf(pChecked), *res()->getColor(QStringLiteral("clr_dock_tab_active")));
+    list.setButtonCheckedByID(2);
+    QCOMPARE(fillOf(pOther), *res()->getColor(QStringLiteral("clr_dock_tab_active")));
+    QCOMPARE(fillOf(pChecked), *res()->getColor(QStringLiteral("clr_list_view_border")));
 }
 
 QTEST_MAIN(tst_CArrowButtonWidgetList)
