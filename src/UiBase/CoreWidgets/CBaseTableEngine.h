@@ -40,7 +40,7 @@ public:
         Event_FilterChanged = 53,
     };
     static constexpr int kMaxFilterValues = 100000;
-    static constexpr int kProgressRows = 200000;
+    static constexpr int kProgressRows = 100000;
 
     ~CBaseTableEngine() override;
 
