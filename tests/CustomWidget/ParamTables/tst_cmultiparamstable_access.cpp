@@ -20,14 +20,7 @@ namespace {
 
 CParamCellUnitInfo record(const QString &qsUnit, int nType, double dMin, double dMax, double dStep)
 {
-    CParamCellUnitInfo info;
-    info.m_qsUnit = qsUnit;
-    info.m_bUseValidator = true;
-    info.m_nType = nType;
-    info.m_varMin = dMin;
-    info.m_varMax = dMax;
-    info.m_varStep = dStep;
-    return info;
+    return CParamCellUnitInfo::create(qsUnit, nType, dMin, dMax, dStep);
 }
 
 // Item ids of the fixture's rows, one of each kind.

@@ -36,14 +36,8 @@ namespace {
 CParamCellUnitInfo record(const QString &qsUnit, int nType, double dMin, double dMax, double dStep,
                           const QString &qsSecond = QString())
 {
-    CParamCellUnitInfo info;
-    info.m_qsUnit = qsUnit;
+    CParamCellUnitInfo info = CParamCellUnitInfo::create(qsUnit, nType, dMin, dMax, dStep);
     info.m_qsSecondText = qsSecond;
-    info.m_bUseValidator = true;
-    info.m_nType = nType;
-    info.m_varMin = dMin;
-    info.m_varMax = dMax;
-    info.m_varStep = dStep;
     return info;
 }
 
