@@ -58,7 +58,8 @@ table { border-collapse: collapse; width: 100%; font-size: 14px; }
 th, td { padding: 4px 10px; text-align: right; border-bottom: 1px solid #dde2ea; }
 th:first-child, td:first-child { text-align: left; }
 .up { color: #e23c39; } .down { color: #1a9b5b; }
-#answer { margin-top: 10px; font-size: 13px; color: #2f6fe4; }
+#answer { margin-left: 10px; font-size: 13px; color: #2f6fe4; }
+button { margin-top: 10px; font-size: 13px; }
 </style></head><body>
 <table>
 <tr><th>代码</th><th>名称</th><th>最新价</th><th>涨跌幅</th><th>成交量(手)</th></tr>
@@ -67,10 +68,12 @@ th:first-child, td:first-child { text-align: left; }
 <tr><td>300750</td><td>宁德时代</td><td class="up">189.45</td><td class="up">+2.04%</td><td>153,207</td></tr>
 <tr><td>601318</td><td>中国平安</td><td class="down">42.17</td><td class="down">-0.33%</td><td>301,554</td></tr>
 </table>
-<div id="answer">正在向交易终端查询持仓…</div>
+<button id="ask">查询持仓</button><span id="answer">页面向交易终端查询，由终端答复</span>
 <script>
-wgHost.query('positions').then(function (text) {
-    document.getElementById('answer').textContent = text;
+document.getElementById('ask').addEventListener('click', function () {
+    wgHost.query('positions').then(function (text) {
+        document.getElementById('answer').textContent = text;
+    });
 });
 document.querySelector('table').addEventListener('dblclick', function (e) {
     var row = e.target.closest('tr');
@@ -342,9 +345,10 @@ QWidget *createDialogsWebPage(QWidget *pParent)
 
     QWidget *pWebBody = pPage->addSection(
         QStringLiteral("Web view"),
-        QStringLiteral("A local page of quotes asks the terminal for its positions on load "
-                       "(answered by the host); double-click a row to call the host. HTML text "
-                       "is shown inside the local blank page."));
+        QStringLiteral("A local page of quotes: its 查询持仓 button asks the terminal for the "
+                       "positions (answered by the host), a double click on a row calls the host "
+                       "to open an order ticket; both calls show in the log. HTML 文本 shows a "
+                       "text at the local blank page's address."));
     auto *pWebLayout = new QVBoxLayout(pWebBody);
     pWebLayout->setContentsMargins(0, 0, 0, 0);
     pWebLayout->addWidget(new CWebPanel(pWebBody));
