@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QScopedValueRollback>
 
-#include "BaseUtils/CSingletonT.h"
+#include "CustomWidget/Buttons/ButtonsTheme.h"
 #include "CustomWidget/Buttons/CStandardRadioButton.h"
 #include "ThemeStore/CUiResource.h"
 
@@ -14,24 +14,19 @@ namespace {
 // QButtonGroup ids are not used: buttons are told apart by their own ids.
 const int kNoGroupId = -1;
 
-int themeSize(const char *szKey)
-{
-    return CSingletonT<CUiResource>::instance()->getSize(QLatin1String(szKey));
-}
-
 } // namespace
 
 CRadioButtonGroup::CRadioButtonGroup(QWidget *pParent, int nId, int nSpacing, bool bScale)
     : CWidgetList(Qt::Horizontal, pParent)
     , m_pButtonGroup(new QButtonGroup(this))
-    , m_nSpacing(nSpacing > 0 ? nSpacing : themeSize("siz_radio_btn_group_space"))
+    , m_nSpacing(nSpacing > 0 ? nSpacing : ButtonsTheme::size("siz_radio_btn_group_space"))
     , m_nGroupId(nId)
     , m_bScale(bScale)
 {
     m_pButtonGroup->setExclusive(true);
     setMargin(0, 0, 0, 0);
     setSpacing(m_nSpacing);
-    resize(width(), themeSize("siz_radio_btn_group_height"));
+    resize(width(), ButtonsTheme::size("siz_radio_btn_group_height"));
 }
 
 CRadioButtonGroup::~CRadioButtonGroup() = default;
@@ -159,7 +154,7 @@ void CRadioButtonGroup::scaleChanged()
     for (CRadioButton *pButton : m_vecButtons)
         pButton->scaleChanged();
     updateGroupWidth();
-    resize(m_nGroupWidth, themeSize("siz_combo_pushbutton_height"));
+    resize(m_nGroupWidth, ButtonsTheme::size("siz_combo_pushbutton_height"));
     updateWidgetLength();
 }
 

@@ -1,6 +1,6 @@
 #include "CustomWidget/Buttons/CStandardTabControl.h"
 
-#include "BaseUtils/CSingletonT.h"
+#include "CustomWidget/Buttons/ButtonsTheme.h"
 #include "CoreWidgets/CBaseTabPage.h"
 #include "ThemeStore/CUiResource.h"
 
@@ -14,11 +14,6 @@ const int kHeaderInsetTop = 28;
 const int kHeaderInsetBottom = 20;
 const int kBodyInsetH = 2;
 const int kBodyInsetV = 8;
-
-int themeSize(const char *szKey)
-{
-    return CSingletonT<CUiResource>::instance()->getSize(QLatin1String(szKey));
-}
 
 } // namespace
 
@@ -68,10 +63,10 @@ void CStandardTabControl::applyTextInfo(CBaseTabPage *pPage) const
 
 void CStandardTabControl::applySpaces(CBaseTabPage *pPage) const
 {
-    const int nX = themeSize("siz_tab_header_x_space");
-    const int nY = themeSize("siz_tab_header_y_space");
+    const int nX = ButtonsTheme::size("siz_tab_header_x_space");
+    const int nY = ButtonsTheme::size("siz_tab_header_y_space");
     pPage->setHeaderSpace(nX, nY, nX, nY);
-    const int nSpace = themeSize("siz_tab_widget_space");
+    const int nSpace = ButtonsTheme::size("siz_tab_widget_space");
     pPage->setWidgetSpace(nSpace, nSpace, nSpace, nSpace);
 }
 

@@ -3,22 +3,13 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "BaseUtils/CSingletonT.h"
+#include "CustomWidget/Buttons/ButtonsTheme.h"
 #include "CustomWidget/Buttons/CTabRadio.h"
 #include "CustomWidget/Buttons/CurrentButton.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CJiuGongImage.h"
 
 namespace Wg {
-
-namespace {
-
-int themeSize(const char *szKey)
-{
-    return CSingletonT<CUiResource>::instance()->getSize(QLatin1String(szKey));
-}
-
-} // namespace
 
 CTabRadioControl::CTabRadioControl(int nListId, int nSpacing, QWidget *pParent)
     : CBaseWidget(QStringLiteral("lyda_elsinor_basetabcontrol"), false, pParent)
@@ -74,7 +65,8 @@ QSize CTabRadioControl::sizeHint() const
     const int nHeight = m_vecButtons.isEmpty() ? 0 : m_vecButtons.first()->sizeHint().height();
     if (n == 0)
         return QSize(0, nHeight);
-    return QSize(n * themeSize("siz_tab_radio_btn_width_max") + (n - 1) * m_nSpacing, nHeight);
+    return QSize(n * ButtonsTheme::size("siz_tab_radio_btn_width_max") + (n - 1) * m_nSpacing,
+                 nHeight);
 }
 
 bool CTabRadioControl::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
@@ -109,8 +101,8 @@ void CTabRadioControl::resetLayout(const QSize &size)
     if (n == 0)
         return;
     int nWidth = (size.width() - (n - 1) * m_nSpacing) / n;
-    nWidth = qMax(nWidth, themeSize("siz_tab_radio_btn_width_min"));
-    nWidth = qMin(nWidth, themeSize("siz_tab_radio_btn_width_max"));
+    nWidth = qMax(nWidth, ButtonsTheme::size("siz_tab_radio_btn_width_min"));
+    nWidth = qMin(nWidth, ButtonsTheme::size("siz_tab_radio_btn_width_max"));
     int nX = 0;
     for (CTabRadio *pRadio : m_vecButtons) {
         if (!pRadio)
