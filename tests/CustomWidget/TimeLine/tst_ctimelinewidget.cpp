@@ -145,6 +145,7 @@ private slots:
     void tickLabels_data();
     void tickLabels();
     void tickTimes_alwaysEnd();
+    void labels_drawnInTheBandAboveTheMiniature();
     void pictures_redrawnOnlyWhenDirty();
     void movedOverview_scrollsPictureToWithinAPixel();
     void liveTick_redrawsOnlyItsColumns();
@@ -723,6 +724,31 @@ void tst_CTimeLineWidget::tickTimes_alwaysEnd()
     QVERIFY(CTimeLineWidget::tickTimes(std::numeric_limits<qint64>::max() - 10,
                                        std::numeric_limits<qint64>::max(), 5)
                 .isEmpty());
+}
+
+void tst_CTimeLineWidget::labels_drawnInTheBandAboveTheMiniature()
+{
+    setRegions(kOpen, kOpen + 20000, kOpen + 8000, kOpen + 16000, kOpen + 9000, kOpen + 12600);
+    m_pLine->setOverviewVisible(false); // no splitters standing in the miniature
+    const QImage image = m_pLine->grab().toImage();
+    const QColor text = *WgTest::res()->getColor(QStringLiteral("clr_timeline_text"));
+    const auto countNear = [&](const QRect &rc, const QColor &color) {
+        int nCount = 0;
+        for (int y = rc.top(); y <= rc.bottom(); ++y)
+            for (int x = rc.left(); x <= rc.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - color.red()) + qAbs(c.green() - color.green())
+                        + qAbs(c.blue() - color.blue())
+                    < 60)
+                    ++nCount;
+            }
+        return nCount;
+    };
+    // Labels in the band above the miniature ...
+    QVERIFY(countNear(m_pLine->axisBandRect(), text) > 50);
+    // ... and none under it (the default miniature is the plain background).
+    const QRect rcInside = m_pLine->overviewRect().adjusted(0, 1, 0, -1);
+    QCOMPARE(countNear(rcInside, text), 0);
 }
 
 void tst_CTimeLineWidget::pictures_redrawnOnlyWhenDirty()
