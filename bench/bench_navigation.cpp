@@ -5,8 +5,8 @@
 // painted), destruction. Both sides are shown in a window of the same size;
 // every phase ends when the posted events are delivered and a paint has
 // happened (paint events are counted). The baseline fills its items before it
-// is shown and uses expandAll()/collapseAll(), as a Qt engineer would; the
-// expand tree has no expand-all call, so it sets every folding node in turn.
+// is shown and uses expandAll()/collapseAll(), as a Qt engineer would, and
+// so do the navigator and the expand tree.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -154,15 +154,6 @@ Round baselineRound(const Shape &s, bool bStartExpanded)
 
 // --- expand tree --------------------------------------------------------------
 
-void setFolding(Wg::CTreeNode *pNode, bool bExpanded)
-{
-    for (Wg::CTreeNode *pChild : pNode->children())
-        if (pChild->childCount() > 0) {
-            pChild->setExpanded(bExpanded);
-            setFolding(pChild, bExpanded);
-        }
-}
-
 Round expandTreeRound(const Shape &s)
 {
     Round r;
@@ -183,11 +174,10 @@ Round expandTreeRound(const Shape &s)
         }
         pTree->show();
     });
-    Wg::CTreeNode *pRoot = pTree->rootNode();
-    timed([&]() { setFolding(pRoot, false); });
-    r.dExpand = timed([&]() { setFolding(pRoot, true); });
-    r.dCollapse = timed([&]() { setFolding(pRoot, false); });
-    timed([&]() { setFolding(pRoot, true); });
+    timed([&]() { pTree->collapseAll(); });
+    r.dExpand = timed([&]() { pTree->expandAll(); });
+    r.dCollapse = timed([&]() { pTree->collapseAll(); });
+    timed([&]() { pTree->expandAll(); });
     pTree->verticalBar()->setValue(0);
     settle(false);
     r.dScroll = timed([&]() { scrollThrough(pTree->verticalBar()); });

@@ -173,6 +173,22 @@ private slots:
         QCOMPARE(f.owner.count(CPushButton::Event_Clicked), 0);
     }
 
+    void expandAllAndCollapseAll()
+    {
+        TreeFixture f;
+        f.pTree->collapseAll();
+        QCOMPARE(visibleNodes(f.pTree), QList<CTreeNode *>({ f.pA, f.pB }));
+        QCOMPARE(f.inTree(f.pB), QPoint(0, 24));
+        QVERIFY(!f.pPlain->expanded()); // hidden branches fold too
+        QCOMPARE(f.pA->expandButton()->image(), QStringLiteral("img_tree_collapsed"));
+        f.pTree->expandAll();
+        QCOMPARE(visibleNodes(f.pTree).size(), 6);
+        QCOMPARE(f.inTree(f.pB), QPoint(0, 120));
+        QCOMPARE(f.pPlain->expandButton()->image(), QStringLiteral("img_tree_expanded"));
+        // One layout, no record per node.
+        QCOMPARE(f.owner.count(CTreeNode::Event_Changed), 0);
+    }
+
     void nodeRecordsOnTheirOwn()
     {
         WgTest::CRecordingWidget owner;

@@ -66,6 +66,22 @@ void CExpandTree::setSelectedNode(CTreeNode *pNode)
         m_pRoot->setSelectedNode(pNode);
 }
 
+void CExpandTree::expandAll()
+{
+    if (!m_pRoot)
+        return;
+    m_pRoot->storeExpandedBelow(true);
+    resetLayout(size());
+}
+
+void CExpandTree::collapseAll()
+{
+    if (!m_pRoot)
+        return;
+    m_pRoot->storeExpandedBelow(false);
+    resetLayout(size());
+}
+
 bool CExpandTree::containsNode(const CTreeNode *pNode) const
 {
     for (const CTreeNode *p = pNode; p; p = p->parent())

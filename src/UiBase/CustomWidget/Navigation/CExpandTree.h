@@ -37,6 +37,9 @@ public:
     int delChild(CTreeNode *pNode);
     void clear();
     void setSelectedNode(CTreeNode *pNode);
+    // Unfold or fold every node, with one layout (no record per node).
+    void expandAll();
+    void collapseAll();
 
     // The invisible root, parent of the top-level nodes.
     CTreeNode *rootNode() const { return m_pRoot; }

@@ -157,13 +157,30 @@ void CTreeNode::setData(const QVariant &data)
 
 void CTreeNode::setExpanded(bool bExpanded)
 {
+    if (storeExpanded(bExpanded)) {
+        invalidateHeight();
+        deliverEvent(Event_Changed, 0, 0, QString(), this);
+    }
+}
+
+bool CTreeNode::storeExpanded(bool bExpanded)
+{
     if (m_listChildren.isEmpty() || bExpanded == m_bExpanded)
-        return;
+        return false;
     m_bExpanded = bExpanded;
     if (m_pExpandBtn)
         m_pExpandBtn->setImage(QLatin1String(bExpanded ? kImgExpanded : kImgCollapsed));
-    invalidateHeight();
-    deliverEvent(Event_Changed, 0, 0, QString(), this);
+    return true;
+}
+
+void CTreeNode::storeExpandedBelow(bool bExpanded)
+{
+    for (CTreeNode *pChild : qAsConst(m_listChildren)) {
+        pChild->storeExpanded(bExpanded);
+        pChild->m_nTotalHeight = -1;
+        pChild->storeExpandedBelow(bExpanded);
+    }
+    m_nTotalHeight = -1;
 }
 
 void CTreeNode::setLook(int nState)

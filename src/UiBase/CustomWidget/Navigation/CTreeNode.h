@@ -110,6 +110,10 @@ private:
     // and hides the others.
     void layoutBand(int nTop, int nBottom);
     void invalidateHeight();
+    // Stores the flag and the button picture, no record; false when unchanged.
+    bool storeExpanded(bool bExpanded);
+    // The same for every node below this one, heights dropped.
+    void storeExpandedBelow(bool bExpanded);
     // Drops the cached heights of this node and all below it.
     void invalidateSubtree();
     // Places a tree's root and lays out the band [nTop, nBottom) of it.
