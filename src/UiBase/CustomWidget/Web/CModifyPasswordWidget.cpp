@@ -20,6 +20,8 @@ namespace Wg {
 
 namespace {
 const int kHintMaxWidth = 100000;
+// Between the two password type buttons.
+const int kTypeButtonGap = 16;
 // Height given up by hideWidget: the rows it hides, less the hint row when shown.
 const int kShrinkWithHint = 30;
 const int kShrinkWithoutHint = 50;
@@ -44,6 +46,7 @@ void CModifyPasswordWidget::createUi()
 
     m_pTypeRow = new CWidgetList(Qt::Horizontal, m_pColumn);
     m_pTypeRow->setMargin(0, 0, 0, 0);
+    m_pTypeRow->setSpacing(kTypeButtonGap);
     m_pTradeButton = new CStandardRadioButton(tr("交易密码"),
                                               CModifyPasswordParam::PasswordType_Trade, m_pTypeRow);
     m_pFundButton = new CStandardRadioButton(tr("资金密码"),
