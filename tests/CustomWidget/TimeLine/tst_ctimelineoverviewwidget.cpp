@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "CoreWidgets/CPushButton.h"
+#include "ThemeStore/CUiResource.h"
 #include "TimeLine/CTimeLineOverviewSpliter.h"
 #include "TimeLine/CTimeLineOverviewWidget.h"
 #include "TimeLine/CTimeLineSliderButton.h"
@@ -42,6 +43,7 @@ private slots:
     void geometry_data();
     void geometry();
     void spliters_centredOnEdges();
+    void hiddenSpliters_trackStillBetweenTheArrows();
     void simpleMode_hidesArrowsAndSpliters_paintsNothing();
     void arrowClicks_jumpToStartAndEnd();
     void sliderDrag_reportsOffsets();
@@ -184,6 +186,20 @@ void tst_CTimeLineOverviewWidget::spliters_centredOnEdges()
     QVERIFY(!m_pStrip->leftSpliter()->isVisible());
     QVERIFY(!m_pStrip->rightSpliter()->isVisible());
     QVERIFY(m_pStrip->slider()->isVisible());
+}
+
+void tst_CTimeLineOverviewWidget::hiddenSpliters_trackStillBetweenTheArrows()
+{
+    makeStrip(400, 3600, 900, 1800);
+    m_pStrip->setOverviewVisible(false);
+    const QImage image = WgTest::renderOf(m_pStrip);
+    const int nY = kAxis + kBar / 2;
+    // Just left of the right arrow, and under the left arrow's neighbour.
+    QVERIFY(qAlpha(image.pixel(400 - kArrow - 2, nY)) > 0);
+    QVERIFY(qAlpha(image.pixel(kArrow + 1, nY)) > 0);
+    // The border still rises from the slider's edges to the top.
+    const QColor border = *WgTest::res()->getColor(QStringLiteral("clr_timeline_overview_border"));
+    QCOMPARE(image.pixelColor(m_pStrip->slider()->x() - 1, kAxis / 2).rgb(), border.rgb());
 }
 
 void tst_CTimeLineOverviewWidget::simpleMode_hidesArrowsAndSpliters_paintsNothing()

@@ -470,9 +470,10 @@ void CTimeLineOverviewWidget::paintEvent(QPaintEvent *)
     const int nA = m_nArrowWidth;
     const int nB = m_nScrollBarHeight;
     QPainter painter(this);
+    // The track's picture lies between the arrows whether or not the
+    // splitters are shown (shifted left it would leave a gap at the right).
     if (m_pScrollBarBg)
-        m_pScrollBarBg->drawImage(&painter,
-                                  QRect(m_bOverviewVisible ? nA : 0, nH - nB, trackWidth(), nB));
+        m_pScrollBarBg->drawImage(&painter, QRect(nA, nH - nB, trackWidth(), nB));
     if (m_qsBorderColorKey.isEmpty())
         return;
 

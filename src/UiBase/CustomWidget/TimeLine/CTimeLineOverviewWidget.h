@@ -17,6 +17,8 @@
 // slider marks the whole track (offsets 0 and 1 of a span of 1) and no drag
 // starts; no drag starts either on a track of zero or negative width. A slider
 // released at the right end with the overview effect off still ends its drag.
+// The track picture always lies between the arrows. With the splitters
+// hidden, the border line rises from the slider's edges.
 // A dragged button keeps the mouse through the press's own implicit grab, not
 // an explicit grab that a lost release could leave behind.
 
