@@ -65,6 +65,17 @@ void realClick(const QPoint &global, int nRepeat = 1)
     xdotool({ "click", "--repeat", num(nRepeat), "--delay", "60", "1" });
 }
 
+// The window manager takes a drag over at its first pixel of travel and goes
+// on from there; that pixel may be left behind.
+bool nearly(const QRect &actual, const QRect &expected)
+{
+    const int nSlack = 2;
+    return qAbs(actual.left() - expected.left()) <= nSlack
+        && qAbs(actual.top() - expected.top()) <= nSlack
+        && qAbs(actual.right() - expected.right()) <= nSlack
+        && qAbs(actual.bottom() - expected.bottom()) <= nSlack;
+}
+
 QPoint centreOf(QWidget *pWidget)
 {
     return pWidget->mapToGlobal(pWidget->rect().center());
@@ -127,11 +138,8 @@ void TestCCustomWindowWm::moveByTitle()
 {
     const QPoint title = m_pWindow->mapToGlobal(QPoint(150, m_pWindow->titleHeight()));
     realDrag(title, QPoint(80, 45));
-    // The window manager takes the drag over at its first pixel of travel
-    // and moves on from there; that pixel may be left behind.
     const QRect expected = m_start.translated(80, 45);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (m_pWindow->geometry().topLeft() - expected.topLeft()).manhattanLength() <= 2, kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(nearly(m_pWindow->geometry(), expected), kWait);
     QCOMPARE(m_pWindow->size(), expected.size());
     QVERIFY(!m_pWindow->isMoving());
 }
@@ -165,7 +173,13 @@ void TestCCustomWindowWm::resizeFromEdges()
     xdotool({ "mousemove", num(global.x() + 30), num(global.y()) });
     QTest::qWait(50);
     realDrag(global, delta);
-    QTRY_COMPARE_WITH_TIMEOUT(m_pWindow->geometry(), geometry, kWait);
+    QTRY_VERIFY2_WITH_TIMEOUT(nearly(m_pWindow->geometry(), geometry),
+                              qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                             .arg(m_pWindow->x())
+                                             .arg(m_pWindow->y())
+                                             .arg(m_pWindow->width())
+                                             .arg(m_pWindow->height())),
+                              kWait);
     QVERIFY(!m_pWindow->isResizing());
 }
 

@@ -438,9 +438,8 @@ void CCustomWindow::mousePressEvent(QMouseEvent *pEvent)
         return;
     const QPoint pos = pEvent->pos();
     if (m_eActiveEdges != Border_None) {
-        if (pEvent->button() == Qt::LeftButton && startSystemDrag(m_eActiveEdges))
-            return;
         m_bResizing = true;
+        m_bHandOverPending = pEvent->button() == Qt::LeftButton;
         m_resizeAnchor = QPoint(INT_MAX, INT_MAX);
         if (m_eActiveEdges & Border_Left)
             m_resizeAnchor.setX(pos.x());
@@ -453,7 +452,7 @@ void CCustomWindow::mousePressEvent(QMouseEvent *pEvent)
         grabPointer();
     } else if (titleRect().contains(pos)) {
         m_bMoving = true;
-        m_bTitlePressed = pEvent->button() == Qt::LeftButton;
+        m_bHandOverPending = pEvent->button() == Qt::LeftButton;
         m_pressPoint = pos;
         grabPointer();
     }
@@ -504,14 +503,23 @@ void CCustomWindow::mouseMoveEvent(QMouseEvent *pEvent)
                                        r.top() + maximumHeight() - 1));
         if (n != r)
             setGeometry(n);
+        if (m_bHandOverPending) {
+            // As for title drags: the window manager takes over at the first
+            // move, with the button surely still down.
+            m_bHandOverPending = false;
+            releasePointer();
+            if (startSystemDrag(m_eActiveEdges))
+                m_bResizing = false;
+        }
         return;
     }
     if (m_bMoving) {
-        if (m_bTitlePressed) {
+        if (m_bHandOverPending) {
             // A real drag, with the button still down: hand it to the window
             // manager (snapping, tiling). Not at the press, which may be a
-            // quick click or half of a double click the window must see.
-            m_bTitlePressed = false;
+            // quick click or half of a double click the window must see, and
+            // which the manager could take for a drag that never ends.
+            m_bHandOverPending = false;
             const QPoint travelled = pEvent->pos() - m_pressPoint;
             if (!travelled.isNull())
                 move(pos() + travelled);

@@ -9,9 +9,10 @@
 // Title buttons: record 5 is acted on only when it comes from a button handed
 // to addTitleButton() (or made by createTitleButtons()) whose id is 201-203.
 // Where the platform supports it, moves and resizes are handed to the window
-// manager (snapping, tiling); elsewhere the window drags itself. A title drag
-// is handed over at its first move, not at the press, so that quick clicks and
-// double clicks stay with the window; the manager moves on from there.
+// manager (snapping, tiling); elsewhere the window drags itself. A title or
+// edge drag is handed over at its first move, not at the press, so that
+// quick clicks and double clicks stay with the window; the manager goes on
+// from there.
 // The normal geometry follows the window while it is shown and not maximised;
 // a window never shown maximises from a 900 x 600 rectangle centred on screen.
 
@@ -157,8 +158,9 @@ private:
 
     bool m_bEverShown = false;
     bool m_bSystemMoveResize = true;
-    // A left press on the title not yet followed by a move.
-    bool m_bTitlePressed = false;
+    // A left press on the title or an edge not yet followed by a move: the
+    // first move hands the drag to the window manager.
+    bool m_bHandOverPending = false;
     QPointer<QWidget> m_pCursorWidget;
     QVector<QPointer<CPushButton>> m_vecTitleButtons;
     bool m_bOwnTitleButtons = false;
