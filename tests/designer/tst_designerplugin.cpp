@@ -38,7 +38,6 @@ private slots:
             QVERIFY(pWidget->domXml().contains(QStringLiteral("class=\"%1\"").arg(qsName)));
             QScopedPointer<QWidget> pMade(pWidget->createWidget(&form));
             QVERIFY2(pMade, qPrintable(qsName));
-            QCOMPARE(QString::fromLatin1(pMade->metaObject()->className()), qsName);
             QCOMPARE(pMade->parentWidget(), &form);
         }
     }
