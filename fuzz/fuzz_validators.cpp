@@ -20,6 +20,20 @@ extern "C" int LLVMFuzzerInitialize(int *pArgc, char ***pArgv)
 
 namespace {
 
+// Runs validate() at a fuzzed cursor, then fixup(); the fixed text when the
+// fix-up rewrote it, a null text when it left it alone (bar blanks).
+QString validateAndFix(FuzzedDataProvider &data, const QValidator &validator, const QString &qsText)
+{
+    QString qsInput = qsText;
+    int nPos = data.ConsumeIntegralInRange<int>(0, qsInput.size());
+    (void)validator.validate(qsInput, nPos);
+    QString qsFixed = qsText;
+    validator.fixup(qsFixed);
+    if (qsFixed == qsText.trimmed() || qsFixed == qsText)
+        return QString();
+    return qsFixed;
+}
+
 void checkDouble(FuzzedDataProvider &data, const QString &qsText)
 {
     const double dBottom = WgFuzz::consumeHostileDouble(data);
@@ -30,13 +44,8 @@ void checkDouble(FuzzedDataProvider &data, const QString &qsText)
     validator.setValidateStepEnabled(data.ConsumeBool());
     (void)validator.precision();
 
-    QString qsInput = qsText;
-    int nPos = data.ConsumeIntegralInRange<int>(0, qsInput.size());
-    (void)validator.validate(qsInput, nPos);
-
-    QString qsFixed = qsText;
-    validator.fixup(qsFixed);
-    if (qsFixed == qsText.trimmed() || qsFixed == qsText)
+    const QString qsFixed = validateAndFix(data, validator, qsText);
+    if (qsFixed.isNull())
         return;
     bool bOk = false;
     const double dFixed = qsFixed.toDouble(&bOk);
@@ -69,13 +78,8 @@ void checkInt(FuzzedDataProvider &data, const QString &qsText)
     validator.setMinStep(data.ConsumeIntegral<int>());
     validator.setValidateStepEnabled(data.ConsumeBool());
 
-    QString qsInput = qsText;
-    int nPos = data.ConsumeIntegralInRange<int>(0, qsInput.size());
-    (void)validator.validate(qsInput, nPos);
-
-    QString qsFixed = qsText;
-    validator.fixup(qsFixed);
-    if (qsFixed == qsText.trimmed() || qsFixed == qsText)
+    const QString qsFixed = validateAndFix(data, validator, qsText);
+    if (qsFixed.isNull())
         return;
     bool bOk = false;
     const qint64 nFixed = qsFixed.toLongLong(&bOk);

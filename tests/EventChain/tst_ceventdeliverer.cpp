@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "EventChain/CEventDeliverer.h"
+#include "common/EventRecord.h"
 
 namespace {
 
@@ -24,14 +25,7 @@ public:
     }
 };
 
-struct Record
-{
-    int nEventID = 0;
-    int nParam1 = 0;
-    int nParam2 = 0;
-    QString qsText;
-    void *pData = nullptr;
-};
+using WgTest::Record;
 
 // The top of a chain: keeps what reaches it, consumes the ids it is told to.
 class CRecordingNode : public CNodeWidget

@@ -8,19 +8,10 @@
 #include <QWidget>
 
 #include "CoreWidgets/CBaseWidget.h"
+#include "common/EventRecord.h"
 #include "common/ThemeReset.h"
 
 namespace WgTest {
-
-// One event record as it reached a recorder.
-struct Record
-{
-    int nEventID = 0;
-    int nParam1 = 0;
-    int nParam2 = 0;
-    QString qsText;
-    void *pData = nullptr;
-};
 
 // A top-level widget that keeps every record reaching it. Records whose id is
 // in m_listConsume are consumed; all others are kept and passed on.
