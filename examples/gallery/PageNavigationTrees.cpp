@@ -23,6 +23,8 @@ enum EId {
     Id_CollapseAll = 802,
     Id_AddNode = 811,
     Id_DeleteNode = 812,
+    Id_TreeExpandAll = 813,
+    Id_TreeCollapseAll = 814,
     Id_AccountTree = 820,
 };
 
@@ -174,6 +176,8 @@ public:
         pButtons->setSpacing(8);
         pButtons->addWidget(outlineButton(QStringLiteral("添加节点"), Id_AddNode, this));
         pButtons->addWidget(outlineButton(QStringLiteral("删除节点"), Id_DeleteNode, this));
+        pButtons->addWidget(outlineButton(QStringLiteral("全部展开"), Id_TreeExpandAll, this));
+        pButtons->addWidget(outlineButton(QStringLiteral("全部收起"), Id_TreeCollapseAll, this));
         pButtons->addStretch(1);
         pSide->addLayout(pButtons);
         m_pSelection = new Wg::CSimpleTextWidget(QStringLiteral("No node picked yet."), this);
@@ -195,6 +199,10 @@ protected:
             addNode();
         } else if (nEventID == Wg::CPushButton::Event_Clicked && nParam1 == Id_DeleteNode) {
             deleteNode();
+        } else if (nEventID == Wg::CPushButton::Event_Clicked && nParam1 == Id_TreeExpandAll) {
+            m_pTree->expandAll();
+        } else if (nEventID == Wg::CPushButton::Event_Clicked && nParam1 == Id_TreeCollapseAll) {
+            m_pTree->collapseAll();
         }
         return Wg::CBaseWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
     }
