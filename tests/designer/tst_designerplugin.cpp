@@ -5,6 +5,8 @@
 #include <QPluginLoader>
 #include <QScopedPointer>
 
+#include "common/WebTestMain.h"
+
 // Loads the built Designer plugin as Designer does and makes every widget it
 // offers, the way a form with it would be opened.
 class tst_DesignerPlugin : public QObject
@@ -53,5 +55,6 @@ private:
     QDesignerCustomWidgetCollectionInterface *m_pCollection = nullptr;
 };
 
-QTEST_MAIN(tst_DesignerPlugin)
+// The plugin offers the web view too, so the browser engine must be able to start.
+WG_WEB_TEST_MAIN(tst_DesignerPlugin)
 #include "tst_designerplugin.moc"
