@@ -106,6 +106,24 @@ void scrollThrough(QScrollBar *pBar)
     }
 }
 
+// The phases after the build, the same for every widget: fold and unfold the
+// whole tree, scroll the open tree through, destroy it. bStartOpen: the build
+// left it open, so it is folded first (untimed).
+template<typename Widget>
+void foldScrollDestroy(Round *pRound, std::unique_ptr<Widget> &pWidget, QScrollBar *pBar,
+                       bool bStartOpen)
+{
+    if (bStartOpen)
+        timed([&]() { pWidget->collapseAll(); });
+    pRound->dExpand = timed([&]() { pWidget->expandAll(); });
+    pRound->dCollapse = timed([&]() { pWidget->collapseAll(); });
+    timed([&]() { pWidget->expandAll(); });
+    pBar->setValue(0);
+    settle(false);
+    pRound->dScroll = timed([&]() { scrollThrough(pBar); });
+    pRound->dDestroy = timed([&]() { pWidget.reset(); }, false);
+}
+
 // --- baseline -----------------------------------------------------------------
 
 void fillTree(QTreeWidget *pTree, const Shape &s)
@@ -140,15 +158,7 @@ Round baselineRound(const Shape &s, bool bStartExpanded)
             pTree->expandAll();
         pTree->show();
     });
-    if (bStartExpanded)
-        timed([&]() { pTree->collapseAll(); });
-    r.dExpand = timed([&]() { pTree->expandAll(); });
-    r.dCollapse = timed([&]() { pTree->collapseAll(); });
-    timed([&]() { pTree->expandAll(); });
-    pTree->verticalScrollBar()->setValue(0);
-    settle(false);
-    r.dScroll = timed([&]() { scrollThrough(pTree->verticalScrollBar()); });
-    r.dDestroy = timed([&]() { pTree.reset(); }, false);
+    foldScrollDestroy(&r, pTree, pTree->verticalScrollBar(), bStartExpanded);
     return r;
 }
 
@@ -174,14 +184,7 @@ Round expandTreeRound(const Shape &s)
         }
         pTree->show();
     });
-    timed([&]() { pTree->collapseAll(); });
-    r.dExpand = timed([&]() { pTree->expandAll(); });
-    r.dCollapse = timed([&]() { pTree->collapseAll(); });
-    timed([&]() { pTree->expandAll(); });
-    pTree->verticalBar()->setValue(0);
-    settle(false);
-    r.dScroll = timed([&]() { scrollThrough(pTree->verticalBar()); });
-    r.dDestroy = timed([&]() { pTree.reset(); }, false);
+    foldScrollDestroy(&r, pTree, pTree->verticalBar(), true);
     return r;
 }
 
@@ -211,14 +214,7 @@ Round navigatorRound(const Shape &s)
         }
         pNavi->show();
     });
-    r.dExpand = timed([&]() { pNavi->expandAll(); });
-    r.dCollapse = timed([&]() { pNavi->collapseAll(); });
-    timed([&]() { pNavi->expandAll(); });
-    QScrollBar *pBar = pNavi->scrollArea()->verticalScrollBar();
-    pBar->setValue(0);
-    settle(false);
-    r.dScroll = timed([&]() { scrollThrough(pBar); });
-    r.dDestroy = timed([&]() { pNavi.reset(); }, false);
+    foldScrollDestroy(&r, pNavi, pNavi->scrollArea()->verticalScrollBar(), false);
     return r;
 }
 
