@@ -86,14 +86,12 @@ void CTimeLineOverviewWidget::setTimeLineImage(const QString &qsLeftSpliter,
 
 void CTimeLineOverviewWidget::setOverviewStartTime(qint64 nTime)
 {
-    m_nOverviewStart = nTime;
-    updateUi();
+    setOverviewRegion(nTime, m_nOverviewEnd);
 }
 
 void CTimeLineOverviewWidget::setOverviewEndTime(qint64 nTime)
 {
-    m_nOverviewEnd = nTime;
-    updateUi();
+    setOverviewRegion(m_nOverviewStart, nTime);
 }
 
 void CTimeLineOverviewWidget::setOverviewRegion(qint64 nStart, qint64 nEnd)
@@ -105,14 +103,12 @@ void CTimeLineOverviewWidget::setOverviewRegion(qint64 nStart, qint64 nEnd)
 
 void CTimeLineOverviewWidget::setDispStartTime(qint64 nTime)
 {
-    m_nDispStart = nTime;
-    updateUi();
+    setDispRegion(nTime, m_nDispEnd);
 }
 
 void CTimeLineOverviewWidget::setDispEndTime(qint64 nTime)
 {
-    m_nDispEnd = nTime;
-    updateUi();
+    setDispRegion(m_nDispStart, nTime);
 }
 
 void CTimeLineOverviewWidget::setDispRegion(qint64 nStart, qint64 nEnd)
