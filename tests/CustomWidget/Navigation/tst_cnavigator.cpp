@@ -236,6 +236,28 @@ private slots:
         QCOMPARE(f.pQuery->y(), 21);
     }
 
+    void entriesAddedWhileShown()
+    {
+        NaviFixture f;
+        f.pNavi->expandAll();
+        auto *pCancel = new CNaviItem(14, QStringLiteral("批量撤单"), nullptr);
+        f.pTrade->addChildItem(pCancel);
+        // No row of it inside its parent entry before the navigator lists it.
+        QVERIFY(!pCancel->isVisible());
+        NaviFixture::settle();
+        QCOMPARE(f.listedIds(), QList<int>({ 1, 11, 12, 121, 14, 2, 21, 3 }));
+        QVERIFY(pCancel->isVisible());
+        QCOMPARE(pCancel->y(), 4 * 21);
+        QCOMPARE(pCancel->getXPos(), 45);
+        // Under a folded entry it stays hidden.
+        auto *pHidden = new CNaviItem(22, QStringLiteral("历史成交"), nullptr);
+        f.pQuery->setExpanded(false);
+        f.pQuery->addChildItem(pHidden);
+        NaviFixture::settle();
+        QVERIFY(!pHidden->isVisible());
+        QVERIFY(!f.listedIds().contains(22));
+    }
+
     void expandAllAndCollapseAll()
     {
         NaviFixture f;
