@@ -124,6 +124,7 @@ private slots:
     void boldDigits_onlyCellsWithBoldKey();
     void boldDigits_skipCellsDestroyedOnTheWay();
     void boldDigits_reachEveryCellOfAFreshRegistry();
+    void themeScaleAndFontChanges_endAsAFreshCell();
     void boldDigits_cellSizeHintFollows();
     void fixedFonts_switchTheStoredKeys();
     void changeAllLabel_keepsFixedCurrentUnit();
@@ -669,6 +670,36 @@ void tst_CParameterCell::boldDigits_reachEveryCellOfAFreshRegistry()
     CParameterCell::setBoldOnDigitCell(false);
     for (CParameterCell *pCell : qAsConst(listCells))
         QCOMPARE(pCell->getEditor()->textFontKey(), QStringLiteral("fnt_default_normal"));
+}
+
+void tst_CParameterCell::themeScaleAndFontChanges_endAsAFreshCell()
+{
+    // Made at 125 %, then dark, 150 % with fixed fonts on and off, and 100 %:
+    // the cell ends with the sizes and fonts of one made fresh at 100 %.
+    Wg::CUiResource *pRes = WgTest::res();
+    pRes->setScale(1.25);
+    QWidget host;
+    host.resize(600, 120);
+    auto *pCell = new CParameterCell(1, QStringLiteral("委托价"), QStringLiteral("元"), &host);
+    pCell->setEditFontKey(QStringLiteral("fnt_default_normal"), QStringLiteral("fnt_default_bold"));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    pRes->loadTheme(QStringLiteral("dark"));
+    pRes->setScale(1.5);
+    pRes->setFixFont(true);
+    pRes->setFixFont(false);
+    pRes->setScale(1.0);
+    QCoreApplication::processEvents();
+
+    CParameterCell fresh(2, QStringLiteral("委托价"), QStringLiteral("元"), &host);
+    fresh.setEditFontKey(QStringLiteral("fnt_default_normal"), QStringLiteral("fnt_default_bold"));
+    fresh.move(0, 60);
+    fresh.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(pCell->size(), fresh.size());
+    QCOMPARE(pCell->getEditor()->height(), fresh.getEditor()->height());
+    QCOMPARE(pCell->getEditor()->font(), fresh.getEditor()->font());
+    WgTest::resetTheme();
 }
 
 void tst_CParameterCell::boldDigits_cellSizeHintFollows()

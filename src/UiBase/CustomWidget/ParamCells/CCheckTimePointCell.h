@@ -7,6 +7,10 @@
 // The time edit shows "hh:mm:ss" whatever the locale, so seconds can be set.
 // Handing the focus on to its own children does not count as the end of
 // editing; only focus that leaves the cell (or the box's own changes) does.
+// setTime() loads a time without ending the entry, so an editor opened on a
+// row shows the time the row shows and reports nothing until the user acts.
+// The box's own 68 stays inside; what it does waits until Qt is done with the
+// click, so a host may delete the cell from the records that follow.
 
 #include <QAbstractItemDelegate>
 #include <QString>

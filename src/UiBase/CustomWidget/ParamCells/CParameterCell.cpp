@@ -46,6 +46,12 @@ const char *const kCheckBoxFontKey = "fnt_default_normal";
 const char *const kLockImage = "img_param_cell_lock";
 const char *const kUnlockImage = "img_param_cell_unlock";
 
+QSize themeCellSize()
+{
+    return QSize(uiResource()->getSize(QStringLiteral("siz_operation_cell_width")),
+                 uiResource()->getSize(QStringLiteral("siz_operation_cell_height")));
+}
+
 QList<LabelData> labelsOf(const QStringList &listUnits)
 {
     QList<LabelData> list;
@@ -98,8 +104,8 @@ void CParameterCell::init(int nId, QString qsName, const QList<LabelData> &listL
     m_pEditor->installEventFilter(this);
     addStretchWidget(m_pEditor, 1, kAnchorDefault);
 
-    resize(uiResource()->getSize(QStringLiteral("siz_operation_cell_width")),
-           uiResource()->getSize(QStringLiteral("siz_operation_cell_height")));
+    m_sizeTheme = themeCellSize();
+    resize(m_sizeTheme);
     setFocusPolicy(Qt::StrongFocus);
     // A click on the name or the lock focuses the cell; as a proxy the edit
     // keeps the focus instead of losing it and ending the entry.
@@ -919,13 +925,41 @@ void CParameterCell::updateCheckBoxSize()
     m_pKbCheckBox->resize(nWidth, m_pKbCheckBox->minimumSizeHint().height());
 }
 
+void CParameterCell::followThemeSize()
+{
+    // Each side the host left at the theme's size follows the theme; one it
+    // sized itself (a fixed width, a layout's height) stays.
+    const QSize sizeTheme = themeCellSize();
+    int nWidth = width();
+    int nHeight = height();
+    if (nWidth == m_sizeTheme.width() && minimumWidth() != maximumWidth())
+        nWidth = sizeTheme.width();
+    if (nHeight == m_sizeTheme.height() && minimumHeight() != maximumHeight())
+        nHeight = sizeTheme.height();
+    m_sizeTheme = sizeTheme;
+    // The resize event gives the edit the cell's height, as for a new cell.
+    resize(nWidth, nHeight);
+}
+
 void CParameterCell::scaleChanged()
 {
     CWidgetList::scaleChanged();
+    // The children hear of the change after the cell: they take it first
+    // here, so the cell measures them at the new scale (a second notice
+    // changes nothing).
+    if (m_pNameLabel)
+        static_cast<CUiResourceChangeHandler *>(m_pNameLabel)->scaleChanged();
+    if (m_pEditor)
+        static_cast<CUiResourceChangeHandler *>(m_pEditor)->scaleChanged();
+    followThemeSize();
     if (m_pNameLabel)
         m_pNameLabel->resize(m_pNameLabel->minimumSizeHint());
     updateCheckBoxSize();
     updateWidgetLength();
+    // The edit stretches: its length is its size hint at the new scale, as
+    // for a fresh cell, not the width the old scale left it.
+    if (m_pEditor)
+        invalidateWidgetLength(m_pEditor);
 }
 
 } // namespace Wg

@@ -10,6 +10,12 @@
 // Records sent (param1 = cell id): 112 value committed, 116 text edited,
 // 117 unit changed, 120 raw text at the end of editing, 235 move to the next
 // (param2 1) or previous (0) cell.
+// Choices: a 116 caused by a key is delivered once the edit has handled the
+// key, so a host may delete the cell from its handler; a validator reset
+// corrects a value the program put in without a tip (tips are for what the
+// user typed); the shared keyboard is hidden on a unit without keyboard and on
+// the field's focus loss (pointer not over it) whoever attached it; a side of
+// the cell still at the theme's cell size follows the display scale.
 
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
@@ -19,6 +25,7 @@
 #include <QPair>
 #include <QPoint>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -189,6 +196,7 @@ private:
     void createKeyboardCheckBox();
     void createLockButton();
     void updateCheckBoxSize();
+    void followThemeSize();
 
     int m_nId;
     int m_nFlag = 0;
@@ -214,6 +222,8 @@ private:
     QPoint m_ptEditGlobal;
     // The validator the cell created last; superseded ones are deleted later.
     QPointer<QValidator> m_pOwnValidator;
+    // The theme's cell size applied last; sides still at it follow the scale.
+    QSize m_sizeTheme;
     // True while a validator reset corrects the text: no tip for that.
     bool m_bQuietFixup = false;
     // Holds back the records of a key the edit is still handling.

@@ -10,6 +10,9 @@
 // is inside the widget or the user switched with the toggle button, so a
 // program setting the type never takes the focus from another field.
 // A seconds edit left empty still finishes editing when it loses the focus.
+// setStartTime(), setEndTime() and setElapse() load values without ending the
+// entry, so an editor opened on a row shows what the row shows and reports
+// nothing until the user acts.
 
 #include <QAbstractItemDelegate>
 #include <QString>
