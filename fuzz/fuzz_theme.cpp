@@ -66,9 +66,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
     // Keys no theme has: empty, a lone surrogate, a near-miss of a real one.
     for (const QString &qsKey : { QString(), QString(QChar(0xD800)), QStringLiteral("color_fix") })
         lookUp(pRes, qsKey);
-    // Back to a known state for the next input.
-    pRes->setScale(1.0);
-    pRes->setFixFont(false);
-    pRes->loadTheme(QStringLiteral("light"));
+    // Back to a known state for the next input (a refused theme changed nothing).
+    if (bLoaded) {
+        pRes->setScale(1.0);
+        pRes->setFixFont(false);
+        pRes->loadTheme(QStringLiteral("light"));
+    }
     return 0;
 }

@@ -236,16 +236,38 @@ bool CCheckBox::hitButton(const QPoint &pos) const
 void CCheckBox::nextCheckState()
 {
     // Only a click reaches here: whatever it changes is the user's doing.
+    // Qt still works on the box after its toggled signal (state refresh,
+    // accessibility): the records wait until it is done, so a handler may
+    // delete the box, and still go before Qt's clicked signal.
+    QPointer<CCheckBox> self(this);
     m_bUserChange = true;
+    m_bHoldRecords = true;
     QCheckBox::nextCheckState();
+    if (!self)
+        return;
     m_bUserChange = false;
+    m_bHoldRecords = false;
+    if (!m_bHeldToggle)
+        return;
+    m_bHeldToggle = false;
+    deliverStateRecords(m_bHeldChecked, true);
 }
 
 void CCheckBox::onToggled(bool bChecked)
 {
+    if (m_bHoldRecords) {
+        m_bHeldToggle = true;
+        m_bHeldChecked = bChecked;
+        return;
+    }
     // Read once, so changes a handler makes below count as the program's.
     const bool bUser = m_bUserChange;
     m_bUserChange = false;
+    deliverStateRecords(bChecked, bUser);
+}
+
+void CCheckBox::deliverStateRecords(bool bChecked, bool bUser)
+{
     const int nState = bChecked ? 1 : 0;
     const QString qsText = text();
     QPointer<CCheckBox> self(this);

@@ -78,6 +78,7 @@ private slots:
     void onToggled(bool bChecked);
 
 private:
+    void deliverStateRecords(bool bChecked, bool bUser);
     void loadImages();
     void applyFont();
     QSize indicatorSize() const;
@@ -91,6 +92,11 @@ private:
     QString m_qsFontKey;
     QString m_qsColorKey;
     bool m_bUserChange = false;
+    // A user's toggle is reported once Qt's click handling is done with the
+    // box, so that a handler may delete it.
+    bool m_bHoldRecords = false;
+    bool m_bHeldToggle = false;
+    bool m_bHeldChecked = false;
     bool m_bHover = false;
     bool m_bApplyingFont = false;
     bool m_bCallerFont = false;

@@ -674,8 +674,36 @@ void CLineEdit::onTextEdited(const QString &qsText)
         return;
     }
     // A masked entry (a password) never travels in a record's text.
-    deliverEvent(Event_TextEdited, m_nId, 0, echoMode() == QLineEdit::Normal ? qsText : QString(),
-                 this);
+    const QString qsRecordText = echoMode() == QLineEdit::Normal ? qsText : QString();
+    if (m_bHoldTextEdited) {
+        m_bHeldTextEdited = true;
+        m_qsHeldText = qsRecordText;
+        return;
+    }
+    deliverEvent(Event_TextEdited, m_nId, 0, qsRecordText, this);
+}
+
+template<typename Fn> bool CLineEdit::holdingTextEdited(Fn fnBase)
+{
+    QPointer<CLineEdit> pSelf(this);
+    const bool bOuter = !m_bHoldTextEdited;
+    m_bHoldTextEdited = true;
+    fnBase();
+    if (!pSelf)
+        return false;
+    if (!bOuter)
+        return true;
+    m_bHoldTextEdited = false;
+    if (!m_bHeldTextEdited)
+        return true;
+    m_bHeldTextEdited = false;
+    deliverEvent(Event_TextEdited, m_nId, 0, m_qsHeldText, this);
+    return pSelf != nullptr;
+}
+
+void CLineEdit::inputMethodEvent(QInputMethodEvent *pEvent)
+{
+    holdingTextEdited([&] { CEventWidgetT<QLineEdit>::inputMethodEvent(pEvent); });
 }
 
 // --- Events ------------------------------------------------------------------
@@ -710,13 +738,11 @@ void CLineEdit::keyPressEvent(QKeyEvent *pEvent)
         }
     }
     if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
-        QPointer<CLineEdit> pSelf(this);
-        CEventWidgetT<QLineEdit>::keyPressEvent(pEvent);
-        if (pSelf)
+        if (holdingTextEdited([&] { CEventWidgetT<QLineEdit>::keyPressEvent(pEvent); }))
             deliverEvent(Event_EditingFinished, m_nId, 0, QString(), this);
         return;
     }
-    CEventWidgetT<QLineEdit>::keyPressEvent(pEvent);
+    holdingTextEdited([&] { CEventWidgetT<QLineEdit>::keyPressEvent(pEvent); });
 }
 
 void CLineEdit::wheelEvent(QWheelEvent *pEvent)

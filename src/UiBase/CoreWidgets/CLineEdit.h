@@ -186,6 +186,7 @@ signals:
 protected:
     bool event(QEvent *pEvent) override;
     void keyPressEvent(QKeyEvent *pEvent) override;
+    void inputMethodEvent(QInputMethodEvent *pEvent) override;
     void wheelEvent(QWheelEvent *pEvent) override;
     void focusInEvent(QFocusEvent *pEvent) override;
     void focusOutEvent(QFocusEvent *pEvent) override;
@@ -207,6 +208,10 @@ private:
     // Shows a value: a number plain while the edit has the focus, formatted
     // by the number flag while it has not.
     void showValue(const QString &qsValue);
+    // Runs fnBase (Qt's own handling of a key or input-method event) with the
+    // 98 record held back until it is done; false when a handler deleted the
+    // edit.
+    template<typename Fn> bool holdingTextEdited(Fn fnBase);
     QString originalOf(const QString &qsText) const;
     bool looseGroups() const;
     // How the themed look is given: painted by the edit, by a style sheet of
@@ -236,6 +241,12 @@ private:
     bool m_bApplyingLook = false;
     ELook m_look = ELook::Painted;
     bool m_bRevertingText = false;
+    // Qt's edit works on after its textEdited signal: during a key press or an
+    // input-method event the record waits until Qt is done, so that a handler
+    // may delete the edit.
+    bool m_bHoldTextEdited = false;
+    bool m_bHeldTextEdited = false;
+    QString m_qsHeldText;
     int m_nWheelRemainder = 0;
 
     QList<LabelData> m_listLabels;

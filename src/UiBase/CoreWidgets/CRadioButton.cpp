@@ -94,7 +94,32 @@ void CRadioButton::resetStyleSheet()
     updateGeometry();
 }
 
+void CRadioButton::nextCheckState()
+{
+    // Qt works on after the toggled signal (the group, accessibility).
+    QPointer<CRadioButton> self(this);
+    m_bHoldRecords = true;
+    QRadioButton::nextCheckState();
+    if (!self)
+        return;
+    m_bHoldRecords = false;
+    if (!m_bHeldToggle)
+        return;
+    m_bHeldToggle = false;
+    deliverCheckRecords(m_bHeldChecked);
+}
+
 void CRadioButton::onToggled(bool bChecked)
+{
+    if (m_bHoldRecords) {
+        m_bHeldToggle = true;
+        m_bHeldChecked = bChecked;
+        return;
+    }
+    deliverCheckRecords(bChecked);
+}
+
+void CRadioButton::deliverCheckRecords(bool bChecked)
 {
     const int nState = bChecked ? 1 : 0;
     const QString qsText = text();

@@ -45,11 +45,19 @@ public:
 
 protected:
     virtual void resetStyleSheet();
+    void nextCheckState() override;
 
 private slots:
     void onToggled(bool bChecked);
 
 private:
+    void deliverCheckRecords(bool bChecked);
+
+    // A click's records wait until Qt's click handling is done with the
+    // button, so that a handler may delete it.
+    bool m_bHoldRecords = false;
+    bool m_bHeldToggle = false;
+    bool m_bHeldChecked = false;
     int m_nId;
     QString m_qsFontKey;
     QString m_qsColorKey;

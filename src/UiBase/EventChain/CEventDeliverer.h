@@ -6,7 +6,11 @@
 // false, whether or not it called its base class, lets the record climb on.
 // The chain is taken when the record is sent: a handler that re-parents or
 // deletes widgets changes where later records go, not this one, and widgets
-// destroyed meanwhile are skipped.
+// destroyed meanwhile are skipped. A handler may delete the sender itself (a
+// host closing a form on "committed"): senders touch nothing of themselves
+// after a delivery that may have destroyed them, and records that Qt's own
+// handling would outlive (a toggle, a typed character) are sent once Qt is
+// done with the widget.
 
 #include <QString>
 
