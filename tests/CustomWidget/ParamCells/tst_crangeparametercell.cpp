@@ -615,7 +615,7 @@ void tst_CRangeParameterCell::setFixFont_takesUnscaledSizes()
     QVERIFY(nScaled > nOriginal);
     QCOMPARE(cell.getEditor(true)->height(), nScaled);
 
-    cell.setFixFont();
+    res()->setFixFont(true);
     QCOMPARE(cell.getEditor(true)->height(), nOriginal);
     QCOMPARE(cell.getEditor(false)->height(), nOriginal);
     QCOMPARE(cell.size(),
@@ -624,6 +624,7 @@ void tst_CRangeParameterCell::setFixFont_takesUnscaledSizes()
     // A later scale change keeps the pinned sizes.
     res()->setScale(1.25);
     QCOMPARE(cell.getEditor(true)->height(), nOriginal);
+    res()->setFixFont(false);
 }
 
 void tst_CRangeParameterCell::paint_fillsWithEditBackground()

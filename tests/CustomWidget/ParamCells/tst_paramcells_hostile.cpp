@@ -19,6 +19,7 @@
 #include "CoreWidgets/CCheckBox.h"
 #include "CoreWidgets/CComboBox.h"
 #include "CoreWidgets/CLineEdit.h"
+#include "CoreWidgets/CSimpleTextWidget.h"
 #include "ParamCells/CCheckParamUnitCell.h"
 #include "ParamCells/CCheckParameterCell.h"
 #include "ParamCells/CCheckTimePointCell.h"
@@ -140,6 +141,8 @@ private slots:
     void hostileNumbers_endInANeutralText();
     void emptyUnitListAndHugeText_areHarmless();
     void themeAndScaleChangesWithAnEntryOpen();
+    void fixedFonts_reachTheNameLabels_data();
+    void fixedFonts_reachTheNameLabels();
 };
 
 void tst_ParamCellsHostile::destroyedWithFocusOnARefusedValue()
@@ -337,6 +340,35 @@ void tst_ParamCellsHostile::themeAndScaleChangesWithAnEntryOpen()
     QCOMPARE(pField->text(), QStringLiteral("50"));
     QTest::keyClick(pField, Qt::Key_Return);
     QCOMPARE(pField->text(), QStringLiteral("50"));
+}
+
+void tst_ParamCellsHostile::fixedFonts_reachTheNameLabels_data()
+{
+    addKindRows();
+}
+
+void tst_ParamCellsHostile::fixedFonts_reachTheNameLabels()
+{
+    // At 150 % with fixed fonts on, a cell's name label reads as at 100 %.
+    QFETCH(int, nKind);
+    if (nKind == Kind_Seconds)
+        QSKIP("the period widget has no name label");
+    CUiResource *pRes = WgTest::res();
+    QWidget host;
+    QLineEdit *pField = nullptr;
+    QWidget *pCell = makeCell(nKind, &host, &pField);
+    CSimpleTextWidget *pName = nullptr;
+    for (CSimpleTextWidget *pLabel : pCell->findChildren<CSimpleTextWidget *>())
+        if (!pLabel->getText().isEmpty() && !pName)
+            pName = pLabel;
+    QVERIFY(pName);
+    const QSize sizeAt100 = pName->size();
+    pRes->setScale(1.5);
+    pRes->setFixFont(true);
+    QCOMPARE(pName->size(), sizeAt100);
+    pRes->setFixFont(false);
+    QVERIFY(pName->width() > sizeAt100.width());
+    WgTest::resetTheme();
 }
 
 QTEST_MAIN(tst_ParamCellsHostile)

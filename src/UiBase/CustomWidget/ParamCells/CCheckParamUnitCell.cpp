@@ -15,6 +15,7 @@
 #include "ParamCells/ParamCellRules.h"
 #include "ParamCells/CParameterCell.h"
 #include "ParamCells/ParamCellLifetime.h"
+#include "ParamCells/ParamCellRules.h"
 #include "FormatKit/NumberFormat.h"
 #include "ThemeStore/CUiResource.h"
 
@@ -80,10 +81,20 @@ void CCheckParamUnitCell::applySizes()
 void CCheckParamUnitCell::scaleChanged()
 {
     CWidgetList::scaleChanged();
-    if (m_pNameLabel)
+    // The label hears of the change after the cell: it takes it first here.
+    if (m_pNameLabel) {
+        static_cast<CUiResourceChangeHandler *>(m_pNameLabel)->scaleChanged();
         m_pNameLabel->resize(m_pNameLabel->minimumSizeHint());
+    }
     applySizes();
     updateWidgetLength();
+}
+
+void CCheckParamUnitCell::setFixFont()
+{
+    CWidgetList::setFixFont();
+    ParamCellRules::followFixedFont(m_pNameLabel);
+    scaleChanged();
 }
 
 bool CCheckParamUnitCell::checked() const

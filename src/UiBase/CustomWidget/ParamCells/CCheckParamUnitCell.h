@@ -73,6 +73,7 @@ public:
     CParameterCell *innerCell() const { return m_pInnerCell; }
 
     void scaleChanged() override;
+    void setFixFont() override;
 
 signals:
     void sigUnitClicked(QString qsUnit);

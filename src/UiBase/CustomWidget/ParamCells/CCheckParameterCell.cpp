@@ -104,12 +104,24 @@ void CCheckParameterCell::applySizes()
 void CCheckParameterCell::scaleChanged()
 {
     CWidgetList::scaleChanged();
+    // The labels hear of the change after the cell: they take it first here,
+    // so the cell measures them at the new setting.
     for (CSimpleTextWidget *pLabel : { m_pNameLabel, m_pUnitLabel }) {
-        if (pLabel)
-            pLabel->resize(pLabel->minimumSizeHint());
+        if (!pLabel)
+            continue;
+        static_cast<CUiResourceChangeHandler *>(pLabel)->scaleChanged();
+        pLabel->resize(pLabel->minimumSizeHint());
     }
     applySizes();
     updateWidgetLength();
+}
+
+void CCheckParameterCell::setFixFont()
+{
+    CWidgetList::setFixFont();
+    for (CSimpleTextWidget *pLabel : { m_pNameLabel, m_pUnitLabel })
+        ParamCellRules::followFixedFont(pLabel);
+    scaleChanged();
 }
 
 // --- Check box and sign ----------------------------------------------------------

@@ -86,6 +86,7 @@ public:
     CLineEdit *getEditor() const { return m_pEdit; }
 
     void scaleChanged() override;
+    void setFixFont() override;
 
 signals:
     void sigEditingFinished(QString qsValue);

@@ -908,8 +908,7 @@ void CParameterCell::setFixFont()
         m_qsEditFontKey = uiResource()->registerCustomFontKey(m_qsEditFontKey, false);
     if (!m_qsBoldEditFontKey.isEmpty())
         m_qsBoldEditFontKey = uiResource()->registerCustomFontKey(m_qsBoldEditFontKey, false);
-    if (m_pNameLabel)
-        static_cast<CUiResourceChangeHandler *>(m_pNameLabel)->setFixFont();
+    ParamCellRules::followFixedFont(m_pNameLabel);
     scaleChanged();
 }
 

@@ -551,14 +551,12 @@ void CRangeParameterCell::applySizes(bool bUnscaled)
 void CRangeParameterCell::setFixFont()
 {
     CWidgetList::setFixFont();
-    for (CSimpleTextWidget *pLabel : { m_pNameLabel, m_pSeparatorLabel, m_pUnitLabel }) {
-        if (!pLabel)
-            continue;
-        static_cast<CUiResourceChangeHandler *>(pLabel)->setFixFont();
-        pLabel->resize(pLabel->minimumSizeHint());
-    }
-    m_bUnscaledSizes = true;
-    applySizes(true);
+    for (CSimpleTextWidget *pLabel : { m_pNameLabel, m_pSeparatorLabel, m_pUnitLabel })
+        ParamCellRules::followFixedFont(pLabel);
+    // Unscaled sizes while fixed fonts are on; switched off, the cell is
+    // sized as a new one would be.
+    m_bUnscaledSizes = uiResource()->isFixFont();
+    applySizes(m_bUnscaledSizes);
     updateWidgetLength();
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "CoreWidgets/CLineEdit.h"
+#include "CoreWidgets/CSimpleTextWidget.h"
 #include "ParamCells/CParamCellUnitInfo.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CDoubleValidator.h"
@@ -146,6 +147,14 @@ QString timeEditSheet()
              color("clr_combo_list_item_hover_bg"), color("clr_disable_color"),
              pRes->getImageSheet(QStringLiteral("img_arrow_button_list_up")),
              pRes->getImageSheet(QStringLiteral("img_arrow_button_list_down")));
+}
+
+void followFixedFont(CSimpleTextWidget *pLabel)
+{
+    if (!pLabel)
+        return;
+    pLabel->setFontKey(uiResource()->registerCustomFontKey(pLabel->fontKey(), false));
+    pLabel->resize(pLabel->minimumSizeHint());
 }
 
 bool fillsEditorBackground(const QWidget *pCell)

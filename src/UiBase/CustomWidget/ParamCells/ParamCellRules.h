@@ -19,6 +19,7 @@ namespace Wg {
 class CDoubleValidator;
 class CIntValidator;
 class CLineEdit;
+class CSimpleTextWidget;
 
 namespace ParamCellRules {
 
@@ -65,6 +66,10 @@ void writeDouble(CLineEdit *pEdit, double dValue);
 // border, background and text colours, and the theme's arrows on the spin
 // buttons in place of the platform's bevelled ones.
 QString timeEditSheet();
+// Gives a label of a cell the font key the fixed-font setting asks for (the
+// key's "_fix" twin while fixed fonts are on) and refits it to its text, so
+// names and captions keep their pixel size at every scale as the field does.
+void followFixedFont(CSimpleTextWidget *pLabel);
 // Whether a cell fills itself with "clr_lineedit_bg": as an item-view editor
 // it must hide the table cell under it; standing in a form it lets the form's
 // own background show around its fields.
