@@ -96,8 +96,19 @@ void CTimeLineOverviewWidget::setOverviewEndTime(qint64 nTime)
 
 void CTimeLineOverviewWidget::setOverviewRegion(qint64 nStart, qint64 nEnd)
 {
-    m_nOverviewStart = nStart;
-    m_nOverviewEnd = nEnd;
+    setRegions(nStart, nEnd, m_nDispStart, m_nDispEnd);
+}
+
+void CTimeLineOverviewWidget::setRegions(qint64 nOverviewStart, qint64 nOverviewEnd,
+                                         qint64 nDispStart, qint64 nDispEnd)
+{
+    if (nOverviewStart == m_nOverviewStart && nOverviewEnd == m_nOverviewEnd
+        && nDispStart == m_nDispStart && nDispEnd == m_nDispEnd)
+        return;
+    m_nOverviewStart = nOverviewStart;
+    m_nOverviewEnd = nOverviewEnd;
+    m_nDispStart = nDispStart;
+    m_nDispEnd = nDispEnd;
     updateUi();
 }
 
@@ -113,9 +124,7 @@ void CTimeLineOverviewWidget::setDispEndTime(qint64 nTime)
 
 void CTimeLineOverviewWidget::setDispRegion(qint64 nStart, qint64 nEnd)
 {
-    m_nDispStart = nStart;
-    m_nDispEnd = nEnd;
-    updateUi();
+    setRegions(m_nOverviewStart, m_nOverviewEnd, nStart, nEnd);
 }
 
 void CTimeLineOverviewWidget::setScrollArrowWidth(int nWidth)
@@ -137,7 +146,11 @@ void CTimeLineOverviewWidget::setBorderColorKey(const QString &qsKey)
 
 void CTimeLineOverviewWidget::setDragBtnMinWidth(int nWidth)
 {
-    m_nMinSliderWidth = qMax(0, nWidth);
+    nWidth = qMax(0, nWidth);
+    if (nWidth == m_nMinSliderWidth)
+        return;
+    m_nMinSliderWidth = nWidth;
+    updateUi();
 }
 
 void CTimeLineOverviewWidget::setOverviewEffect(bool bEffect)
@@ -147,7 +160,10 @@ void CTimeLineOverviewWidget::setOverviewEffect(bool bEffect)
 
 void CTimeLineOverviewWidget::setSimpleTimeLine(bool bSimple)
 {
+    if (bSimple == m_bSimple)
+        return;
     m_bSimple = bSimple;
+    updateUi();
 }
 
 void CTimeLineOverviewWidget::setOverviewVisible(bool bVisible)

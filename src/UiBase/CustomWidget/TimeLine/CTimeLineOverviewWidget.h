@@ -76,14 +76,16 @@ public:
     void setDispStartTime(qint64 nTime);
     void setDispEndTime(qint64 nTime);
     void setDispRegion(qint64 nStart, qint64 nEnd);
+    // Both regions with one layout (the time line's live path).
+    void setRegions(qint64 nOverviewStart, qint64 nOverviewEnd, qint64 nDispStart, qint64 nDispEnd);
     void setScrollArrowWidth(int nWidth);
     void setScrollBarHeight(int nHeight);
 
+    void setDragBtnMinWidth(int nWidth);
+    void setSimpleTimeLine(bool bSimple);
     // Stored only: the next layout or paint uses them.
     void setBorderColorKey(const QString &qsKey);
-    void setDragBtnMinWidth(int nWidth);
     void setOverviewEffect(bool bEffect);
-    void setSimpleTimeLine(bool bSimple);
     void setOverviewVisible(bool bVisible);
 
     qint64 overviewStartTime() const { return m_nOverviewStart; }

@@ -50,6 +50,21 @@ bool isValidTime(qint64 nTime)
     return nTime >= 0;
 }
 
+// A region's start (bStart) or end put into the region [nLow, nHigh] around
+// it, so that a region set outside that one ends up empty at its edge instead
+// of inverted. The bound on its own side applies whenever it is set; the other
+// one only while the outer region is in order (not while it is being moved one
+// end at a time, nor when the caller gave it inverted).
+qint64 clampInto(qint64 nTime, qint64 nLow, qint64 nHigh, bool bStart)
+{
+    const bool bOrdered = isValidTime(nLow) && isValidTime(nHigh) && nLow <= nHigh;
+    if (isValidTime(nLow) && (bStart || bOrdered))
+        nTime = qMax(nTime, nLow);
+    if (isValidTime(nHigh) && (!bStart || bOrdered))
+        nTime = qMin(nTime, nHigh);
+    return nTime;
+}
+
 qint64 nearest(double dValue)
 {
     return static_cast<qint64>(std::llround(dValue));
@@ -135,8 +150,7 @@ void CTimeLineWidget::syncStrip()
 {
     if (!m_pOverview)
         return;
-    m_pOverview->setOverviewRegion(minOverViewStartTime(), maxOverViewEndTime());
-    m_pOverview->setDispRegion(m_nDispStart, m_nDispEnd);
+    m_pOverview->setRegions(minOverViewStartTime(), maxOverViewEndTime(), m_nDispStart, m_nDispEnd);
 }
 
 // --- Actual region ---------------------------------------------------------------
@@ -205,7 +219,7 @@ void CTimeLineWidget::setOverviewStartTime(qint64 nTime)
     else if (!isValidTime(nTime))
         m_nOverviewStart = m_nActualStart;
     else
-        m_nOverviewStart = qMax(nTime, m_nActualStart);
+        m_nOverviewStart = clampInto(nTime, m_nActualStart, m_nActualEnd, true);
     const qint64 nStart = minOverViewStartTime();
     if (m_pOverview)
         m_pOverview->setOverviewStartTime(nStart);
@@ -223,7 +237,7 @@ void CTimeLineWidget::setOverviewEndTime(qint64 nTime)
     else if (!isValidTime(nTime))
         m_nOverviewEnd = m_nActualEnd;
     else
-        m_nOverviewEnd = qMin(nTime, m_nActualEnd);
+        m_nOverviewEnd = clampInto(nTime, m_nActualStart, m_nActualEnd, false);
     const qint64 nEnd = maxOverViewEndTime();
     if (m_pOverview)
         m_pOverview->setOverviewEndTime(nEnd);
@@ -324,7 +338,7 @@ void CTimeLineWidget::setDispStartTime(qint64 nTime)
     const qint64 nOStart = minOverViewStartTime();
     qint64 nValue = nTime;
     if (isValidTime(nTime) && isValidTime(nOStart))
-        nValue = qMax(nTime, nOStart);
+        nValue = clampInto(nTime, nOStart, maxOverViewEndTime(), true);
     else if (isValidTime(nTime) != isValidTime(nOStart))
         nValue = nOStart;
     if (m_pOverview)
@@ -340,7 +354,7 @@ void CTimeLineWidget::setDispEndTime(qint64 nTime)
     const qint64 nOEnd = maxOverViewEndTime();
     qint64 nValue = nTime;
     if (isValidTime(nTime) && isValidTime(nOEnd))
-        nValue = qMin(nTime, nOEnd);
+        nValue = clampInto(nTime, minOverViewStartTime(), nOEnd, false);
     else if (isValidTime(nTime) != isValidTime(nOEnd))
         nValue = nOEnd;
     if (m_pOverview)

@@ -27,6 +27,8 @@
 // - Time labels and ticks sit in the band above the miniature (top offset
 //   high); the miniature spans exactly the strip's track, so the highlight
 //   and the strip's window line up.
+// - A region set outside the one around it is put at that one's nearer edge
+//   (empty there), never left inverted.
 // - A region of zero or negative length draws nothing and moves nothing;
 //   operations that move the display need all six times set.
 // - The zoom anchor's "at 0" tests read "at the start of the data": the
