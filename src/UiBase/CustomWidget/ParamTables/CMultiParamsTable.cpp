@@ -39,6 +39,74 @@ using ParamTableText::timeText;
 constexpr int kTextButtonRowHeight = 22;
 // Width given to the value column; the stretching last section fills the rest.
 constexpr int kValueColumnWidth = 80;
+
+// A cell the table adds. What it does not hold itself (font, alignment, the
+// value background) it takes from the table's model for its column; a value
+// cell shows the enabled or the disabled background by its own flag, which
+// follows setItemEnabled() and the enabled state at a theme change.
+class CParamTableCell : public QStandardItem
+{
+public:
+    explicit CParamTableCell(bool bValue)
+        : m_bValue(bValue)
+    {
+    }
+
+    QVariant data(int nRole) const override
+    {
+        QVariant value = QStandardItem::data(nRole);
+        if (value.isValid())
+            return value;
+        switch (nRole) {
+        case Qt::FontRole:
+            if (const CStandardItemModel *pModel = tableModel()) {
+                if (pModel->cellFont())
+                    return QVariant(*pModel->cellFont());
+            }
+            break;
+        case Qt::TextAlignmentRole:
+            return QVariant(int(CMultiParamsTable::kCellAlignment));
+        case Qt::BackgroundRole:
+            if (!m_bValue)
+                break;
+            if (const CStandardItemModel *pModel = tableModel()) {
+                const QColor *pColor
+                    = m_bDisabledLook ? pModel->disabledBackground() : pModel->enabledBackground();
+                if (pColor)
+                    return QVariant(QBrush(*pColor));
+            }
+            break;
+        default:
+            break;
+        }
+        return value;
+    }
+
+    QStandardItem *clone() const override { return new CParamTableCell(*this); }
+
+    bool isDisabledLook() const { return m_bDisabledLook; }
+    // bNotify false: the caller sends one notice for many cells.
+    void setDisabledLook(bool bDisabled, bool bNotify)
+    {
+        if (m_bDisabledLook == bDisabled)
+            return;
+        m_bDisabledLook = bDisabled;
+        if (bNotify)
+            emitDataChanged();
+    }
+
+private:
+    CParamTableCell(const CParamTableCell &other) = default;
+
+    const CStandardItemModel *tableModel() const
+    {
+        return qobject_cast<const CStandardItemModel *>(model());
+    }
+
+    bool m_bValue;
+    bool m_bDisabledLook = false;
+};
+
 } // namespace
 
 // --- CStandardItemModel ------------------------------------------------------------
@@ -64,6 +132,12 @@ QVariant CStandardItemModel::data(const QModelIndex &index, int nRole) const
     return QStandardItemModel::data(index, nRole);
 }
 
+void CStandardItemModel::setValueBackgrounds(const QColor *pEnabled, const QColor *pDisabled)
+{
+    m_pEnabledBackground = pEnabled;
+    m_pDisabledBackground = pDisabled;
+}
+
 // --- Construction --------------------------------------------------------------------
 
 CMultiParamsTable::CMultiParamsTable(QWidget *pParent, bool bFontScale)
@@ -86,6 +160,10 @@ void CMultiParamsTable::createUi()
     verticalHeader()->setDefaultSectionSize(themeRowHeight());
 
     m_pModel = new CStandardItemModel(0, 2, this);
+    m_pModel->setCellFont(uiResource()->getFont(normalFontKey()));
+    m_pModel->setValueBackgrounds(
+        uiResource()->getColor(QStringLiteral("clr_table_background")),
+        uiResource()->getColor(QStringLiteral("clr_table_disable_lineedit")));
     setRowModel(m_pModel);
     // Rows paint as their delegates would before the view is given them.
     setItemDelegate(new QItemDelegate(this));
@@ -135,28 +213,17 @@ void CMultiParamsTable::resetStyleSheet()
 
 // --- Adding rows ---------------------------------------------------------------------
 
-QStandardItem *CMultiParamsTable::newCell(bool bName, const QString &qsFontKey,
+QStandardItem *CMultiParamsTable::newCell(bool bName, const QVariant &value,
                                           Qt::Alignment alignment)
 {
-    // Cells are copies of a styled prototype: a copy shares the prototype's
-    // roles until its text is set, where styling a new cell role by role
-    // costs an allocation per role.
-    const QFont *pFont = uiResource()->getFont(qsFontKey);
-    for (const CellPrototype &proto : m_vecPrototypes) {
-        if (proto.bName == bName && proto.pFont == pFont && proto.alignment == alignment)
-            return proto.pItem->clone();
-    }
-    auto pItem = std::make_unique<QStandardItem>();
-    pItem->setData(QString(), Qt::EditRole);
+    // A cell holds its text and flags only: fonts, the usual alignment and
+    // backgrounds come from the model for the whole column.
+    auto *pCell = new CParamTableCell(!bName);
+    pCell->setData(value, Qt::EditRole);
     if (bName)
-        pItem->setFlags(pItem->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsSelectable));
-    pItem->setTextAlignment(alignment);
-    pItem->setFont(*pFont);
-    if (!bName)
-        pItem->setBackground(
-            QBrush(*uiResource()->getColor(QStringLiteral("clr_table_background"))));
-    QStandardItem *pCell = pItem->clone();
-    m_vecPrototypes.push_back({ bName, pFont, alignment, std::move(pItem) });
+        pCell->setFlags(pCell->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsSelectable));
+    if (alignment != kCellAlignment)
+        pCell->setTextAlignment(alignment);
     return pCell;
 }
 
@@ -164,11 +231,8 @@ int CMultiParamsTable::appendRow(int nId, const QString &qsName, const QVariant 
                                  CMultiParamsTableItem *pItem, int nHeight, bool bFontScaleSetting,
                                  Qt::Alignment nameAlignment, Qt::Alignment valueAlignment)
 {
-    const QString qsFontKey = normalFontKey();
-    QStandardItem *pName = newCell(true, qsFontKey, nameAlignment);
-    pName->setData(qsName, Qt::EditRole);
-    QStandardItem *pValue = newCell(false, qsFontKey, valueAlignment);
-    pValue->setData(value, Qt::EditRole);
+    QStandardItem *pName = newCell(true, qsName, nameAlignment);
+    QStandardItem *pValue = newCell(false, value, valueAlignment);
 
     m_pModel->appendRow(QList<QStandardItem *>({ pName, pValue }));
     const int nRow = m_pModel->rowCount() - 1;
@@ -919,9 +983,8 @@ void CMultiParamsTable::setItemEnabled(int nId, bool bEnabled)
     if (!pItem)
         return;
     pItem->setEnabled(bEnabled);
-    pItem->setBackground(
-        QBrush(*uiResource()->getColor(bEnabled ? QStringLiteral("clr_table_background")
-                                                : QStringLiteral("clr_table_disable_lineedit"))));
+    if (auto *pCell = dynamic_cast<CParamTableCell *>(pItem))
+        pCell->setDisabledLook(!bEnabled, true);
 }
 
 // --- Records -------------------------------------------------------------------------------
@@ -973,25 +1036,15 @@ void CMultiParamsTable::slotComboBoxEditFinish()
 
 // --- Theme and scale -----------------------------------------------------------------------
 
-void CMultiParamsTable::applyValueBackgrounds()
-{
-    CUiResource *pTheme = uiResource();
-    setValueBackgrounds(QBrush(*pTheme->getColor(QStringLiteral("clr_table_background"))),
-                        QBrush(*pTheme->getColor(QStringLiteral("clr_table_disable_lineedit"))));
-}
-
-void CMultiParamsTable::setValueBackgrounds(const QBrush &enabled, const QBrush &disabled)
+void CMultiParamsTable::refreshValueBackgrounds()
 {
     const int nCount = m_pModel->rowCount();
-    // One change notice for the column instead of one per cell.
-    const bool bBlocked = m_pModel->blockSignals(true);
     for (auto it = idMap().constBegin(); it != idMap().constEnd(); ++it) {
         if (it.value() < 0 || it.value() >= nCount)
             continue;
-        if (QStandardItem *pItem = m_pModel->item(it.value(), Column_Value))
-            pItem->setBackground(pItem->isEnabled() ? enabled : disabled);
+        if (auto *pCell = dynamic_cast<CParamTableCell *>(m_pModel->item(it.value(), Column_Value)))
+            pCell->setDisabledLook(!pCell->isEnabled(), false);
     }
-    m_pModel->blockSignals(bBlocked);
     if (nCount > 0)
         emit m_pModel->dataChanged(m_pModel->index(0, Column_Value),
                                    m_pModel->index(nCount - 1, Column_Value),
@@ -1000,14 +1053,16 @@ void CMultiParamsTable::setValueBackgrounds(const QBrush &enabled, const QBrush 
 
 void CMultiParamsTable::themeChanged()
 {
-    m_vecPrototypes.clear();
     resetStyleSheet();
-    applyValueBackgrounds();
+    // The colours are the theme store's and follow the theme in place.
+    CUiResource *pTheme = uiResource();
+    m_pModel->setValueBackgrounds(pTheme->getColor(QStringLiteral("clr_table_background")),
+                                  pTheme->getColor(QStringLiteral("clr_table_disable_lineedit")));
+    refreshValueBackgrounds();
 }
 
 void CMultiParamsTable::scaleChanged()
 {
-    m_vecPrototypes.clear();
     CUiResource *pTheme = uiResource();
     setColumnWidth(
         Column_Name,
@@ -1017,16 +1072,10 @@ void CMultiParamsTable::scaleChanged()
     // Every shown row takes the new default at once; the loop below only
     // touches rows of another height (text-button rows, hidden rows).
     verticalHeader()->setDefaultSectionSize(nHeight);
-    const QFont font = *pTheme->getFont(normalFontKey());
+    // The font is the theme store's and follows the scale in place; the key
+    // changes with the font-scale switch.
+    m_pModel->setCellFont(pTheme->getFont(normalFontKey()));
     const int nCount = m_pModel->rowCount();
-    const bool bBlocked = m_pModel->blockSignals(true);
-    for (int nRow = 0; nRow < nCount; ++nRow) {
-        for (int nColumn = Column_Name; nColumn <= Column_Value; ++nColumn) {
-            if (QStandardItem *pItem = m_pModel->item(nRow, nColumn))
-                pItem->setFont(font);
-        }
-    }
-    m_pModel->blockSignals(bBlocked);
     // Rows of the default height follow it already.
     for (int nRow = 0; nRow < nCount; ++nRow) {
         if (rowHeight(nRow) != nHeight)
@@ -1045,8 +1094,9 @@ void CMultiParamsTable::setFixFont()
 void CMultiParamsTable::setItemBackgroundColor(QString qsKey)
 {
     CUiResource *pTheme = uiResource();
-    setValueBackgrounds(QBrush(*pTheme->getColor(qsKey)),
-                        QBrush(*pTheme->getColor(QStringLiteral("clr_disable_color"))));
+    m_pModel->setValueBackgrounds(pTheme->getColor(qsKey),
+                                  pTheme->getColor(QStringLiteral("clr_disable_color")));
+    refreshValueBackgrounds();
 }
 
 } // namespace Wg

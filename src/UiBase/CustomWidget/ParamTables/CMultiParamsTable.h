@@ -63,7 +63,10 @@ namespace Wg {
 class CMultiParamFilterWidget;
 
 // The table's item model: the name column always has the title colour as its
-// background, whatever the items hold.
+// background, whatever the items hold. Cells the table adds keep only their
+// texts and flags; fonts, alignment and value backgrounds they do not hold
+// themselves come from here for the whole column, read from the theme store,
+// so a theme or scale change rewrites no cell.
 class CStandardItemModel : public QStandardItemModel
 {
     Q_OBJECT
@@ -74,9 +77,21 @@ public:
 
     QVariant data(const QModelIndex &index, int nRole = Qt::DisplayRole) const override;
 
+    // The font of cells without one of their own.
+    void setCellFont(const QFont *pFont) { m_pCellFont = pFont; }
+    const QFont *cellFont() const { return m_pCellFont; }
+    // Value-cell backgrounds of cells without one of their own: the first for
+    // cells shown as enabled, the second for those shown as disabled.
+    void setValueBackgrounds(const QColor *pEnabled, const QColor *pDisabled);
+    const QColor *enabledBackground() const { return m_pEnabledBackground; }
+    const QColor *disabledBackground() const { return m_pDisabledBackground; }
+
 private:
     // Owned by the theme store and updated there in place.
     const QColor *m_pTitleColor;
+    const QFont *m_pCellFont = nullptr;
+    const QColor *m_pEnabledBackground = nullptr;
+    const QColor *m_pDisabledBackground = nullptr;
 };
 
 class CMultiParamsTable : public CParamTableView, public CUiResourceChangeHandler
@@ -272,14 +287,14 @@ private:
                   CMultiParamsTableItem *pItem, int nHeight, bool bFontScaleSetting = true,
                   Qt::Alignment nameAlignment = kCellAlignment,
                   Qt::Alignment valueAlignment = kCellAlignment);
-    QStandardItem *newCell(bool bName, const QString &qsFontKey, Qt::Alignment alignment);
+    QStandardItem *newCell(bool bName, const QVariant &value, Qt::Alignment alignment);
     QString normalFontKey() const;
     int themeRowHeight() const;
     // The smallest id mapped to each model row (0 for none).
     QVector<int> idsByRow() const;
-    void applyValueBackgrounds();
-    // Value-cell background of every mapped row by its enabled state.
-    void setValueBackgrounds(const QBrush &enabled, const QBrush &disabled);
+    // Value cells of every mapped row show as enabled or disabled by their
+    // state now, in the model's colours; one change notice for the column.
+    void refreshValueBackgrounds();
 
     CStandardItemModel *m_pModel = nullptr;
     QSet<int> m_setAllItems;
@@ -292,16 +307,6 @@ private:
     // The delegate of every model row, by row. The delegates are the table's
     // children and live as long as it does.
     QVector<CMultiParamsTableItem *> m_vecRowItems;
-    // Styled cells that new cells are copied from; rebuilt after theme and
-    // scale changes.
-    struct CellPrototype
-    {
-        bool bName;
-        const QFont *pFont;
-        Qt::Alignment alignment;
-        std::unique_ptr<QStandardItem> pItem;
-    };
-    std::vector<CellPrototype> m_vecPrototypes;
 };
 
 } // namespace Wg
