@@ -71,7 +71,7 @@ void CExpandTree::expandAll()
     if (!m_pRoot)
         return;
     m_pRoot->storeExpandedBelow(true);
-    resetLayout(size());
+    layoutSoon();
 }
 
 void CExpandTree::collapseAll()
@@ -79,7 +79,35 @@ void CExpandTree::collapseAll()
     if (!m_pRoot)
         return;
     m_pRoot->storeExpandedBelow(false);
-    resetLayout(size());
+    layoutSoon();
+}
+
+CScrollBar *CExpandTree::verticalBar() const
+{
+    if (m_bLayoutPosted)
+        const_cast<CExpandTree *>(this)->resetLayout(size());
+    return m_pVBar;
+}
+
+void CExpandTree::layoutSoon()
+{
+    if (isVisible()) {
+        resetLayout(size());
+        return;
+    }
+    // A host filling a hidden tree adds node after node: one layout for all
+    // of them, before the first paint at the latest.
+    if (m_bLayoutPosted)
+        return;
+    m_bLayoutPosted = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+}
+
+bool CExpandTree::event(QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::LayoutRequest && m_bLayoutPosted)
+        resetLayout(size());
+    return CBaseWidget::event(pEvent);
 }
 
 bool CExpandTree::containsNode(const CTreeNode *pNode) const
@@ -92,6 +120,8 @@ bool CExpandTree::containsNode(const CTreeNode *pNode) const
 
 void CExpandTree::scrollToNode(CTreeNode *pNode)
 {
+    if (m_bLayoutPosted)
+        resetLayout(size());
     if (!m_pRoot || !containsNode(pNode) || m_pVBar->isHidden())
         return;
     const int nY = pNode->rowTopBelow(m_pRoot);
@@ -109,6 +139,7 @@ void CExpandTree::resetLayout(const QSize &size)
 {
     if (!m_pRoot || m_bInLayout)
         return;
+    m_bLayoutPosted = false;
     m_bInLayout = true;
     const int nRow = m_pRoot->getRowHeight();
     const int nExpand = m_pRoot->getExpandLineWidth();
@@ -146,7 +177,7 @@ bool CExpandTree::handleEvent(int nEventID, int nParam1, int nParam2, const QStr
 {
     switch (nEventID) {
     case CTreeNode::Event_Changed:
-        resetLayout(size());
+        layoutSoon();
         return true;
     case CScrollBar::kEventValueChanged:
         if (pData != m_pVBar)

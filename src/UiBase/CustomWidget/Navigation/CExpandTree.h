@@ -5,7 +5,8 @@
 // ancestors; the pick reaches the owner as record 223 (param1 the tree's id,
 // data the node).
 // Choices: structure changes lay out at once but only the rows in view (and
-// the path to them) are shown and placed, so trees of any size stay fast; the
+// the path to them) are shown and placed, so trees of any size stay fast; a
+// hidden tree lays out once per event-loop turn and when shown instead; the
 // wheel scrolls by the bar's single step; a picked node is scrolled into view;
 // record 224 ends at the tree; the style sheet lies on a layer under the rows; a record about a
 // node that is no longer in the tree is consumed and ignored.
@@ -43,7 +44,8 @@ public:
 
     // The invisible root, parent of the top-level nodes.
     CTreeNode *rootNode() const { return m_pRoot; }
-    CScrollBar *verticalBar() const { return m_pVBar; }
+    // Laid out first when a layout is pending, so its figures are current.
+    CScrollBar *verticalBar() const;
     // True when the node hangs below this tree's root.
     bool containsNode(const CTreeNode *pNode) const;
     // Scrolls so that the node's own row is in view.
@@ -55,6 +57,7 @@ public:
 protected:
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
+    bool event(QEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
     void showEvent(QShowEvent *pEvent) override;
     void wheelEvent(QWheelEvent *pEvent) override;
@@ -63,11 +66,15 @@ protected:
     void resetLayout(const QSize &size);
 
 private:
+    // Lays out now when shown; a hidden tree posts one layout for the turn.
+    void layoutSoon();
+
     int m_nId;
     QWidget *m_pBackground = nullptr; // carries the style sheet, under the rows
     CTreeNode *m_pRoot = nullptr;
     CScrollBar *m_pVBar = nullptr;
     bool m_bInLayout = false;
+    bool m_bLayoutPosted = false;
 };
 
 } // namespace Wg
