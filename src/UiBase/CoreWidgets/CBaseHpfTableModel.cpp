@@ -41,6 +41,20 @@ void sortByKeys(QVector<int> &vecRows, Qt::SortOrder order, KeyFn key)
         vecRows[i] = vecOld.at(vecPairs[size_t(i)].second);
 }
 
+// The rounded key of a shown number, when it fits 64 bits; NaN, infinities
+// and numbers too large for the column's decimals have none and are told
+// apart by their shown text instead (llround of those is unspecified).
+bool roundedKey(double dValue, double dScale, qint64 &nKey)
+{
+    // Just below 2^63, so the rounded value cannot overflow.
+    constexpr double kKeyLimit = 9.2e18;
+    const double dScaled = dValue * dScale;
+    if (!std::isfinite(dScaled) || std::fabs(dScaled) >= kKeyLimit)
+        return false;
+    nKey = std::llround(dScaled);
+    return true;
+}
+
 template<typename Pred> void keepRows(QVector<int> &vecRows, Pred accept)
 {
     auto end
@@ -84,6 +98,8 @@ void CBaseHpfTableModel::setColumns(const QStringList &listHeaders,
                                     const QVector<EColumnType> &vecTypes)
 {
     beginDataReset();
+    // Sort and filters named the old columns.
+    forgetSortAndFilters();
     m_vecColumns.clear();
     m_vecColumns.resize(listHeaders.size());
     for (int i = 0; i < m_vecColumns.size(); ++i)
@@ -355,21 +371,48 @@ QStringList CBaseHpfTableModel::distinctTexts(int nColumn, int nLimit) const
         return list;
     }
     // Numbers: distinct by their shown text, in ascending order.
+    if (column.eType == Column_Int) {
+        std::vector<qint64> vecKeys(column.vecInts.begin(), column.vecInts.begin() + m_nRows);
+        std::sort(vecKeys.begin(), vecKeys.end());
+        vecKeys.erase(std::unique(vecKeys.begin(), vecKeys.end()), vecKeys.end());
+        for (size_t i = 0; i < vecKeys.size() && list.size() < nLimit; ++i)
+            list.append(QString::number(vecKeys[i]));
+        return list;
+    }
+    // Numbers without a rounded key lie below or above every keyed one.
     const double dScale = keyScale(column);
     std::vector<qint64> vecKeys;
+    std::vector<double> vecLow, vecHigh;
     vecKeys.reserve(size_t(m_nRows));
     for (int i = 0; i < m_nRows; ++i) {
-        vecKeys.push_back(column.eType == Column_Int
-                              ? column.vecInts.at(i)
-                              : std::llround(column.vecDoubles.at(i) * dScale));
+        const double dValue = column.vecDoubles.at(i);
+        qint64 nKey = 0;
+        if (roundedKey(dValue, dScale, nKey))
+            vecKeys.push_back(nKey);
+        else if (sortKey(dValue) < 0)
+            vecLow.push_back(dValue);
+        else
+            vecHigh.push_back(dValue);
     }
     std::sort(vecKeys.begin(), vecKeys.end());
     vecKeys.erase(std::unique(vecKeys.begin(), vecKeys.end()), vecKeys.end());
-    for (size_t i = 0; i < vecKeys.size() && list.size() < nLimit; ++i) {
-        list.append(column.eType == Column_Int
-                        ? QString::number(vecKeys[i])
-                        : QString::number(double(vecKeys[i]) / dScale, 'f', column.nDecimals));
-    }
+    auto byOrder = [](double a, double b) { return sortKey(a) < sortKey(b); };
+    std::sort(vecLow.begin(), vecLow.end(), byOrder);
+    std::sort(vecHigh.begin(), vecHigh.end(), byOrder);
+    QSet<QString> setSeen;
+    auto appendText = [&](double dShown) {
+        const QString qsText = QString::number(dShown, 'f', column.nDecimals);
+        if (list.size() < nLimit && !setSeen.contains(qsText)) {
+            setSeen.insert(qsText);
+            list.append(qsText);
+        }
+    };
+    for (const double dValue : vecLow)
+        appendText(dValue);
+    for (const qint64 nKey : vecKeys)
+        appendText(double(nKey) / dScale);
+    for (const double dValue : vecHigh)
+        appendText(dValue);
     return list;
 }
 
@@ -453,27 +496,35 @@ void CBaseHpfTableModel::filterDataRows(int nColumn, const CBaseTableColumnFilte
         CBaseTableModel::filterDataRows(nColumn, filter, vecRows);
         return;
     }
-    // Values compare as the numbers their texts show.
+    // Values compare as the numbers their texts show; a number without a
+    // rounded key (NaN, infinity, too large) compares by its shown text.
+    if (column.eType == Column_Int) {
+        QSet<qint64> setKeys;
+        for (const QString &qsValue : filter.setValues) {
+            bool bOk = false;
+            const qint64 nValue = qsValue.toLongLong(&bOk);
+            if (bOk)
+                setKeys.insert(nValue);
+        }
+        keepRows(vecRows, [&](int nRow) { return setKeys.contains(column.vecInts.at(nRow)); });
+        return;
+    }
     const double dScale = keyScale(column);
     QSet<qint64> setKeys;
     for (const QString &qsValue : filter.setValues) {
         bool bOk = false;
-        if (column.eType == Column_Int) {
-            const qint64 nValue = qsValue.toLongLong(&bOk);
-            if (bOk)
-                setKeys.insert(nValue);
-        } else {
-            const double dValue = qsValue.toDouble(&bOk);
-            if (bOk)
-                setKeys.insert(std::llround(dValue * dScale));
-        }
+        const double dValue = qsValue.toDouble(&bOk);
+        qint64 nKey = 0;
+        if (bOk && roundedKey(dValue, dScale, nKey))
+            setKeys.insert(nKey);
     }
-    if (column.eType == Column_Int)
-        keepRows(vecRows, [&](int nRow) { return setKeys.contains(column.vecInts.at(nRow)); });
-    else
-        keepRows(vecRows, [&](int nRow) {
-            return setKeys.contains(std::llround(column.vecDoubles.at(nRow) * dScale));
-        });
+    keepRows(vecRows, [&](int nRow) {
+        const double dValue = column.vecDoubles.at(nRow);
+        qint64 nKey = 0;
+        if (roundedKey(dValue, dScale, nKey))
+            return setKeys.contains(nKey);
+        return filter.setValues.contains(QString::number(dValue, 'f', column.nDecimals));
+    });
 }
 
 } // namespace Wg

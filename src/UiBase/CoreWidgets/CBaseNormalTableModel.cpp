@@ -90,6 +90,9 @@ void CBaseNormalTableModel::setCellColor(int nDataRow, int nColumn, const QColor
 
 void CBaseNormalTableModel::setColumnDecimals(int nColumn, int nDecimals)
 {
+    // A double carries some 16 significant digits: more decimals only make
+    // long texts (a host's INT_MAX would ask for gigabytes).
+    nDecimals = nDecimals < 0 ? -1 : qMin(nDecimals, kMaxDecimals);
     if (m_hashDecimals.value(nColumn, -1) == nDecimals)
         return;
     m_hashDecimals.insert(nColumn, nDecimals);

@@ -31,7 +31,9 @@ public:
     // Sets one cell; false for a cell the table does not hold.
     bool setValue(int nDataRow, int nColumn, const QVariant &value);
     void setCellColor(int nDataRow, int nColumn, const QColor &color);
-    // Decimals of a number column's text; -1 = as the number prints.
+    // Decimals of a number column's text; -1 (or any negative) = as the
+    // number prints; more than kMaxDecimals are kMaxDecimals.
+    static constexpr int kMaxDecimals = 15;
     void setColumnDecimals(int nColumn, int nDecimals);
 
     int dataRowCount() const override { return m_vecRows.size(); }

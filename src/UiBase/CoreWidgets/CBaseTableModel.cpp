@@ -131,6 +131,12 @@ void CBaseTableModel::setSort(int nColumn, Qt::SortOrder order)
     rebuild();
 }
 
+void CBaseTableModel::forgetSortAndFilters()
+{
+    m_mapFilters.clear();
+    m_nSortColumn = -1;
+}
+
 void CBaseTableModel::setColumnFilter(int nColumn, const CBaseTableColumnFilter &filter)
 {
     if (nColumn < 0 || nColumn >= columnCount())
@@ -181,11 +187,12 @@ void CBaseTableModel::buildOrder()
     }
     m_vecOrder.resize(dataRowCount());
     std::iota(m_vecOrder.begin(), m_vecOrder.end(), 0);
+    // Filters and sort of columns that went meanwhile are skipped.
     for (auto it = m_mapFilters.cbegin(); it != m_mapFilters.cend(); ++it) {
-        if (!it.value().setValues.isEmpty())
+        if (!it.value().setValues.isEmpty() && it.key() < columnCount())
             filterDataRows(it.key(), it.value(), m_vecOrder);
     }
-    if (m_nSortColumn >= 0)
+    if (m_nSortColumn >= 0 && m_nSortColumn < columnCount())
         sortDataRows(m_nSortColumn, m_sortOrder, m_vecOrder);
 }
 
@@ -308,6 +315,8 @@ bool CBaseTableModel::columnHoldsText(int) const
 QStringList CBaseTableModel::distinctTexts(int nColumn, int nLimit) const
 {
     QStringList list;
+    if (nColumn < 0 || nColumn >= columnCount())
+        return list;
     QSet<QString> setSeen;
     for (int i = 0; i < dataRowCount() && list.size() < nLimit; ++i) {
         const QString qsText = cellText(i, nColumn);

@@ -87,6 +87,9 @@ public:
 protected:
     // Subclasses call these around their own changes of the data rows.
     void beginDataReset() { beginResetModel(); }
+    // Drops the sort and every filter without rebuilding the order; for a
+    // store whose columns are replaced inside a data reset.
+    void forgetSortAndFilters();
     // Re-applies filters and sort after the rows were replaced.
     void endDataReset();
     // Data rows [nFirst, nLast] were appended at the end.

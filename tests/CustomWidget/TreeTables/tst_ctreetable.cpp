@@ -264,6 +264,9 @@ void TestCTreeTable::loadConfigStr_data()
     QTest::newRow("not a number keeps") << "150:abc,90" << QList<int> { 70, 90, 72 };
     QTest::newRow("zero keeps") << "150:0,-5,90" << QList<int> { 70, 71, 90 };
     QTest::newRow("surplus ignored") << "150:81,82,83,84:9" << QList<int> { 81, 82, 83 };
+    // Wider than any screen: a corrupted file, not a layout.
+    QTest::newRow("beyond any screen keeps")
+        << "150:99999,2147483647,90" << QList<int> { 70, 71, 90 };
 }
 
 void TestCTreeTable::loadConfigStr()

@@ -364,7 +364,7 @@ void CTreeTable::clear()
 
 CTreeTableItem *CTreeTable::itemAt(int nRow) const
 {
-    if (nRow < 0 || nRow + 1 >= m_vecDisplay.size())
+    if (nRow < 0 || nRow >= m_vecDisplay.size() - 1) // (nRow + 1 could overflow)
         return nullptr;
     return m_vecDisplay.at(nRow + 1);
 }
@@ -533,8 +533,10 @@ void CTreeTable::adjustVerticalHeaderWidth()
 {
     if (!m_pTreeColumn)
         return;
+    // A name of a megabyte must not make the column wider than any screen.
     const int nWidth
-        = qMax(m_pTreeColumn->getMaxItemLength(), uiResource()->getSize(kTreeWidthKey));
+        = qMin(qMax(m_pTreeColumn->getMaxItemLength(), uiResource()->getSize(kTreeWidthKey)),
+               kMaxColumnWidth);
     if (m_pTreeColumn->width() != nWidth)
         m_pTreeColumn->setFixedWidth(nWidth);
 }
@@ -706,8 +708,8 @@ void CTreeTable::loadConfigStr(const QString &qsConfig)
     for (int i = 0; i < m_pModel->columnCount() && i < listWidths.size(); ++i) {
         bool bOk = false;
         const int nWidth = listWidths.at(i).trimmed().toInt(&bOk);
-        // A damaged entry (not a positive whole number) keeps the column.
-        if (bOk && nWidth > 0)
+        // A damaged entry (not a whole number of sane size) keeps the column.
+        if (bOk && nWidth > 0 && nWidth <= kMaxColumnWidth)
             setColumnWidth(i, nWidth);
     }
 }

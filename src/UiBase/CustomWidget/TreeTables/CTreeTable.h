@@ -18,8 +18,9 @@
 // The tree column's width follows the widest name, measured incrementally:
 // new items and the rows in view are measured, everything again after a
 // removal or a theme change; a rename far out of view shows when it scrolls in.
-// loadConfigStr leaves a column as it is for an entry that is not a positive
-// whole number, so a damaged stored layout never hides a column.
+// loadConfigStr leaves a column as it is for an entry that is not a whole
+// number in [1, kMaxColumnWidth], so a damaged stored layout never hides a
+// column nor makes one wider than any screen.
 
 #include <QHash>
 #include <QString>
@@ -53,6 +54,9 @@ public:
     static constexpr int kDefaultRowHeight = 18;
     static constexpr int kRowSettingMin = 16;
     static constexpr int kRowSettingMax = 24;
+    // Widest column a stored layout may ask for, and widest the tree column
+    // grows for its names, in pixels.
+    static constexpr int kMaxColumnWidth = 10000;
 
     explicit CTreeTable(QWidget *pParent = nullptr);
     ~CTreeTable() override;
