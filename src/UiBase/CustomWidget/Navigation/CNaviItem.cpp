@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 
 #include <cmath>
 
@@ -290,13 +291,48 @@ void CNaviItem::paintEvent(QPaintEvent *)
                                                        kInsetLeft, kInsetTop, kInsetRight,
                                                        kInsetBottom, size()));
 
+    const int nLeft = textLeft();
+    drawCaption(&painter, QRect(nLeft, 0, std::max(0, width() - nLeft), height()), bTop);
+}
+
+struct CNaviItem::Caption
+{
+    QString qsText;
+    QFont font;
+    int nWidth = 0;
+    QStaticText text;
+};
+
+void CNaviItem::drawCaption(QPainter *pPainter, const QRect &rect, bool bTop)
+{
+    if (m_qsText.isEmpty() || rect.isEmpty())
+        return;
+    // A text of the theme (CSimpleText's keys and elision) on one line, left
+    // aligned and vertically centred; shaped once while text, font and width stay.
     const CSimpleText text(
         m_qsText,
         bTop ? QStringLiteral("clr_naviitem_root_text") : QStringLiteral("clr_text_default"),
         bTop ? QStringLiteral("fnt_btn_default_bold") : QStringLiteral("fnt_btn_default"));
-    const int nLeft = textLeft();
-    text.draw(&painter, QRect(nLeft, 0, std::max(0, width() - nLeft), height()),
-              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+    const QFont &font = *uiResource()->getFont(text.fontKey());
+    if (!m_pCaption || m_pCaption->qsText != m_qsText || m_pCaption->nWidth != rect.width()
+        || m_pCaption->font != font) {
+        if (!m_pCaption)
+            m_pCaption = std::make_unique<Caption>();
+        m_pCaption->qsText = m_qsText;
+        m_pCaption->font = font;
+        m_pCaption->nWidth = rect.width();
+        QString qsLine = m_qsText;
+        qsLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        if (CSimpleText::textWidth(qsLine, font) > rect.width())
+            qsLine = CSimpleText::elidedText(qsLine, text.fontKey(), rect.width());
+        m_pCaption->text.setText(qsLine);
+        m_pCaption->text.setTextFormat(Qt::PlainText);
+        m_pCaption->text.prepare(QTransform(), font);
+    }
+    const int nTop = rect.top() + (rect.height() - QFontMetrics(font).height()) / 2;
+    pPainter->setFont(font);
+    pPainter->setPen(*uiResource()->getColor(text.colorKey()));
+    pPainter->drawStaticText(QPointF(rect.left(), nTop), m_pCaption->text);
 }
 
 void CNaviItem::showEvent(QShowEvent *pEvent)

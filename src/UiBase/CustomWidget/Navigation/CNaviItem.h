@@ -12,7 +12,11 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 #include "CoreWidgets/CBaseWidget.h"
+
+class QPainter;
 
 namespace Wg {
 
@@ -103,6 +107,11 @@ private:
     QString buttonImageKey() const;
     void ensureButton();
     void updateXPos();
+    void drawCaption(QPainter *pPainter, const QRect &rect, bool bTop);
+
+    // The caption as last shaped: a navigator repaints its rows on every
+    // scroll step, and the text, font and width rarely change between.
+    struct Caption;
 
     int m_nId;
     CPushButton *m_pExpandBtn = nullptr;
@@ -117,6 +126,7 @@ private:
     // Set by setXPos(); otherwise the x position follows the parent and the scale.
     bool m_bXPosExplicit = false;
     bool m_bButtonHidden = false;
+    std::unique_ptr<Caption> m_pCaption; // made on the first paint
 };
 
 } // namespace Wg
