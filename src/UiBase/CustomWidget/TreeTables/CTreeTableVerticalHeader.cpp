@@ -76,6 +76,13 @@ int CTreeTableVerticalHeader::getMaxItemLength() const
     return m_pTable ? m_pTable->measureTreeColumn() : 0;
 }
 
+QSize CTreeTableVerticalHeader::sizeHint() const
+{
+    if (minimumWidth() == maximumWidth())
+        return QSize(maximumWidth(), defaultSectionSize());
+    return QHeaderView::sizeHint();
+}
+
 void CTreeTableVerticalHeader::themeChanged()
 {
     setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeTableVerticalHeader, nullptr));

@@ -29,6 +29,10 @@ public:
     ~CTreeTableVerticalHeader() override;
 
     int getMaxItemLength() const;
+    // The table fixes this column's width (it follows the names): the hint is
+    // that width, not the base class's walk over the sections, which passes
+    // every hidden row of a folded tree on each layout of the view.
+    QSize sizeHint() const override;
     // The table is going away: draw and report nothing more.
     void detachTable() { m_pTable = nullptr; }
 
