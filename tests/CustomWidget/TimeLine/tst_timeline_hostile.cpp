@@ -18,6 +18,7 @@
 #include "TimeLine/CTimeLineOverviewWidget.h"
 #include "TimeLine/CTimeLineSliderButton.h"
 #include "TimeLine/CTimeLineWidget.h"
+#include "common/CLogCapture.h"
 #include "common/TestCommon.h"
 
 using namespace Wg;
@@ -77,6 +78,8 @@ private slots:
 
     void absurdTimes_survivesEveryOperation_data();
     void absurdTimes_survivesEveryOperation();
+    void minimumLength_outOfRange_boundedWithAWarning_data();
+    void minimumLength_outOfRange_boundedWithAWarning();
     void zoomToExtremesAndBack();
     void millionLiveTicks_followFast();
     void liveFollowing_withStripHidden();
@@ -259,6 +262,27 @@ void tst_TimeLineHostile::absurdTimes_survivesEveryOperation()
         ++nStep;
     }
     QVERIFY(!m_pLine->isAutoScrolling());
+}
+
+void tst_TimeLineHostile::minimumLength_outOfRange_boundedWithAWarning_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<qint64>("used");
+    QTest::newRow("negative") << qint64(-60) << qint64(0);
+    QTest::newRow("int64 min") << kMin << qint64(0);
+    QTest::newRow("int64 max") << kMax << kYear9999End;
+}
+
+void tst_TimeLineHostile::minimumLength_outOfRange_boundedWithAWarning()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(qint64, used);
+    WgTest::CLogCapture log("HwStdFile");
+    m_pLine->setMinDispRegion(seconds);
+    QCOMPARE(m_pLine->minDispRegion(), used);
+    QCOMPARE(log.count(QStringLiteral("minimum display length"), 30000), 1);
+    m_pLine->setMinDispRegion(600);
+    QCOMPARE(log.lines().size(), 1);
 }
 
 // Zooming in as far as it goes and out again ends at the minimum length, then

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "BaseUtils/CSingletonT.h"
+#include "BaseUtils/WgLog.h"
 #include "CoreWidgets/CPushButton.h"
 #include "Navigation/CNavigator.h"
 #include "Navigation/NavigationImages.h"
@@ -84,10 +85,25 @@ void CNaviItem::setText(const QString &qsText)
     update();
 }
 
+bool CNaviItem::isAboveOrSelf(const CNaviItem *pItem) const
+{
+    // Entries listed by a navigator live in its list, not in their parents:
+    // the entries' own parent links are walked, not the widget tree.
+    for (const CNaviItem *p = pItem; p; p = p->m_pParentItem)
+        if (p == this)
+            return true;
+    return isAncestorOf(pItem);
+}
+
 void CNaviItem::addChildItem(CNaviItem *pChild)
 {
-    if (!pChild || pChild == this || pChild->isAncestorOf(this))
+    if (!pChild)
         return;
+    if (pChild->isAboveOrSelf(this)) {
+        WG_LOG_WARN(this, "entry %1% not added below entry %2%: it would be its own ancestor",
+                    pChild->m_nId, m_nId);
+        return;
+    }
     if (pChild->m_pParentItem && pChild->m_pParentItem != this)
         pChild->m_pParentItem->m_vecChildren.removeAll(pChild);
     if (!m_vecChildren.contains(pChild))
@@ -106,6 +122,11 @@ void CNaviItem::setParentItem(CNaviItem *pParent)
 {
     if (!pParent)
         return;
+    if (isAboveOrSelf(pParent)) {
+        WG_LOG_WARN(this, "entry %1% not given parent %2%: it would be its own ancestor", m_nId,
+                    pParent->m_nId);
+        return;
+    }
     m_pParentItem = pParent;
     m_bXPosExplicit = false;
     updateXPos();

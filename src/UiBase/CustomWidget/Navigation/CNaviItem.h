@@ -9,6 +9,7 @@
 // display scale; the six nine-grid backgrounds are rendered once per entry
 // size, theme and scale and shared by all entries.
 
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -44,12 +45,15 @@ public:
     void setText(const QString &qsText);
     void *data() const { return m_pData; }
 
-    // Null is ignored. Makes this entry the child's parent and Qt parent.
+    // Null is ignored. Makes this entry the child's parent and Qt parent. An
+    // entry that would become its own ancestor is refused with a WARN line.
     void addChildItem(CNaviItem *pChild);
     QVector<CNaviItem *> children() const { return m_vecChildren; }
     int childrenCount() const { return m_vecChildren.size(); }
 
     CNaviItem *getParentItem() const { return m_pParentItem; }
+    // Null, or a parent that would make a cycle, is refused (the latter with
+    // a WARN line); the link is cleared when the parent is destroyed.
     void setParentItem(CNaviItem *pParent);
     bool isTopLevel() const;
 
@@ -105,6 +109,8 @@ private:
     // Stores the flag and the button picture; false when unchanged.
     bool storeExpanded(bool bExpanded);
     QString buttonImageKey() const;
+    // pItem is this entry or lies below it, by parent links or widgets.
+    bool isAboveOrSelf(const CNaviItem *pItem) const;
     void ensureButton();
     void updateXPos();
     void drawCaption(QPainter *pPainter, const QRect &rect, bool bTop);
@@ -117,7 +123,7 @@ private:
     CPushButton *m_pExpandBtn = nullptr;
     QString m_qsText;
     void *m_pData;
-    CNaviItem *m_pParentItem = nullptr;
+    QPointer<CNaviItem> m_pParentItem;
     QVector<CNaviItem *> m_vecChildren;
     bool m_bExpanded = false;
     bool m_bSelected = false;

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "BaseUtils/CSingletonT.h"
+#include "BaseUtils/WgLog.h"
 #include "ThemeStore/CUiResource.h"
 #include "TimeLine/CTimeLineOverviewWidget.h"
 #include "UiHelpers/CJiuGongImage.h"
@@ -288,6 +289,8 @@ void CTimeLineWidget::updateOverview(qint64 nFrom, qint64 nTo)
 
 void CTimeLineWidget::tryAdjustOverviewRegion()
 {
+    if (!hasRegions())
+        return;
     const qint64 nOStart = minOverViewStartTime();
     const qint64 nOEnd = maxOverViewEndTime();
     const qint64 nSpan = nOEnd - nOStart;
@@ -373,7 +376,22 @@ void CTimeLineWidget::setDispRegion(qint64 nStart, qint64 nEnd)
 
 void CTimeLineWidget::setMinDispRegion(qint64 nSeconds)
 {
-    m_nMinDispLength = qMax<qint64>(0, nSeconds);
+    const qint64 nBounded = qBound<qint64>(0, nSeconds, kLastLabelTime);
+    if (nBounded != nSeconds)
+        WG_LOG_WARN(this, "minimum display length %1% s out of range, %2% s used", nSeconds,
+                    nBounded);
+    m_nMinDispLength = nBounded;
+}
+
+qint64 CTimeLineWidget::spanOf(qint64 nStart, qint64 nEnd)
+{
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    if (nStart < 0 && nEnd > kMax + nStart)
+        return kMax;
+    if (nStart > 0 && nEnd < kMin + nStart)
+        return kMin;
+    return nEnd - nStart;
 }
 
 void CTimeLineWidget::showActualRegion()
@@ -893,7 +911,7 @@ void CTimeLineWidget::refreshOverviewPicture()
             const double dResidual = dWanted - double(m_nPictureShift);
             if (bHasDirtyRange) {
                 const auto column = [&](qint64 nTime) {
-                    return double(nTime - nStart) * dPxPerSecond + dResidual;
+                    return (double(nTime) - double(nStart)) * dPxPerSecond + dResidual;
                 };
                 // A pixel of slack each side for antialiased strokes.
                 nLeft = qMin(nLeft, int(std::floor(qMax(-1.0, column(m_nDirtyFrom)))) - 1);

@@ -131,6 +131,7 @@ public:
     void setDispRegion(qint64 nStart, qint64 nEnd);
     qint64 dispStartRegion() const { return m_nDispStart; }
     qint64 dispEndRegion() const { return m_nDispEnd; }
+    // Bounded to 0 .. the year 9999 in seconds, with a WARN line beyond.
     void setMinDispRegion(qint64 nSeconds);
     qint64 minDispRegion() const { return m_nMinDispLength; }
     void showActualRegion();
@@ -206,8 +207,11 @@ protected:
     void resizeEvent(QResizeEvent *pEvent) override;
 
 private:
-    qint64 overviewLength() const { return maxOverViewEndTime() - minOverViewStartTime(); }
-    qint64 dispLength() const { return m_nDispEnd - m_nDispStart; }
+    // Negative for an inverted region; saturated where unset or absurd ends
+    // put the difference beyond 64 bits.
+    qint64 overviewLength() const { return spanOf(minOverViewStartTime(), maxOverViewEndTime()); }
+    qint64 dispLength() const { return spanOf(m_nDispStart, m_nDispEnd); }
+    static qint64 spanOf(qint64 nStart, qint64 nEnd);
     bool hasRegions() const;
     // A move in seconds, cut to what the regions can use.
     qint64 boundedDelta(double dDelta) const;
