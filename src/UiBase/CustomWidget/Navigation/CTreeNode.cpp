@@ -6,12 +6,14 @@
 #include <QPainter>
 #include <QPointer>
 #include <QStaticText>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CPushButton.h"
 #include "Navigation/NavigationImages.h"
+#include "Navigation/NavigationText.h"
 #include "ThemeStore/CUiResource.h"
 
 namespace Wg {
@@ -22,6 +24,7 @@ const char *const kImgExpanded = "img_tree_expanded";
 const char *const kImgCollapsed = "img_tree_collapsed";
 const int kTextIndent = 10; // caption start after the expand column (or the left edge)
 const int kLineEndGap = 3; // the dotted line stops this far above the bottom
+const int kDotsOnStack = 512; // dots of a dirty strip up to 1,024 px tall, without allocating
 
 // Depth of layout passes run by a tree or a node over its children: their
 // resize events then come from that pass and need no layout of their own.
@@ -461,8 +464,12 @@ void CTreeNode::paintEvent(QPaintEvent *pEvent)
             const int nEnd = std::min(nTo, dirty.bottom());
             if (nX >= dirty.left() && nX <= dirty.right() && nStart <= nEnd) {
                 painter.setPen(*uiResource()->getColor(QStringLiteral("clr_text_default")));
+                // One call for all the dots: a point at a time costs a
+                // paint-engine round trip per dot.
+                QVarLengthArray<QPoint, kDotsOnStack> dots;
                 for (int nY = nStart; nY <= nEnd; nY += 2)
-                    painter.drawPoint(nX, nY);
+                    dots.append(QPoint(nX, nY));
+                painter.drawPoints(dots.constData(), dots.size());
             }
         }
         textRect = QRect(nExpand + kTextIndent, 0, width() - nExpand - kTextIndent, nRow);
@@ -486,7 +493,7 @@ void CTreeNode::drawCaption(QPainter *pPainter, const QRect &rect)
         m_pCaption->font = font;
         m_pCaption->nWidth = rect.width();
         const QFontMetrics metrics(font);
-        QString qsShown = m_qsText;
+        QString qsShown = NavigationText::shownPrefix(m_qsText, rect.width());
         if (m_nTextFlags & Qt::TextSingleLine)
             qsShown.replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (metrics.horizontalAdvance(qsShown) > rect.width())
