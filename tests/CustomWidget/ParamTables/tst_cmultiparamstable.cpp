@@ -117,6 +117,7 @@ private slots:
     void editing_currentMovedByOwnerWhileEditing_data();
     void editing_currentMovedByOwnerWhileEditing();
     void records_spinBoxStepsSend85();
+    void records_oncePerStepAfterReopenAndHandOut();
     void records_lineEditSends112WithText();
     void records_comboAndTimeAndUnitRecords();
     void records_textButtonClickForwarded();
@@ -576,6 +577,38 @@ void tst_CMultiParamsTable::editing_currentMovedByOwnerWhileEditing()
     h.table->setCurrentIndex(h.name(5));
     QCOMPARE(h.table->currentIndex(), h.name(5));
     QVERIFY(!h.table->indexWidget(h.value(row)));
+}
+
+// The table connects a row's delegate when its editor first opens or the
+// delegate is handed out; doing so again must not double the records.
+void tst_CMultiParamsTable::records_oncePerStepAfterReopenAndHandOut()
+{
+    TableHost h;
+    h.table->addSpinBox(3, "份数", 1, 20, 5);
+    h.table->addSpinBox(4, "档位", 1, 20, 5);
+    QVERIFY(h.table->getItem(3));
+    QVERIFY(h.table->itemDelegateForRow(0));
+    QVERIFY(h.table->itemDelegate(h.value(0)));
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        h.doubleClickValue(0);
+        QSpinBox *pSpin = nullptr;
+        QTRY_VERIFY((pSpin = h.table->findChild<QSpinBox *>()));
+        h.host.clear();
+        QTest::keyClick(pSpin, Qt::Key_Up);
+        QCOMPARE(h.host.recordsOf(85).size(), 1);
+        QCOMPARE(h.host.recordsOf(85).at(0).nParam1, 3);
+        QTest::keyClick(pSpin, Qt::Key_Return);
+        QTRY_VERIFY(!h.table->findChild<QSpinBox *>());
+    }
+    // A row never opened nor handed out still reports from its first editor.
+    h.doubleClickValue(1);
+    QSpinBox *pSpin = nullptr;
+    QTRY_VERIFY((pSpin = h.table->findChild<QSpinBox *>()));
+    h.host.clear();
+    QTest::keyClick(pSpin, Qt::Key_Down);
+    QCOMPARE(h.host.recordsOf(85).size(), 1);
+    QCOMPARE(h.host.recordsOf(85).at(0).nParam1, 4);
+    QCOMPARE(h.host.recordsOf(85).at(0).nParam2, 4);
 }
 
 void tst_CMultiParamsTable::records_spinBoxStepsSend85()

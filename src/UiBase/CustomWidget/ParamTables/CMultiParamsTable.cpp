@@ -238,9 +238,12 @@ int CMultiParamsTable::appendRow(int nId, const QString &qsName, const QVariant 
     const int nRow = m_pModel->rowCount() - 1;
     if (nHeight != verticalHeader()->defaultSectionSize())
         setRowHeight(nRow, nHeight);
-    if (m_vecRowItems.size() <= nRow)
+    if (m_vecRowItems.size() <= nRow) {
         m_vecRowItems.resize(nRow + 1);
+        m_vecRowFlags.resize(nRow + 1);
+    }
     m_vecRowItems[nRow] = pItem;
+    m_vecRowFlags[nRow] = 0;
     if (bFontScaleSetting && !m_bFontScale)
         pItem->setIsFontScale(false);
     mapId(nId, nRow);
@@ -284,8 +287,6 @@ int CMultiParamsTable::addParamCell(int nId, QString qsName, int nDataType, doub
     const CParamCellUnitInfo info
         = CParamCellUnitInfo::create(qsUnit, nDataType, dMin, dMax, dStep);
     auto *pItem = new CParamCellDelegate(this, nId, { info }, dValue, nPrecision);
-    connect(pItem, &CParamCellDelegate::editingFinished, this,
-            &CMultiParamsTable::slotParamCellEditingFinished);
     return appendRow(nId, qsName,
                      ParamTableText::numericText(nDataType, dValue, dStep, qsUnit, false), pItem,
                      themeRowHeight());
@@ -298,8 +299,6 @@ int CMultiParamsTable::addParamUnitCell(int nId, QString qsName,
     auto *pItem = new CParamCellDelegate(this, nId, listUnits, dValue, kDefaultPrecision);
     if (dPrecision != kKeepPrecision)
         pItem->setPrecision(dPrecision);
-    connect(pItem, &CParamCellDelegate::editingFinished, this,
-            &CMultiParamsTable::slotParamCellEditingFinished);
     return appendRow(nId, qsName, firstRecordText(listUnits, dValue), pItem, themeRowHeight());
 }
 
@@ -311,8 +310,6 @@ int CMultiParamsTable::addCheckCell(int nId, QString qsName, QString qsCheckText
     CParamCellUnitInfo info = CParamCellUnitInfo::create(qsUnit, nDataType, dMin, dMax, dStep);
     info.m_qsSecondText = qsName;
     auto *pItem = new CCheckCellDelegate(this, nId, qsCheckText, bChecked, info, dValue, bTrigger);
-    connect(pItem, &CCheckCellDelegate::editingFinished, this,
-            &CMultiParamsTable::slotParamCellEditingFinished);
     const QString qsText = bChecked
         ? ParamTableText::numericText(nDataType, dValue, dStep, qsUnit, true)
         : offText();
@@ -327,8 +324,6 @@ int CMultiParamsTable::addCheckParamUnitCell(int nId, QString qsName, QString qs
         = new CCheckParamUnitCellDelegate(this, nId, listUnits, dValue, qsCheckText, bChecked);
     if (dPrecision != kKeepPrecision)
         pItem->setPrecision(dPrecision);
-    connect(pItem, &CCheckParamUnitCellDelegate::editingFinished, this,
-            &CMultiParamsTable::slotParamCellEditingFinished);
     // The check state lives in the delegate: the text shows the number either way.
     return appendRow(nId, qsName, firstRecordText(listUnits, dValue), pItem, themeRowHeight());
 }
@@ -344,8 +339,7 @@ int CMultiParamsTable::addRangeCell(int nId, QString qsName, int nDataType, doub
     if (nPrecision != kKeepPrecision)
         pItem->setPrecision(nPrecision);
     pItem->setCanChangeUnit(bCanChangeUnit);
-    connect(pItem, &CRangeCellDelegate::editingFinished, this,
-            &CMultiParamsTable::slotParamCellEditingFinished);
+    // A unit broadcast reaches range rows without an open editor.
     connect(pItem, &CRangeCellDelegate::sigUnitChanged, this, &CMultiParamsTable::slotUnitChanged);
     connect(this, &CMultiParamsTable::sigUnitChanging, pItem,
             &CRangeCellDelegate::slotUnitChanging);
@@ -360,39 +354,31 @@ int CMultiParamsTable::addComboBox(int nId, QString qsName, const QStringList &l
                                    Qt::Alignment valueAlignment)
 {
     auto *pItem = new CComboBoxDelegate(this, nId, listTexts, vecData, nIndex);
-    connect(pItem, &CComboBoxDelegate::currentIndexChanged, this,
-            &CMultiParamsTable::slotComboBoxCurrentIndexChanged);
-    if (bReportEditFinish)
-        connect(pItem, &CComboBoxDelegate::sigEditFinished, this,
-                &CMultiParamsTable::slotComboBoxEditFinish);
     const QString qsText
         = nIndex >= 0 && nIndex < listTexts.size() ? listTexts.at(nIndex) : QString();
-    return appendRow(nId, qsName, qsText, pItem, themeRowHeight(), true, nameAlignment,
-                     valueAlignment);
+    const int nRow = appendRow(nId, qsName, qsText, pItem, themeRowHeight(), true, nameAlignment,
+                               valueAlignment);
+    if (bReportEditFinish)
+        m_vecRowFlags[nRow] |= RowFlag_ReportEditFinish;
+    return nRow;
 }
 
 int CMultiParamsTable::addLineEdit(int nId, QString qsName, QString qsRegExp, bool bUseRegExp,
                                    QString qsValue)
 {
     auto *pItem = new CLineEditDelegate(this, nId, bUseRegExp ? qsRegExp : QString(), bUseRegExp);
-    connect(pItem, &CLineEditDelegate::editingFinished, this,
-            &CMultiParamsTable::slotLineEditingFinished);
     return appendRow(nId, qsName, qsValue, pItem, themeRowHeight());
 }
 
 int CMultiParamsTable::addSpinBox(int nId, QString qsName, int nMin, int nMax, int nValue)
 {
     auto *pItem = new CSpinBoxDelegate(this, nId, nMin, nMax, nValue);
-    connect(pItem, &CSpinBoxDelegate::valueChanged, this,
-            &CMultiParamsTable::slotSpinBoxValueChanged);
     return appendRow(nId, qsName, QVariant(nValue), pItem, themeRowHeight());
 }
 
 int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText)
 {
     auto *pItem = new CTextButtonDelegate(this, nId, qsText);
-    connect(pItem, &CTextButtonDelegate::sigTextBtnClicked, this,
-            &CMultiParamsTable::slotTextButtonCellClicked);
     const int nRow = appendRow(nId, qsName, qsText, pItem, kTextButtonRowHeight, false);
     installRowDelegate(nRow);
     openPersistentEditor(m_pModel->index(nRow, Column_Value));
@@ -402,16 +388,12 @@ int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText
 int CMultiParamsTable::addTimePoint(int nId, QString qsName, const QTime &time)
 {
     auto *pItem = new CTimePointDelegate(this, nId, time);
-    connect(pItem, &CTimePointDelegate::editingFinished, this,
-            &CMultiParamsTable::slotTimePeriodEditingFinished);
     return appendRow(nId, qsName, timeText(time), pItem, themeRowHeight());
 }
 
 int CMultiParamsTable::addTimePeriod(int nId, QString qsName, const QTime &start, const QTime &end)
 {
     auto *pItem = new CTimePeriodDelegate(this, nId);
-    connect(pItem, &CTimePeriodDelegate::editingFinished, this,
-            &CMultiParamsTable::slotTimePeriodEditingFinished);
     return appendRow(nId, qsName, timeText(start) + QStringLiteral(" - ") + timeText(end), pItem,
                      themeRowHeight());
 }
@@ -420,8 +402,6 @@ int CMultiParamsTable::addCheckTimePoint(int nId, QString qsName, QString qsChec
                                          bool bChecked, const QTime &time)
 {
     auto *pItem = new CCheckTimePointDelegate(this, nId, qsCheckText, bChecked, time);
-    connect(pItem, &CCheckTimePointDelegate::editingFinished, this,
-            &CMultiParamsTable::slotTimePeriodEditingFinished);
     return appendRow(nId, qsName, bChecked ? QString() : offText(), pItem, themeRowHeight(), false);
 }
 
@@ -441,6 +421,7 @@ void CMultiParamsTable::clear()
             setItemDelegateForRow(nRow, nullptr);
     }
     m_vecRowItems.clear();
+    m_vecRowFlags.clear();
     // Removing the rows keeps the two columns and their widths.
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pModel->setColumnCount(2);
@@ -465,8 +446,11 @@ CMultiParamsTableItem *CMultiParamsTable::rowItem(int nRow) const
 QAbstractItemDelegate *CMultiParamsTable::itemDelegateForRow(int nRow) const
 {
     if (nRow >= 0 && nRow < m_vecRowItems.size()) {
-        if (CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow))
+        if (CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow)) {
+            // Whoever holds the delegate may drive it: its records must arrive.
+            connectRow(nRow);
             return pItem;
+        }
     }
     return QTableView::itemDelegateForRow(nRow);
 }
@@ -480,8 +464,54 @@ QAbstractItemDelegate *CMultiParamsTable::itemDelegate(const QModelIndex &index)
     return QTableView::itemDelegate(index);
 }
 
+void CMultiParamsTable::connectRow(int nRow) const
+{
+    if (nRow < 0 || nRow >= m_vecRowItems.size() || (m_vecRowFlags.at(nRow) & RowFlag_Connected))
+        return;
+    CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow);
+    if (!pItem)
+        return;
+    m_vecRowFlags[nRow] |= RowFlag_Connected;
+    auto *pSelf = const_cast<CMultiParamsTable *>(this);
+    if (auto *pUnit = qobject_cast<CParamUnitDelegateBase *>(pItem)) {
+        connect(pUnit, &CParamUnitDelegateBase::editingFinished, pSelf,
+                &CMultiParamsTable::slotParamCellEditingFinished);
+    } else if (auto *pCheck = qobject_cast<CCheckCellDelegate *>(pItem)) {
+        connect(pCheck, &CCheckCellDelegate::editingFinished, pSelf,
+                &CMultiParamsTable::slotParamCellEditingFinished);
+    } else if (auto *pRange = qobject_cast<CRangeCellDelegate *>(pItem)) {
+        connect(pRange, &CRangeCellDelegate::editingFinished, pSelf,
+                &CMultiParamsTable::slotParamCellEditingFinished);
+    } else if (auto *pCombo = qobject_cast<CComboBoxDelegate *>(pItem)) {
+        connect(pCombo, &CComboBoxDelegate::currentIndexChanged, pSelf,
+                &CMultiParamsTable::slotComboBoxCurrentIndexChanged);
+        if (m_vecRowFlags.at(nRow) & RowFlag_ReportEditFinish)
+            connect(pCombo, &CComboBoxDelegate::sigEditFinished, pSelf,
+                    &CMultiParamsTable::slotComboBoxEditFinish);
+    } else if (auto *pLine = qobject_cast<CLineEditDelegate *>(pItem)) {
+        connect(pLine, &CLineEditDelegate::editingFinished, pSelf,
+                &CMultiParamsTable::slotLineEditingFinished);
+    } else if (auto *pSpin = qobject_cast<CSpinBoxDelegate *>(pItem)) {
+        connect(pSpin, &CSpinBoxDelegate::valueChanged, pSelf,
+                &CMultiParamsTable::slotSpinBoxValueChanged);
+    } else if (auto *pButton = qobject_cast<CTextButtonDelegate *>(pItem)) {
+        connect(pButton, &CTextButtonDelegate::sigTextBtnClicked, pSelf,
+                &CMultiParamsTable::slotTextButtonCellClicked);
+    } else if (auto *pTime = qobject_cast<CTimePointDelegate *>(pItem)) {
+        connect(pTime, &CTimePointDelegate::editingFinished, pSelf,
+                &CMultiParamsTable::slotTimePeriodEditingFinished);
+    } else if (auto *pPeriod = qobject_cast<CTimePeriodDelegate *>(pItem)) {
+        connect(pPeriod, &CTimePeriodDelegate::editingFinished, pSelf,
+                &CMultiParamsTable::slotTimePeriodEditingFinished);
+    } else if (auto *pCheckTime = qobject_cast<CCheckTimePointDelegate *>(pItem)) {
+        connect(pCheckTime, &CCheckTimePointDelegate::editingFinished, pSelf,
+                &CMultiParamsTable::slotTimePeriodEditingFinished);
+    }
+}
+
 void CMultiParamsTable::installRowDelegate(int nRow)
 {
+    connectRow(nRow);
     if (nRow < 0 || nRow >= m_vecRowItems.size() || QTableView::itemDelegateForRow(nRow))
         return;
     if (CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow))
@@ -504,7 +534,11 @@ bool CMultiParamsTable::edit(const QModelIndex &index, EditTrigger trigger, QEve
 
 CMultiParamsTableItem *CMultiParamsTable::getItem(int nId) const
 {
-    return rowDelegate<CMultiParamsTableItem>(nId);
+    int nRow = -1;
+    CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
+    if (pItem)
+        connectRow(nRow);
+    return pItem;
 }
 
 void CMultiParamsTable::setFontScale(bool bFontScale)

@@ -264,6 +264,10 @@ protected:
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *pEvent) override;
     // Gives the view the row's delegate unless it has one for the row already.
     void installRowDelegate(int nRow);
+    // Connects the row's delegate to the table's record slots, once: done as
+    // its editor first opens or the delegate is handed out, since a
+    // connection for every row of a large table costs memory and time.
+    void connectRow(int nRow) const;
     // The delegate of a model row, also before the view has been given it.
     CMultiParamsTableItem *rowItem(int nRow) const override;
     QStandardItemModel *itemModel() const { return m_pModel; }
@@ -307,6 +311,13 @@ private:
     // The delegate of every model row, by row. The delegates are the table's
     // children and live as long as it does.
     QVector<CMultiParamsTableItem *> m_vecRowItems;
+    // Per row beside it: whether connectRow() ran, and whether a combo row
+    // reports the end of its edit.
+    enum ERowFlag : quint8 {
+        RowFlag_Connected = 0x1,
+        RowFlag_ReportEditFinish = 0x2,
+    };
+    mutable QVector<quint8> m_vecRowFlags;
 };
 
 } // namespace Wg
