@@ -11,6 +11,7 @@
 #include "CoreWidgets/CPushButton.h"
 #include "Navigation/CNavigator.h"
 #include "Navigation/NavigationImages.h"
+#include "Navigation/NavigationText.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CSimpleText.h"
 
@@ -342,7 +343,7 @@ void CNaviItem::drawCaption(QPainter *pPainter, const QRect &rect, bool bTop)
         m_pCaption->qsText = m_qsText;
         m_pCaption->font = font;
         m_pCaption->nWidth = rect.width();
-        QString qsLine = m_qsText;
+        QString qsLine = NavigationText::shownPrefix(m_qsText, rect.width());
         qsLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (CSimpleText::textWidth(qsLine, font) > rect.width())
             qsLine = CSimpleText::elidedText(qsLine, text.fontKey(), rect.width());
