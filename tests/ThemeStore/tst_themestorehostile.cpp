@@ -121,6 +121,7 @@ void tst_ThemeStoreHostile::sheetsQuoteTheirTexts()
     widget.setStyleSheet(QStringLiteral("QWidget { %1 }").arg(qsFont));
     widget.ensurePolished();
     QCOMPARE(widget.font().pixelSize(), 13);
+    QCOMPARE(widget.font().family(), QStringLiteral("Noto Sans CJK SC"));
 }
 
 void tst_ThemeStoreHostile::hugeSvgIsRenderedWithinTheCap()

@@ -14,6 +14,7 @@
 #include "BaseUtils/CLogCenter.h"
 #include "BaseUtils/WgLog.h"
 #include "CoreWidgets/CLineEdit.h"
+#include "CoreWidgets/LogSafeText.h"
 #include "ParamCells/CCheckParameterCell.h"
 #include "ParamTables/ParamTableText.h"
 #include "UiHelpers/CDoubleValidator.h"
@@ -24,15 +25,12 @@ namespace Wg {
 namespace {
 using ParamTableText::offText;
 
-// The entered value as the INFO line may show it: never the text of an edit
-// that hides what is typed.
+// The entered value as the INFO line may show it: the library-wide rule
+// (logSafeText) applied to the cell's edit.
 QString loggableValue(const QObject *pEditor, const QString &qsValue)
 {
     const auto *pCell = qobject_cast<const CCheckParameterCell *>(pEditor);
-    const CLineEdit *pEdit = pCell ? pCell->getEditor() : nullptr;
-    if (pEdit && pEdit->echoMode() != QLineEdit::Normal)
-        return QStringLiteral("(entered, not shown)");
-    return qsValue;
+    return logSafeText(pCell ? pCell->getEditor() : nullptr, qsValue);
 }
 } // namespace
 
