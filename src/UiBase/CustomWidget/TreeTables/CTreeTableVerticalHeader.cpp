@@ -27,6 +27,20 @@ constexpr int kConnectorEnd = 22;
 constexpr int kPictureOffset = 27;
 constexpr int kTextOffset = 26;
 constexpr int kPictureGap = 4;
+// Enough laid-out names for several screens of distinct names.
+constexpr int kMaxCachedNames = 4096;
+
+// Texts the plain line layout of a cached name would draw differently from
+// drawText (line breaks, tab stops).
+bool needsFormatting(const QString &qsText)
+{
+    for (const QChar ch : qsText) {
+        if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r') || ch == QLatin1Char('\t')
+            || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
+            return true;
+    }
+    return false;
+}
 
 bool isTitle(const CTreeTableItem *pItem)
 {
@@ -112,6 +126,33 @@ void CTreeTableVerticalHeader::resolveLook()
     m_look.expander = *pRes->getColor(QStringLiteral("clr_basket_task_expand_line"));
     m_look.text = *pRes->getColor(QStringLiteral("clr_table_text_default"));
     m_look.font = *pRes->getFont(QStringLiteral("fnt_default_normal_fix"));
+    m_hashNames.clear();
+}
+
+void CTreeTableVerticalHeader::drawName(QPainter *pPainter, const QRect &textRect,
+                                        const QString &qsName) const
+{
+    if (needsFormatting(qsName)) {
+        pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, qsName);
+        return;
+    }
+    auto it = m_hashNames.find(qsName);
+    if (it == m_hashNames.end()) {
+        if (m_hashNames.size() >= kMaxCachedNames)
+            m_hashNames.clear();
+        QStaticText text(qsName);
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(pPainter->transform(), m_look.font);
+        it = m_hashNames.insert(qsName, text);
+    }
+    // As drawText: the line centred in the rectangle, clipped to it when it
+    // does not fit.
+    const QSizeF size = it->size();
+    const QPointF topLeft(textRect.left(),
+                          textRect.top() + (textRect.height() - size.height()) / 2);
+    if (!QRectF(textRect).contains(QRectF(topLeft, size)))
+        pPainter->setClipRect(textRect, Qt::IntersectClip);
+    pPainter->drawStaticText(topLeft, *it);
 }
 
 void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rect,
@@ -176,7 +217,10 @@ void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rec
         pPainter->setFont(*pFont);
         pPainter->setPen(m_look.text);
         const QRect textRect(textLeft(nLevel, pItem), rect.top(), rect.width(), rect.height());
-        pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, pItem->name());
+        if (pFont == &m_look.font)
+            drawName(pPainter, textRect, pItem->name());
+        else
+            pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, pItem->name());
     }
     pPainter->restore();
 }

@@ -11,8 +11,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QHeaderView>
 #include <QRect>
+#include <QStaticText>
 
 #include "ThemeStore/CUiResourceChangeHandler.h"
 
@@ -58,6 +60,10 @@ private:
     // True when pt lies in the hit box of the row's expander.
     bool onExpander(int nRow, const QPoint &pt) const;
     void resolveLook();
+    // Draws a name in the default font as drawText(rect, AlignLeft |
+    // AlignVCenter) would, from a laid-out text kept per name: names repeat
+    // on every paint and laying them out again was most of a row's cost.
+    void drawName(QPainter *pPainter, const QRect &textRect, const QString &qsName) const;
 
     struct Look
     {
@@ -66,6 +72,9 @@ private:
     };
     CTreeTable *m_pTable;
     Look m_look;
+    // Laid-out names in m_look.font; emptied on a change of look and when
+    // it holds kMaxCachedNames.
+    mutable QHash<QString, QStaticText> m_hashNames;
 };
 
 } // namespace Wg
