@@ -436,7 +436,7 @@ qint64 CTimeLineWidget::boundedDelta(double dDelta) const
 {
     // A move longer than the data, its overview and its display together
     // ends where that one would.
-    const double dReach = double(m_nActualEnd - m_nActualStart) + double(overviewLength())
+    const double dReach = double(spanOf(m_nActualStart, m_nActualEnd)) + double(overviewLength())
         + double(dispLength()) + 1.0;
     return nearest(qBound(-dReach, dDelta, dReach));
 }
