@@ -408,6 +408,25 @@ private slots:
         QCOMPARE(f.pTree->delChild(nullptr), 0);
     }
 
+    void hiddenTreeLaysOutOncePerTurn()
+    {
+        // Filled while hidden: the rows are placed by the next turn of the
+        // event loop, and the bar's figures are current whenever read.
+        CExpandTree tree(1);
+        tree.resize(240, 200);
+        for (int i = 0; i < 20; ++i)
+            tree.addChild(QStringLiteral("资金账户 %1").arg(i + 1));
+        QCoreApplication::sendPostedEvents(&tree, QEvent::LayoutRequest);
+        QCOMPARE(tree.rootNode()->children().at(3)->mapTo(&tree, QPoint(0, 0)), QPoint(0, 72));
+        tree.addChild(QStringLiteral("资金账户 21"));
+        QCOMPARE(tree.verticalBar()->maximum(), 21 * 24 - 200);
+        tree.rootNode()->children().first()->addChild(QStringLiteral("子账户 1"));
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QCOMPARE(tree.rootNode()->children().at(1)->mapTo(&tree, QPoint(0, 0)), QPoint(0, 48));
+        QCOMPARE(tree.verticalBar()->maximum(), 22 * 24 - 200);
+    }
+
     void bigTreeShowsOnlyRowsInView()
     {
         CExpandTree tree(1);
