@@ -232,6 +232,27 @@ void sortOrFilter(FuzzedDataProvider &data, Wg::CBaseTableEngine &table, int nCo
                            data.ConsumeBool() ? Qt::AscendingOrder : Qt::DescendingOrder);
     if (data.ConsumeBool())
         table.setColumnHidden(data.ConsumeIntegralInRange<int>(-1, nColumns), true);
+    // One value of the filter pop-up's list keeps exactly the rows showing it.
+    if (data.ConsumeBool() && table.rowCount() > 0) {
+        const int nColumn = data.ConsumeIntegralInRange<int>(0, nColumns - 1);
+        const QStringList listValues
+            = table.tableModel()->distinctTexts(nColumn, Wg::CBaseTableEngine::kMaxFilterValues);
+        if (listValues.isEmpty())
+            WgFuzz::fail("no filter values for a filled column");
+        const QString qsPick
+            = listValues.at(data.ConsumeIntegralInRange<int>(0, listValues.size() - 1));
+        Wg::CBaseTableColumnFilter filter;
+        filter.setValues = { qsPick };
+        table.setColumnFilter(nColumn, filter);
+        if (table.rowCount() == 0)
+            WgFuzz::fail("a listed filter value keeps no row", legible(qsPick));
+        for (int nRow = 0; nRow < table.rowCount(); ++nRow) {
+            if (table.cellText(nRow, nColumn) != qsPick)
+                WgFuzz::fail("a filter value kept another text",
+                             legible(qsPick) + QStringLiteral(" kept ")
+                                 + legible(table.cellText(nRow, nColumn)));
+        }
+    }
 }
 
 void runNormal(FuzzedDataProvider &data, const QString &qsPath)

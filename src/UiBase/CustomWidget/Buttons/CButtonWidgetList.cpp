@@ -57,7 +57,12 @@ void CButtonWidgetList::setButtonCheckedByID(int nId)
 
 void CButtonWidgetList::setOffSet(int nOffset)
 {
-    m_nOffset = nOffset;
+    // Between the first button and the last one's end: a host's INT_MIN or
+    // INT_MAX would otherwise overflow the layout's positions.
+    int nLength = 0;
+    for (const CTabButton *pButton : m_vecButtons)
+        nLength += pButton->height();
+    m_nOffset = qBound(0, nOffset, nLength);
     resizeLayout(size());
 }
 

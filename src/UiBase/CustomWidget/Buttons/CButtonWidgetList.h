@@ -35,6 +35,7 @@ public:
     CTabButton *addButton(const QString &qsText, int nId, bool bChecked, int nWidth, int nHeight);
     // As if the user clicked the first button with that id; nothing for an unknown id.
     void setButtonCheckedByID(int nId);
+    // Clamped to [0, the buttons' total height].
     void setOffSet(int nOffset);
     int offSet() const { return m_nOffset; }
     void showAllButton(bool bShow);
