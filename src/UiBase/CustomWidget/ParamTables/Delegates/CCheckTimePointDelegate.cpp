@@ -12,7 +12,8 @@ namespace Wg {
 CCheckTimePointDelegate::CCheckTimePointDelegate(QObject *pParent, int nId, QString qsCheckText,
                                                  bool bChecked, QTime time)
     : CMultiParamsTableItem(pParent, nId)
-    , m_dtTime(currentDate(), time)
+    , m_date(currentDate())
+    , m_time(time)
     , m_qsCheckText(qsCheckText)
     , m_bChecked(bChecked)
 {
@@ -24,7 +25,7 @@ QWidget *CCheckTimePointDelegate::createEditor(QWidget *pParent, const QStyleOpt
                                                const QModelIndex &) const
 {
     auto *pCell = new CCheckTimePointCell(getId(), m_qsCheckText, m_bChecked, pParent);
-    pCell->setTime(m_dtTime.time());
+    pCell->setTime(m_time);
     connect(pCell, &CCheckTimePointCell::closeEditor, this, &CCheckTimePointDelegate::closeEditor);
     connect(pCell, &CCheckTimePointCell::commitData, this, &CCheckTimePointDelegate::commitData);
     connect(pCell, &CCheckTimePointCell::sigEditingFinished, this,
@@ -45,7 +46,7 @@ void CCheckTimePointDelegate::setEditorData(QWidget *pEditor, const QModelIndex 
     // The table's time writer sets the text only; the user must edit what
     // the cell shows, not an older stored time.
     const QTime shown = QTime::fromString(qsText, ParamTableText::timeFormat());
-    pCell->setTime(shown.isValid() ? shown : m_dtTime.time());
+    pCell->setTime(shown.isValid() ? shown : m_time);
 }
 
 void CCheckTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pModel,
@@ -61,16 +62,18 @@ void CCheckTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel 
         qsText = ParamTableText::offText();
         time = QTime(0, 0, 0, 0);
     }
-    if (!m_dtTime.date().isValid())
-        m_dtTime.setDate(currentDate());
-    m_dtTime.setTime(time);
+    if (!m_date.isValid())
+        m_date = currentDate();
+    m_time = time;
     pModel->setData(index, qsText, Qt::EditRole);
 }
 
 QString CCheckTimePointDelegate::fromInt(int nSeconds)
 {
-    m_dtTime = secondToQDateTime(nSeconds);
-    return m_dtTime.toString(ParamTableText::timeFormat());
+    const QDateTime dateTime = secondToQDateTime(nSeconds);
+    m_date = dateTime.date();
+    m_time = dateTime.time();
+    return dateTime.toString(ParamTableText::timeFormat());
 }
 
 int CCheckTimePointDelegate::toInt(QString qsText) const
@@ -82,8 +85,10 @@ int CCheckTimePointDelegate::toInt(QString qsText) const
     const QTime time = QTime::fromString(qsText, Qt::TextDate);
     if (!time.isValid())
         return -1;
-    m_dtTime = QDateTime(currentDate(), time);
-    return static_cast<int>(qBound<qint64>(kNoTime, qDateTimeToSecond(m_dtTime), INT_MAX));
+    m_date = currentDate();
+    m_time = time;
+    return static_cast<int>(
+        qBound<qint64>(kNoTime, qDateTimeToSecond(QDateTime(m_date, m_time)), INT_MAX));
 }
 
 QString CCheckTimePointDelegate::toString(QString qsText)

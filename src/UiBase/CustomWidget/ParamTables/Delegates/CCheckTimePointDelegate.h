@@ -32,7 +32,7 @@ public:
     void setChecked(bool bChecked) { m_bChecked = bChecked; }
     QString checkText() const { return m_qsCheckText; }
     // The stored time (its time of day is what the editor shows).
-    QDateTime time() const { return m_dtTime; }
+    QDateTime time() const { return QDateTime(m_date, m_time); }
 
     // Stores the date-time of the seconds; its time of day as "hh:mm:ss"
     // (empty for seconds that are no valid time).
@@ -53,7 +53,10 @@ protected slots:
     void slotEditingFinished(QString qsTime);
 
 private:
-    mutable QDateTime m_dtTime;
+    // The stored date-time in parts: making a local date-time costs a
+    // time-zone look-up, which time() pays only when asked.
+    mutable QDate m_date;
+    mutable QTime m_time;
     QString m_qsCheckText;
     mutable bool m_bChecked;
 };

@@ -13,7 +13,7 @@ namespace Wg {
 
 CTimePointDelegate::CTimePointDelegate(QObject *pParent, int nId, const QTime &time)
     : CMultiParamsTableItem(pParent, nId)
-    , m_dtTime(currentDate(), time)
+    , m_time(time)
 {
 }
 
@@ -21,9 +21,7 @@ CTimePointDelegate::~CTimePointDelegate() = default;
 
 void CTimePointDelegate::setTime(const QTime &time)
 {
-    if (!m_dtTime.date().isValid())
-        m_dtTime.setDate(currentDate());
-    m_dtTime.setTime(time);
+    m_time = time;
 }
 
 QWidget *CTimePointDelegate::createEditor(QWidget *pParent, const QStyleOptionViewItem &,
@@ -34,7 +32,7 @@ QWidget *CTimePointDelegate::createEditor(QWidget *pParent, const QStyleOptionVi
                                               ? QStringLiteral("fnt_default_normal")
                                               : QStringLiteral("fnt_default_normal_fix")));
     pEdit->setDisplayFormat(ParamTableText::timeFormat());
-    pEdit->setTime(m_dtTime.time());
+    pEdit->setTime(m_time);
     m_session.open(pEdit);
     connect(pEdit, &QTimeEdit::editingFinished, this, &CTimePointDelegate::slotEditingFinished);
     // Any change makes the next end of editing a new one.
@@ -51,7 +49,7 @@ void CTimePointDelegate::setEditorData(QWidget *pEditor, const QModelIndex &inde
     // text write); the user must edit what the cell shows.
     const QTime shown
         = QTime::fromString(index.data(Qt::DisplayRole).toString(), ParamTableText::timeFormat());
-    pEdit->setTime(shown.isValid() ? shown : m_dtTime.time());
+    pEdit->setTime(shown.isValid() ? shown : m_time);
 }
 
 void CTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pModel,
@@ -60,9 +58,7 @@ void CTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel *pMod
     auto *pEdit = qobject_cast<QTimeEdit *>(pEditor);
     if (!pEdit || !pModel)
         return;
-    if (!m_dtTime.date().isValid())
-        m_dtTime.setDate(currentDate());
-    m_dtTime.setTime(pEdit->time());
+    m_time = pEdit->time();
     pModel->setData(index, pEdit->time().toString(ParamTableText::timeFormat()), Qt::EditRole);
 }
 

@@ -29,7 +29,7 @@ public:
                       const QModelIndex &index) const override;
 
     // The stored time of day.
-    QTime time() const { return m_dtTime.time(); }
+    QTime time() const { return m_time; }
     void setTime(const QTime &time);
 
 signals:
@@ -40,7 +40,9 @@ protected slots:
 
 private:
     mutable CEditorSession m_session { CEditorSession::Finish_OncePerChange };
-    mutable QDateTime m_dtTime;
+    // A time of day only: a date-time in local time costs a time-zone
+    // look-up for every row.
+    mutable QTime m_time;
 };
 
 } // namespace Wg
