@@ -8,8 +8,6 @@
 #include <QVariant>
 #include <QtTest>
 
-#include "QCefView/QCefView.h"
-
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -27,9 +25,10 @@ inline void prepareWebEngine()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
-// The value of a script run in pView's page; invalid when the page gives no
-// answer in time.
-inline QVariant evaluate(Wg::QCefView *pView, const QString &qsScript, int nTimeoutMs = 15000)
+// The value of a script run in the page of pView (a QCefView or a view
+// derived from it); invalid when the page gives no answer in time.
+template<typename TView>
+QVariant evaluate(TView *pView, const QString &qsScript, int nTimeoutMs = 15000)
 {
     QVariant result;
     bool bDone = false;
