@@ -473,6 +473,14 @@ bool CTreeTable::hasFoldedAncestor(const CTreeTableItem *pItem) const
     return false;
 }
 
+int CTreeTable::lastRowShownFrom(int nRow) const
+{
+    CTreeTableItem *pItem = itemAt(nRow);
+    if (!pItem || pItem->expanded() || pItem->isEmpty())
+        return nRow;
+    return qMax(nRow, position(deepestLast(pItem)) - 1);
+}
+
 void CTreeTable::updateVisibleItems(bool bToEnd)
 {
     const int nRows = m_vecDisplay.size() - 1;
@@ -488,10 +496,13 @@ void CTreeTable::updateVisibleItems(bool bToEnd)
         m_bFillingView = true;
         for (int nRow = nFirst; nRow <= nLast && pSelf; ++nRow) {
             CTreeTableItem *pItem = itemAt(nRow);
-            if (!pItem || !pItem->data() || pItem->data()->updated || hasFoldedAncestor(pItem))
-                continue;
-            updateItem(nRow);
-            bFilled = true;
+            // Taken before the fill, which may change the tree.
+            const int nBranchEnd = lastRowShownFrom(nRow);
+            if (pItem && pItem->data() && !pItem->data()->updated && !hasFoldedAncestor(pItem)) {
+                updateItem(nRow);
+                bFilled = true;
+            }
+            nRow = nBranchEnd;
         }
         if (!pSelf)
             return;

@@ -155,6 +155,9 @@ private:
     // Removes display positions [nFirst, nFirst + nCount) and their rows.
     void takeRows(int nFirst, int nCount);
     bool hasFoldedAncestor(const CTreeTableItem *pItem) const;
+    // The last row of the branch of the item at nRow when that item is folded
+    // (its descendants are hidden and not filled), else nRow.
+    int lastRowShownFrom(int nRow) const;
     // The tree column width the names need (see CTreeTableVerticalHeader).
     int measureTreeColumn();
     void applyTheme();
