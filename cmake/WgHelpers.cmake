@@ -35,16 +35,22 @@ function(wg_add_library name)
     endforeach()
 endfunction()
 
-# wg_add_test(<name> SOURCES ... [DEPS ...] [XVFB])
+# wg_add_test(<name> SOURCES ... [DEPS ...] [XVFB [SCREENS n]])
 # A QtTest executable registered with ctest, run on the offscreen platform;
-# with XVFB on a virtual X display under a window manager (tests/wm-run).
+# with XVFB on a virtual X display under a window manager (tests/wm-run),
+# with SCREENS 2 on two screens side by side.
 function(wg_add_test name)
-    cmake_parse_arguments(ARG "XVFB" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB" "SCREENS" "SOURCES;DEPS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_DEPS})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     if(ARG_XVFB)
-        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/wm-run $<TARGET_FILE:${name}>)
+        set(screens)
+        if(ARG_SCREENS)
+            set(screens --screens ${ARG_SCREENS})
+        endif()
+        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/wm-run ${screens}
+                                      $<TARGET_FILE:${name}>)
         set(platform "QT_QPA_PLATFORM=xcb")
     else()
         add_test(NAME ${name} COMMAND ${name})
