@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 
 #include <cstdio>
@@ -115,11 +116,29 @@ struct Library
             pTable->expandItem(pItem);
         pWaiter->wait();
     }
-    void scroll() { scrollThrough(pTable->verticalScrollBar(), pWaiter.get()); }
+    int nRowsInPage = 0;
+    void scroll()
+    {
+        nRowsInPage = pTable->viewport()->height() / pTable->rowHeight(0);
+        scrollThrough(pTable->verticalScrollBar(), pWaiter.get());
+    }
     void destroy()
     {
         pWaiter.reset();
         pTable.reset();
+    }
+};
+
+// Rows as high as the tree table's default, so that a page of the baseline
+// holds as many rows as a page of the library.
+class CTableHighRows : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(),
+                     Wg::CTreeTable::kDefaultRowHeight);
     }
 };
 
@@ -128,12 +147,15 @@ struct Baseline
     std::unique_ptr<QTreeView> pView;
     std::unique_ptr<QStandardItemModel> pModel;
     std::unique_ptr<WgBench::CPaintWaiter> pWaiter;
+    bool bTableRowHeight = false;
 
     void build(const Shape &shape)
     {
         pView = std::make_unique<QTreeView>();
         pView->resize(kWidth, kHeight);
         pView->setUniformRowHeights(true);
+        if (bTableRowHeight)
+            pView->setItemDelegate(new CTableHighRows(pView.get()));
         pModel = std::make_unique<QStandardItemModel>(0, kCells + 1);
         int nRow = 0;
         auto row = [&](const QString &qsName, bool bCells) {
@@ -173,7 +195,12 @@ struct Baseline
             pView->expand(pModel->index(a, 0));
         pWaiter->wait();
     }
-    void scroll() { scrollThrough(pView->verticalScrollBar(), pWaiter.get()); }
+    int nRowsInPage = 0;
+    void scroll()
+    {
+        nRowsInPage = pView->viewport()->height() / pView->visualRect(pModel->index(0, 0)).height();
+        scrollThrough(pView->verticalScrollBar(), pWaiter.get());
+    }
     void destroy()
     {
         pWaiter.reset();
@@ -195,7 +222,11 @@ int main(int argc, char **argv)
     std::printf("tree table: %d rows in three levels, %d cells a row\n", kTypical.rows(), kCells);
     Library lib;
     Baseline base;
-    std::vector<double> vb[2], vf[2], ve[2], vs[2], vd[2];
+    // The baseline's rows follow its font and are higher than the table's,
+    // so its pages hold fewer rows; this one scrolls pages of as many rows.
+    Baseline baseSameRows;
+    baseSameRows.bTableRowHeight = true;
+    std::vector<double> vb[2], vf[2], ve[2], vs[2], vd[2], vsSame;
     for (int r = 0; r < g_nRepeat; ++r) {
         vb[0].push_back(WgBench::timeMs([&] { lib.build(kTypical); }));
         vf[0].push_back(WgBench::timeMs([&] { lib.fold(); }));
@@ -207,6 +238,9 @@ int main(int argc, char **argv)
         ve[1].push_back(WgBench::timeMs([&] { base.expand(); }));
         vs[1].push_back(WgBench::timeMs([&] { base.scroll(); }));
         vd[1].push_back(WgBench::timeMs([&] { base.destroy(); }));
+        baseSameRows.build(kTypical);
+        vsSame.push_back(WgBench::timeMs([&] { baseSameRows.scroll(); }));
+        baseSameRows.destroy();
     }
     auto result = [](const std::vector<double> *v) {
         return WgBench::Result { WgBench::median(v[0]), WgBench::median(v[1]) };
@@ -216,6 +250,9 @@ int main(int argc, char **argv)
     bOk &= WgBench::report("treetable fold every branch", result(vf), 1.0);
     bOk &= WgBench::report("treetable expand every branch", result(ve), 1.0);
     bOk &= WgBench::report("treetable scroll top to bottom", result(vs), 1.0);
+    std::printf("  (rows a page: library %d, baseline %d)\n", lib.nRowsInPage, base.nRowsInPage);
+    WgBench::report("treetable scroll, baseline rows of the table's height",
+                    { WgBench::median(vs[0]), WgBench::median(vsSame) }, 1.0);
     WgBench::report("treetable destroy 100k", result(vd), 1.0);
     if (bLarge) {
         std::printf("tree table: %d rows\n", kLarge.rows());
