@@ -137,6 +137,7 @@ private slots:
     void popup_searchAnswerFiltersRows();
 
     void theme_disabledRowsTakeDisabledBackground();
+    void theme_cellDisabledThroughModelTakesDisabledBackground();
     void scale_fontsAndHeightsFromTheme();
     void setFontScale_switchesRowsNotEditors();
     void clear_returnsToEmptyTable();
@@ -1025,6 +1026,27 @@ void tst_CMultiParamsTable::theme_disabledRowsTakeDisabledBackground()
     QCOMPARE(pModel->item(0, 1)->background().color(), *Wg::uiResource()->getColor("clr_accent"));
     QCOMPARE(pModel->item(1, 1)->background().color(),
              *Wg::uiResource()->getColor("clr_disable_color"));
+}
+
+// A cell disabled behind the table's back (through its model) shows the
+// disabled background from the next theme change on, as one disabled by the
+// table does.
+void tst_CMultiParamsTable::theme_cellDisabledThroughModelTakesDisabledBackground()
+{
+    CTestTable table(nullptr, true);
+    table.addParamCell(1, "a", 6, 0, 100, 0.01, "元", 1, 2);
+    table.addParamCell(2, "b", 6, 0, 100, 0.01, "元", 1, 2);
+    auto *pModel = static_cast<QStandardItemModel *>(table.model());
+    pModel->item(1, 1)->setEnabled(false);
+    Wg::uiResource()->loadTheme("dark");
+    QCOMPARE(pModel->item(0, 1)->background().color(),
+             *Wg::uiResource()->getColor("clr_table_background"));
+    QCOMPARE(pModel->item(1, 1)->background().color(),
+             *Wg::uiResource()->getColor("clr_table_disable_lineedit"));
+    pModel->item(1, 1)->setEnabled(true);
+    Wg::uiResource()->loadTheme("light");
+    QCOMPARE(pModel->item(1, 1)->background().color(),
+             *Wg::uiResource()->getColor("clr_table_background"));
 }
 
 void tst_CMultiParamsTable::scale_fontsAndHeightsFromTheme()

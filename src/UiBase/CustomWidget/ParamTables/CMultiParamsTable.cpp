@@ -165,6 +165,12 @@ void CMultiParamsTable::createUi()
         uiResource()->getColor(QStringLiteral("clr_table_background")),
         uiResource()->getColor(QStringLiteral("clr_table_disable_lineedit")));
     setRowModel(m_pModel);
+    // However a cell gets disabled (also by an owner through the model), the
+    // next theme change must give it the disabled background.
+    connect(m_pModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem *pItem) {
+        if (pItem && !pItem->isEnabled())
+            m_bCellsDisabled = true;
+    });
     // Rows paint as their delegates would before the view is given them.
     setItemDelegate(new QItemDelegate(this));
 
@@ -878,7 +884,7 @@ void CMultiParamsTable::setCheckDouble(int nId, bool bChecked, double dValue, bo
     }
     QString qsText = pItem->formatDouble(dValue);
     if (bTrigger)
-        qsText = QStringLiteral("最新价 ") + pItem->getTriggerType() + QLatin1Char(' ') + qsText;
+        qsText = tr("最新价 %1 %2").arg(pItem->getTriggerType(), qsText);
     writeValue(nRow, qsText);
 }
 
@@ -1073,7 +1079,8 @@ void CMultiParamsTable::slotComboBoxEditFinish()
 void CMultiParamsTable::refreshValueBackgrounds()
 {
     const int nCount = m_pModel->rowCount();
-    for (auto it = idMap().constBegin(); it != idMap().constEnd(); ++it) {
+    // While no cell was ever disabled every cell shows as enabled already.
+    for (auto it = idMap().constBegin(); m_bCellsDisabled && it != idMap().constEnd(); ++it) {
         if (it.value() < 0 || it.value() >= nCount)
             continue;
         if (auto *pCell = dynamic_cast<CParamTableCell *>(m_pModel->item(it.value(), Column_Value)))

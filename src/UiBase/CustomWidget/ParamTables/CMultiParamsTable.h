@@ -318,6 +318,9 @@ private:
         RowFlag_ReportEditFinish = 0x2,
     };
     mutable QVector<quint8> m_vecRowFlags;
+    // Set once the table disabled any cell: only then can a cell's enabled
+    // state differ from the background it shows.
+    bool m_bCellsDisabled = false;
 };
 
 } // namespace Wg
