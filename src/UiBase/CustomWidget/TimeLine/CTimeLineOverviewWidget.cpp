@@ -79,7 +79,18 @@ void CTimeLineOverviewWidget::setTimeLineImage(const QString &qsLeftSpliter,
         pButton->setFocusPolicy(Qt::NoFocus);
     m_pLeftSpliter->setVisible(m_bOverviewVisible && !m_bSimple);
     m_pRightSpliter->setVisible(m_bOverviewVisible && !m_bSimple);
+    refreshSpliterSizes();
     updateUi();
+}
+
+void CTimeLineOverviewWidget::refreshSpliterSizes()
+{
+    // The buttons' pictures follow the store lazily, so their sizes are right
+    // here whichever widget hears of the change first.
+    if (!m_pLeftSpliter)
+        return;
+    m_leftSpliterSize = m_pLeftSpliter->sizeHint();
+    m_rightSpliterSize = m_pRightSpliter->sizeHint();
 }
 
 // --- Regions ---------------------------------------------------------------
@@ -267,7 +278,7 @@ void CTimeLineOverviewWidget::updateUi()
             // A splitter under the mouse stays where the user holds it.
             if (bDraggingSpliter && pSpliter == m_pDragButton)
                 continue;
-            const QSize size = pSpliter->sizeHint();
+            const QSize size = pSpliter == m_pLeftSpliter ? m_leftSpliterSize : m_rightSpliterSize;
             const int nEdge = pSpliter == m_pLeftSpliter ? nLeft : nRight;
             pSpliter->setGeometry(nEdge - size.width() / 2, (nH - nB - size.height()) / 2,
                                   size.width(), size.height());
@@ -514,11 +525,13 @@ void CTimeLineOverviewWidget::resizeEvent(QResizeEvent *pEvent)
 
 void CTimeLineOverviewWidget::themeChanged()
 {
-    update();
+    refreshSpliterSizes();
+    updateUi();
 }
 
 void CTimeLineOverviewWidget::scaleChanged()
 {
+    refreshSpliterSizes();
     updateUi();
 }
 

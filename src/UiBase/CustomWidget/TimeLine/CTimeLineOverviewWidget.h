@@ -23,6 +23,7 @@
 // an explicit grab that a lost release could leave behind.
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -149,6 +150,8 @@ private:
     void autoScrollFor(int nSliderX);
     void releaseSlider();
     void releaseSpliter(CPushButton *pButton);
+    // The splitters' sizes, kept: a live tick lays the strip out again.
+    void refreshSpliterSizes();
     void resetDrag();
     static int toParam(qint64 nOffset);
 
@@ -165,6 +168,8 @@ private:
     CPushButton *m_pLeftArrow = nullptr;
     CPushButton *m_pRightArrow = nullptr;
     std::unique_ptr<CJiuGongImage> m_pScrollBarBg;
+    QSize m_leftSpliterSize;
+    QSize m_rightSpliterSize;
     int m_nDragState = DragState_Idle;
     int m_nDragAnchorX = -1;
     int m_nSavedX = -1;

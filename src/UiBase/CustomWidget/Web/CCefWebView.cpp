@@ -13,8 +13,29 @@ namespace Wg {
 
 namespace {
 const char kAboutBlank[] = "about:blank";
-// The engine shows text handed over directly up to 2 MB of encoded content.
-const int kMaxHtmlChars = 2 * 1024 * 1024 / 3;
+// The engine navigates to a text handed over directly as a data address of
+// the percent-encoded UTF-8, and refuses addresses beyond 2 MB characters.
+const qint64 kMaxAddressChars = 2 * 1024 * 1024;
+// Room for the address's "data:text/html;charset=UTF-8," head.
+const qint64 kAddressHeadChars = 64;
+// A UTF-16 unit is at most three UTF-8 bytes, each at most "%XX".
+const qint64 kMaxAddressCharsPerUnit = 9;
+
+bool isUnreserved(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
+        || c == '.' || c == '_' || c == '~';
+}
+
+// Characters of the data address the engine builds for qsHtml.
+qint64 encodedAddressChars(const QString &qsHtml)
+{
+    const QByteArray baUtf8 = qsHtml.toUtf8();
+    qint64 nChars = kAddressHeadChars;
+    for (char c : baUtf8)
+        nChars += isUnreserved(c) ? 1 : 3;
+    return nChars;
+}
 } // namespace
 
 CCefWebView::CCefWebView(const QString &qsUrl, QWidget *pParent)
@@ -75,7 +96,10 @@ void CCefWebView::setHtml(const QString &qsHtml)
 {
     if (m_qsBlankPageUrl.isEmpty())
         computeBlankPage();
-    if (qsHtml.size() > kMaxHtmlChars)
+    // Only texts that might be too long are measured; the engine reports the
+    // load of a text too long as failed.
+    if (qint64(qsHtml.size()) * kMaxAddressCharsPerUnit + kAddressHeadChars > kMaxAddressChars
+        && encodedAddressChars(qsHtml) > kMaxAddressChars)
         WG_LOG_WARN(this, "an HTML text of %1% characters is beyond what the engine shows directly",
                     qsHtml.size());
     // The engine takes a text together with its address, so the text shows

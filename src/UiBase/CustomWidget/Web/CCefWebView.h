@@ -29,8 +29,9 @@ public:
     void loadPage(const QString &qsUrl);
     // Shows qsHtml as the content of the blank page's address (relative
     // links resolve beside it); a later call replaces a text still loading.
-    // One load, one loadFinished. Texts beyond about 700,000 characters may
-    // not show (the engine's limit): a WARN line says so and loadFinished
+    // One load, one loadFinished. A text whose percent-encoded UTF-8 passes
+    // 2 MB (the engine's limit: about 2 M ASCII letters, 230 k CJK
+    // characters) does not show: a WARN line says so and loadFinished
     // reports false.
     void setHtml(const QString &qsHtml);
 
