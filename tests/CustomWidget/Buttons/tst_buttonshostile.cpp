@@ -11,10 +11,14 @@
 #include <limits>
 
 #include "CoreWidgets/CBaseTabPage.h"
+#include "CoreWidgets/CCheckBox.h"
 #include "CoreWidgets/CMenu.h"
+#include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CRadioButton.h"
 #include "CustomWidget/Buttons/CButtonWidgetList.h"
 #include "CustomWidget/Buttons/CComboPushButton.h"
+#include "CustomWidget/Buttons/CDropDownButtonGroup.h"
+#include "CustomWidget/Buttons/CDropDownWidget.h"
 #include "CustomWidget/Buttons/CRadioButtonGroup.h"
 #include "CustomWidget/Buttons/CStandardTabControl.h"
 #include "CustomWidget/Buttons/CTabButton.h"
@@ -43,6 +47,25 @@ CComboPushButton *makeCombo(QWidget *pParent)
     pCombo->addItem(2, QStringLiteral("市价"));
     pCombo->addItem(3, QStringLiteral("对手价"));
     return pCombo;
+}
+
+// A drop-down group of five period buttons in a 150 px wide group, so that
+// some of them live in the drop-down list.
+CDropDownButtonGroup *makeDropDownGroup(QWidget *pParent)
+{
+    static const QStringList s_listPeriods
+        = { QStringLiteral("日线"), QStringLiteral("周线"), QStringLiteral("月线"),
+            QStringLiteral("季线"), QStringLiteral("年线") };
+    auto *pGroup = new CDropDownButtonGroup(Qt::Horizontal, pParent);
+    pGroup->resize(150, 30);
+    for (int i = 0; i < s_listPeriods.size(); ++i) {
+        auto *pButton = new CPushButton(QStringLiteral("img_btn_small_nonormal"), 100 + i, 4, 4, 4,
+                                        4, pGroup);
+        pButton->setText(s_listPeriods.at(i));
+        pButton->setFixedWidth(60);
+        pGroup->addButton(pButton);
+    }
+    return pGroup;
 }
 
 CParameterAction *itemOf(const CComboPushButton &combo, int nId)
@@ -74,6 +97,8 @@ private slots:
     void radioGroupDeletedInsideCheckedChanged();
     void themeAndScaleWithMenuOpen();
     void destroyWithMenuOpen();
+    void dropDownListThemeScaleAndDestroy();
+    void dropDownGroupDeletedInsideListChoice();
 };
 
 void tst_ButtonsHostile::outOfRangeIdsAndIndices()
@@ -308,6 +333,57 @@ void tst_ButtonsHostile::destroyWithMenuOpen()
     delete pOwner;
     QVERIFY(!pMenu);
     QVERIFY(WgTest::res()->loadTheme(QStringLiteral("dark")));
+}
+
+// The drop-down list stays usable through theme and scale changes and goes
+// with its group.
+void tst_ButtonsHostile::dropDownListThemeScaleAndDestroy()
+{
+    auto *pOwner = new WgTest::CRecordingWidget;
+    pOwner->resize(300, 100);
+    CDropDownButtonGroup *pGroup = makeDropDownGroup(pOwner);
+    pOwner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pOwner));
+    pGroup->dropDownButton()->click();
+    QPointer<CDropDownWidget> pList = pGroup->dropDownList();
+    QTRY_VERIFY(pList->isVisible());
+    for (const double dScale : { 1.5, 1.25, 1.0 }) {
+        WgTest::res()->setScale(dScale);
+        QVERIFY(WgTest::res()->loadTheme(QStringLiteral("dark")));
+        QVERIFY(WgTest::res()->loadTheme(QStringLiteral("light")));
+    }
+    QVERIFY(pList->count() > 0);
+    for (const int nIndex : kHostileIndices) {
+        QCOMPARE(pList->checkBoxAt(nIndex), nullptr);
+        pList->setChecked(nIndex);
+    }
+    pGroup->setCheckedByID(kIntMin);
+    pGroup->setVisibleByID(kIntMax, false);
+    QCOMPARE(pGroup->getBtnNameByID(kIntMin), QString());
+    delete pOwner;
+    QVERIFY(!pList);
+}
+
+// A host that closes the form when the periods picked in the list are
+// applied (the list closing), with one more period ticked.
+void tst_ButtonsHostile::dropDownGroupDeletedInsideListChoice()
+{
+    WgTest::CActingRecorder owner;
+    owner.resize(300, 100);
+    QPointer<CDropDownButtonGroup> pGroup = makeDropDownGroup(&owner);
+    QVERIFY(owner.showExposed());
+    pGroup->dropDownButton()->click();
+    CDropDownWidget *pList = pGroup->dropDownList();
+    QTRY_VERIFY(pList->isVisible());
+    QVERIFY(pList->count() > 0);
+    CCheckBox *pBox = pList->checkBoxAt(pList->count() - 1);
+    QTest::mouseClick(pBox, Qt::LeftButton, Qt::NoModifier, QPoint(4, pBox->height() / 2));
+    owner.clear();
+    owner.actOn(CDropDownButtonGroup::Event_Clicked, [&pGroup]() { delete pGroup.data(); });
+    pList->hide();
+    QTest::qWait(1);
+    QVERIFY(!pGroup);
+    QCOMPARE(owner.count(CDropDownButtonGroup::Event_Clicked), 1);
 }
 
 QTEST_MAIN(tst_ButtonsHostile)

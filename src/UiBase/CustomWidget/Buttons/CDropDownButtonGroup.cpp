@@ -35,6 +35,13 @@ CDropDownButtonGroup::~CDropDownButtonGroup()
 {
     // Hiding the list while the group dies must not apply a choice.
     m_pDropDownList->setReportHidden(false);
+    if (m_pDropDownList->isReportingHidden()) {
+        // Deleted from inside the list's own hide (a handler of the choice
+        // record): Qt touches the list again once its hide event returns.
+        m_pDropDownList->setParent(nullptr, m_pDropDownList->windowFlags());
+        m_pDropDownList->deleteLater();
+        return;
+    }
     delete m_pDropDownList;
 }
 

@@ -1,5 +1,7 @@
 #include "CustomWidget/Buttons/CDropDownWidget.h"
 
+#include <QPointer>
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -136,8 +138,15 @@ void CDropDownWidget::paintEvent(QPaintEvent *pEvent)
 void CDropDownWidget::hideEvent(QHideEvent *pEvent)
 {
     CFloatWidget::hideEvent(pEvent);
-    if (m_bReportHidden)
-        deliverEvent(Event_Hidden, 0, 0, QString(), nullptr);
+    if (!m_bReportHidden)
+        return;
+    // The owner may delete itself, and so this list, from the record; it
+    // then defers the list's deletion (see isReportingHidden()).
+    QPointer<CDropDownWidget> pSelf(this);
+    m_bReportingHidden = true;
+    deliverEvent(Event_Hidden, 0, 0, QString(), nullptr);
+    if (pSelf)
+        m_bReportingHidden = false;
 }
 
 } // namespace Wg

@@ -43,6 +43,10 @@ public:
     QSize contentSize() const;
     // False stops record 242 (an owner that is going away).
     void setReportHidden(bool bReport) { m_bReportHidden = bReport; }
+    // True while record 242 is being delivered from the list's hide: Qt still
+    // touches the list when that returns, so an owner dying meanwhile must
+    // leave the list to deleteLater().
+    bool isReportingHidden() const { return m_bReportingHidden; }
 
 protected:
     // Checks box nId again when no box is checked any more.
@@ -56,6 +60,7 @@ private:
     QList<CCheckBox *> m_listBoxes;
     CWidgetList *m_pList;
     bool m_bReportHidden = true;
+    bool m_bReportingHidden = false;
 };
 
 } // namespace Wg
