@@ -107,7 +107,14 @@ QRect CBaseWindow::confirmRectInScreen(const QRect &rect) const
     const QRect area = availableGeometry(nOverlapped >= 0 ? nOverlapped : primaryIndex());
     if (!area.isValid())
         return rect;
-    QRect result(rect.topLeft(), rect.size().boundedTo(area.size()));
+    // Measured in 64 bits: a rectangle from one end of the int range to the
+    // other is wider than an int, and QRect::size() would overflow.
+    const auto extent = [](int nFirst, int nLast, int nCap) {
+        return int(qBound<qint64>(0, qint64(nLast) - nFirst + 1, nCap));
+    };
+    QRect result(rect.topLeft(),
+                 QSize(extent(rect.left(), rect.right(), area.width()),
+                       extent(rect.top(), rect.bottom(), area.height())));
     if (result.right() > area.right())
         result.moveRight(area.right());
     if (result.bottom() > area.bottom())

@@ -41,7 +41,8 @@ public:
     // Index of the screen holding the window (see the class comment).
     int currentScreen() const;
     // rect moved (and if needed shrunk) into the available area of the screen
-    // it overlaps most; the primary screen's when it overlaps none.
+    // it overlaps most; the primary screen's when it overlaps none. An
+    // inverted rect comes back empty at the place it is moved to.
     QRect confirmRectInScreen(const QRect &rect) const;
 
     static int screenCount();

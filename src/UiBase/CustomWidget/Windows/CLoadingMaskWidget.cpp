@@ -45,6 +45,8 @@ void CLoadingMaskWidget::attach(QWidget *pTarget)
         return;
     if (parentWidget() != pTarget)
         setParent(pTarget);
+    if (m_pTarget && m_pTarget != pTarget)
+        m_pTarget->removeEventFilter(this);
     setGeometry(getTargetRect(pTarget));
     pTarget->installEventFilter(this);
     m_pTarget = pTarget;
