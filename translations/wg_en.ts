@@ -184,10 +184,6 @@
         <translation>Enter the counter password to verify</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>新密码不能为空</source>
         <translation>The new password cannot be empty</translation>
     </message>
@@ -209,6 +205,42 @@
     <message>
         <source>常量%1</source>
         <translation>Constant %1</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>七</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>八</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>九</source>
+        <translation>9</translation>
     </message>
 </context>
 <context>
@@ -275,10 +307,6 @@
         <translation>Confirm</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>两次输入密码不一致</source>
         <translation>The two passwords do not match</translation>
     </message>
@@ -303,6 +331,44 @@
     </message>
 </context>
 <context>
+    <name>Wg::CMultiParamsTable</name>
+    <message>
+        <source>最新价 %1 %2</source>
+        <translation>Last price %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Wg::CParamCellMessage</name>
+    <message>
+        <source>只能输入整数 %1</source>
+        <translation>Only the integer %1 is allowed</translation>
+    </message>
+    <message>
+        <source>请输入不小于 %1 的整数</source>
+        <translation>Enter an integer of at least %1</translation>
+    </message>
+    <message>
+        <source>请输入 %1 到 %2 之间的整数</source>
+        <translation>Enter an integer from %1 to %2</translation>
+    </message>
+    <message>
+        <source>非法值</source>
+        <translation>Invalid value</translation>
+    </message>
+    <message>
+        <source>请输入不小于 %1 的浮点数</source>
+        <translation>Enter a number of at least %1</translation>
+    </message>
+    <message>
+        <source>请输入 %1 到 %2 之间的浮点数</source>
+        <translation>Enter a number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>您输入的数据必须是 %1 的整数倍</source>
+        <translation>The value must be a multiple of %1</translation>
+    </message>
+</context>
+<context>
     <name>Wg::CReservedMessageDialog</name>
     <message>
         <source>系统预留信息</source>
@@ -316,20 +382,20 @@
 <context>
     <name>Wg::CSlaveParameterCell</name>
     <message>
-        <source>绝对值</source>
-        <translation>absolute value</translation>
+        <source>%1绝对值不能小于%2</source>
+        <translation>The absolute value of %1 cannot be less than %2</translation>
     </message>
     <message>
-        <source>不能</source>
-        <translation>cannot</translation>
+        <source>%1绝对值不能超过%2</source>
+        <translation>The absolute value of %1 cannot exceed %2</translation>
     </message>
     <message>
-        <source>小于</source>
-        <translation>less than</translation>
+        <source>%1不能小于%2</source>
+        <translation>%1 cannot be less than %2</translation>
     </message>
     <message>
-        <source>超过</source>
-        <translation>more than</translation>
+        <source>%1不能超过%2</source>
+        <translation>%1 cannot exceed %2</translation>
     </message>
 </context>
 <context>
@@ -341,6 +407,20 @@
     <message>
         <source>数据导出成功</source>
         <translation>Data exported successfully</translation>
+    </message>
+</context>
+<context>
+    <name>Wg::CTimePeriodDelegate</name>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>Wg::CTimePeriodWidget</name>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
     </message>
 </context>
 <context>
@@ -364,6 +444,24 @@
     <message>
         <source>复制数据</source>
         <translation>Copy data</translation>
+    </message>
+</context>
+<context>
+    <name>Wg::ParamTableText</name>
+    <message>
+        <source>不启用</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>非法值</source>
+        <translation>Invalid value</translation>
+    </message>
+</context>
+<context>
+    <name>Wg::PasswordForm</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 </TS>

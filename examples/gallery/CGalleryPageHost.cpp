@@ -58,6 +58,23 @@ QWidget *CGalleryPageHost::page(int nIndex)
     return entry.pWidget;
 }
 
+void CGalleryPageHost::rebuildPages()
+{
+    const int nCurrent = m_nCurrent;
+    {
+        const QScopedValueRollback<bool> tearingDown(m_bTearingDown, true);
+        for (Entry &entry : m_vecPages) {
+            if (!entry.pWidget)
+                continue;
+            m_pStack->removeWidget(entry.pWidget);
+            delete entry.pWidget;
+        }
+    }
+    m_nCurrent = -1;
+    m_nUnsettled = -1;
+    showPage(nCurrent < 0 ? 0 : nCurrent);
+}
+
 void CGalleryPageHost::showPage(int nIndex)
 {
     QWidget *pPage = page(nIndex);

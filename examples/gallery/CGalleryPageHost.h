@@ -28,6 +28,9 @@ public:
     int currentPage() const { return m_nCurrent; }
     // The page widget, built now if it was not yet; null for a bad index.
     QWidget *page(int nIndex);
+    // Drops every page built so far and builds the current one again, so its
+    // texts come in the language now installed.
+    void rebuildPages();
 
 public slots:
     void showPage(int nIndex);

@@ -1,6 +1,7 @@
 #include "CGallerySidePanel.h"
 
 #include <QButtonGroup>
+#include <QSignalBlocker>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,6 +98,14 @@ CGallerySidePanel::CGallerySidePanel(QWidget *pParent)
         listScales << QStringLiteral("%1 %").arg(nScale);
     addSegments(listScales, m_pScaleGroup);
 
+    addLabel(QStringLiteral("Language"), "field");
+    m_pLanguageGroup = new QButtonGroup(this);
+    addSegments({ QStringLiteral("中文"), QStringLiteral("English") }, m_pLanguageGroup);
+    m_pLanguageGroup->button(0)->setChecked(true);
+    connect(m_pLanguageGroup, &QButtonGroup::idClicked, this, [this](int nId) {
+        emit sigLanguageChosen(nId == 0 ? QStringLiteral("zh") : QStringLiteral("en"));
+    });
+
     m_pFixFont = addSwitch(QStringLiteral("Fixed fonts"),
                            QStringLiteral("Text keeps its pixel size at every display scale."));
     m_pConcise = addSwitch(QStringLiteral("Concise style"),
@@ -123,6 +132,13 @@ CGallerySidePanel::CGallerySidePanel(QWidget *pParent)
 
     restyle();
     syncFromStore();
+}
+
+void CGallerySidePanel::setLanguage(const QString &qsLanguage)
+{
+    QAbstractButton *pButton = m_pLanguageGroup->button(qsLanguage == QLatin1String("en") ? 1 : 0);
+    const QSignalBlocker block(m_pLanguageGroup);
+    pButton->setChecked(true);
 }
 
 void CGallerySidePanel::setFolded(bool bFolded)

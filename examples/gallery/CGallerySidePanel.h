@@ -29,6 +29,8 @@ public:
     void setFolded(bool bFolded);
     bool isFolded() const { return m_bFolded; }
     void setFoldable(bool bFoldable);
+    // Shows qsLanguage ("zh", "en") as the chosen one, without a signal.
+    void setLanguage(const QString &qsLanguage);
     // The column's width, folded or open, at the current scale.
     int widthFor(bool bFolded) const;
 
@@ -39,6 +41,8 @@ public:
 signals:
     // The user asked to open a folded column or to fold an open one.
     void sigFoldToggled();
+    // The user chose the library's language: "zh" (its source texts) or "en".
+    void sigLanguageChosen(const QString &qsLanguage);
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
@@ -57,6 +61,7 @@ private:
     bool m_bFoldable = false;
     QButtonGroup *m_pThemeGroup = nullptr;
     QButtonGroup *m_pScaleGroup = nullptr;
+    QButtonGroup *m_pLanguageGroup = nullptr;
     QCheckBox *m_pFixFont = nullptr;
     QCheckBox *m_pConcise = nullptr;
     QLabel *m_pState = nullptr;

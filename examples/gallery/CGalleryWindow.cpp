@@ -1,6 +1,7 @@
 #include "CGalleryWindow.h"
 
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPainter>
 #include <QSplitter>
 #include <QTimer>
@@ -8,6 +9,7 @@
 #include "CGalleryLogPane.h"
 #include "CGalleryPage.h"
 #include "CGalleryNavPanel.h"
+#include "BaseUtils/WgTranslation.h"
 #include "CGalleryPageHost.h"
 #include "CGallerySidePanel.h"
 #include "GalleryPages.h"
@@ -100,6 +102,8 @@ CGalleryWindow::CGalleryWindow(QWidget *pParent)
         m_bSideOpenedByUser = m_pSide->isFolded();
         fitPanels();
     });
+    connect(m_pSide, &CGallerySidePanel::sigLanguageChosen, this,
+            [this](const QString &qsLanguage) { setLanguage(qsLanguage); });
     connect(m_pHost, &CGalleryPageHost::sigEventRecord, m_pLog, &CGalleryLogPane::appendRecord);
     connect(m_pHost, &CGalleryPageHost::sigPlaceholderPage, this,
             [this](int nIndex) { m_pNav->setPageListed(nIndex, false); });
@@ -122,6 +126,15 @@ int CGalleryWindow::currentPage() const
 QString CGalleryWindow::pageTitle(int nIndex) const
 {
     return galleryPages().value(nIndex).qsTitle;
+}
+
+bool CGalleryWindow::setLanguage(const QString &qsLanguage)
+{
+    if (!Wg::installTranslator(QLocale(qsLanguage)))
+        return false;
+    m_pSide->setLanguage(qsLanguage);
+    m_pHost->rebuildPages();
+    return true;
 }
 
 void CGalleryWindow::showPage(int nIndex)

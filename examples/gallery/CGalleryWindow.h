@@ -28,6 +28,9 @@ public:
     int currentPage() const;
     QString pageTitle(int nIndex) const;
     void showPage(int nIndex);
+    // Installs the library's translation ("zh" its source texts, "en") and
+    // rebuilds the pages in it; false for a language the library lacks.
+    bool setLanguage(const QString &qsLanguage);
 
     CGalleryPageHost *pageHost() const { return m_pHost; }
     CGalleryLogPane *logPane() const { return m_pLog; }

@@ -138,7 +138,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption optScale(QStringLiteral("scale"),
                                       QStringLiteral("Display scale in per cent (default 100)."),
                                       QStringLiteral("percent"));
-    parser.addOptions({ optScreenshot, optPage, optTheme, optScale });
+    const QCommandLineOption optLanguage(
+        QStringLiteral("language"),
+        QStringLiteral("The library's language: zh (its source texts, default) or en."),
+        QStringLiteral("code"));
+    parser.addOptions({ optScreenshot, optPage, optTheme, optScale, optLanguage });
     parser.process(app);
 
     Wg::CUiResource *pStore = Wg::CSingletonT<Wg::CUiResource>::instance();
@@ -164,6 +168,11 @@ int main(int argc, char *argv[])
     }
 
     CGalleryWindow window;
+    if (parser.isSet(optLanguage) && !window.setLanguage(parser.value(optLanguage).toLower())) {
+        std::fprintf(stderr, "gallery: no translation for \"%s\" (zh, en)\n",
+                     qPrintable(parser.value(optLanguage)));
+        return 2;
+    }
     QList<int> listPages;
     for (int i = 0; i < window.pageCount(); ++i)
         listPages << i;

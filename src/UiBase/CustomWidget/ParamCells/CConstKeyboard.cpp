@@ -63,9 +63,9 @@ CConstKeyboard::CConstKeyboard(QWidget *pParent)
     m_pLayout->setSpacing(0);
     m_pLayout->setColumnStretch(0, 10);
 
-    m_listNumerals << QStringLiteral("一") << QStringLiteral("二") << QStringLiteral("三")
-                   << QStringLiteral("四") << QStringLiteral("五") << QStringLiteral("六")
-                   << QStringLiteral("七") << QStringLiteral("八") << QStringLiteral("九");
+    // Row numerals, translated with the row title ("常量%1").
+    m_listNumerals << tr("一") << tr("二") << tr("三") << tr("四") << tr("五") << tr("六")
+                   << tr("七") << tr("八") << tr("九");
 
     for (int i = 0; i < kRowCount; ++i) {
         auto *pButton = new QPushButton(this);

@@ -19,9 +19,16 @@ constexpr int kTipStyle = TipStyle_Warning;
 // Asked for; the tip stays at least CMessageTip::minimumShowTime().
 constexpr int kTipTime = 300;
 
-QString translated(const char *pContext, const char *pText)
+// A sentence is looked up in the asking cell's own context first, then in the
+// context all cells share (the one the shipped translations fill).
+const char kContext[] = "Wg::CParamCellMessage";
+
+QString translated(const char *pContext, const char *pSentence)
 {
-    return QCoreApplication::translate(pContext, pText);
+    const QString qs = QCoreApplication::translate(pContext, pSentence);
+    if (qs != QString::fromUtf8(pSentence))
+        return qs;
+    return QCoreApplication::translate(kContext, pSentence);
 }
 
 } // namespace
@@ -29,12 +36,16 @@ QString translated(const char *pContext, const char *pText)
 QString CParamCellMessage::intRange(const char *pContext, int nMin, int nMax)
 {
     if (nMin == nMax)
-        return translated(pContext, "只能输入整数 ") + QString::number(nMin);
+        return translated(pContext, QT_TRANSLATE_NOOP("Wg::CParamCellMessage", "只能输入整数 %1"))
+            .arg(nMin);
     if (nMax == INT_MAX)
-        return translated(pContext, "请输入不小于 ") + QString::number(nMin)
-            + translated(pContext, " 的整数");
-    return translated(pContext, "请输入 ") + QString::number(nMin) + translated(pContext, " 到 ")
-        + QString::number(nMax) + translated(pContext, " 之间的整数");
+        return translated(pContext,
+                          QT_TRANSLATE_NOOP("Wg::CParamCellMessage", "请输入不小于 %1 的整数"))
+            .arg(nMin);
+    return translated(pContext,
+                      QT_TRANSLATE_NOOP("Wg::CParamCellMessage", "请输入 %1 到 %2 之间的整数"))
+        .arg(nMin)
+        .arg(nMax);
 }
 
 QString CParamCellMessage::doubleRange(const char *pContext, double dMin, double dMax,
@@ -43,23 +54,30 @@ QString CParamCellMessage::doubleRange(const char *pContext, double dMin, double
     int nDecimals = 2;
     if (const auto *pDouble = qobject_cast<const CDoubleValidator *>(pValidator))
         nDecimals = decimalsOfStep(pDouble->minStep());
-    const QString qsInvalid = translated(pContext, "非法值");
+    const QString qsInvalid
+        = translated(pContext, QT_TRANSLATE_NOOP("Wg::CParamCellMessage", "非法值"));
     const QString qsMin = formatDoubleNumber(dMin, nDecimals, {}, false, qsInvalid);
     if (!CParamCellUnitInfo::isDoubleUpperLimit(dMax))
-        return translated(pContext, "请输入不小于 ") + qsMin + translated(pContext, " 的浮点数");
+        return translated(pContext,
+                          QT_TRANSLATE_NOOP("Wg::CParamCellMessage", "请输入不小于 %1 的浮点数"))
+            .arg(qsMin);
     const QString qsMax = formatDoubleNumber(dMax, nDecimals, {}, false, qsInvalid);
-    return translated(pContext, "请输入 ") + qsMin + translated(pContext, " 到 ") + qsMax
-        + translated(pContext, " 之间的浮点数");
+    return translated(pContext,
+                      QT_TRANSLATE_NOOP("Wg::CParamCellMessage", "请输入 %1 到 %2 之间的浮点数"))
+        .arg(qsMin, qsMax);
 }
 
 QString CParamCellMessage::intStep(const char *pContext, int nStep)
 {
-    return translated(pContext, "您输入的数据必须是 %1 的整数倍").arg(nStep);
+    return translated(pContext,
+                      QT_TRANSLATE_NOOP("Wg::CParamCellMessage", "您输入的数据必须是 %1 的整数倍"))
+        .arg(nStep);
 }
 
 QString CParamCellMessage::doubleStep(const char *pContext, double dStep)
 {
-    return translated(pContext, "您输入的数据必须是 %1 的整数倍")
+    return translated(pContext,
+                      QT_TRANSLATE_NOOP("Wg::CParamCellMessage", "您输入的数据必须是 %1 的整数倍"))
         .arg(QString::asprintf("%.3f", dStep));
 }
 

@@ -26,12 +26,16 @@ QString CSlaveParameterCell::masterMessage()
 {
     if (m_qsMasterLabel.isEmpty() || !m_bEnableMaster)
         return QString();
-    QString qsMessage = nameLabel() ? nameLabel()->getText() : QString();
-    if (m_flags.testFlag(ParameterCellSlave_Absolute))
-        qsMessage += tr("绝对值");
-    qsMessage += tr("不能");
-    qsMessage += m_flags.testFlag(ParameterCellSlave_NotBelow) ? tr("小于") : tr("超过");
-    return qsMessage + m_qsMasterLabel;
+    const QString qsName = nameLabel() ? nameLabel()->getText() : QString();
+    const bool bAbsolute = m_flags.testFlag(ParameterCellSlave_Absolute);
+    const bool bNotBelow = m_flags.testFlag(ParameterCellSlave_NotBelow);
+    // Whole sentences: %1 this cell's name, %2 the master's.
+    QString qsSentence;
+    if (bAbsolute)
+        qsSentence = bNotBelow ? tr("%1绝对值不能小于%2") : tr("%1绝对值不能超过%2");
+    else
+        qsSentence = bNotBelow ? tr("%1不能小于%2") : tr("%1不能超过%2");
+    return qsSentence.arg(qsName, m_qsMasterLabel);
 }
 
 QString CSlaveParameterCell::formatInvalidMessage(int nMin, int nMax)

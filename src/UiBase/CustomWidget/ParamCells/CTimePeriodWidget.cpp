@@ -80,7 +80,7 @@ void CTimePeriodWidget::createUi()
     m_pSecondsEdit->setValidator(pValidator);
     addStretchWidget(m_pSecondsEdit, 1, WidgetListAnchor_Fill);
 
-    m_pSecondsLabel = new CSimpleTextWidget(false, -1, QStringLiteral("秒"), this);
+    m_pSecondsLabel = new CSimpleTextWidget(false, -1, tr("秒"), this);
     m_pSecondsLabel->setFlag(Qt::AlignCenter);
     fitSecondsLabel();
     addFixedWidget(m_pSecondsLabel, WidgetListAnchor_Center);

@@ -1,5 +1,6 @@
 #include "ParamTables/ParamTableText.h"
 
+#include <QCoreApplication>
 #include <QValidator>
 
 #include "BaseUtils/CLogCenter.h"
@@ -45,10 +46,11 @@ double checkedPrecision(double dPrecision, double dCurrent, const QObject *pDele
     return dClamped;
 }
 
-const QString &offText()
+QString offText()
 {
-    static const QString s_qsOff = QStringLiteral("不启用");
-    return s_qsOff;
+    // Read back by the check rows' parsers: install a translation before the
+    // tables are made.
+    return QCoreApplication::translate("Wg::ParamTableText", "不启用");
 }
 
 const QString &timeFormat()
@@ -64,7 +66,7 @@ QString timeText(const QTime &time)
 
 QString invalidNumberText()
 {
-    return QStringLiteral("非法值");
+    return QCoreApplication::translate("Wg::ParamTableText", "非法值");
 }
 
 double roundHalfAway(double dValue)

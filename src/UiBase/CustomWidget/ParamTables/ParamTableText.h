@@ -36,7 +36,7 @@ constexpr double kMaxPrecision = 15.0;
 double checkedPrecision(double dPrecision, double dCurrent, const QObject *pDelegate, int nId);
 
 // The value text of a switched-off row.
-const QString &offText();
+QString offText();
 // How time rows write a time.
 const QString &timeFormat();
 // A time in the time rows' format.

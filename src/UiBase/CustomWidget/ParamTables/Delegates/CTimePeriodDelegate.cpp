@@ -1,5 +1,6 @@
 #include "ParamTables/Delegates/CTimePeriodDelegate.h"
 
+#include <QCoreApplication>
 #include <QAbstractItemModel>
 #include <QModelIndex>
 #include <QStringList>
@@ -13,7 +14,6 @@ namespace Wg {
 namespace {
 
 const QString kPeriodJoin = QStringLiteral(" - ");
-const QString kSecondsSuffix = QStringLiteral(" 秒");
 
 QString periodText(const QTime &start, const QTime &end)
 {
@@ -23,7 +23,8 @@ QString periodText(const QTime &start, const QTime &end)
 
 QString elapseText(int nSeconds)
 {
-    return formatIntNumber(nSeconds, 0, {}) + kSecondsSuffix;
+    return QCoreApplication::translate("Wg::CTimePeriodDelegate", "%1 秒")
+        .arg(formatIntNumber(nSeconds, 0, {}));
 }
 
 // Sets the time of day of a stored date-time; a null one is placed on today.
