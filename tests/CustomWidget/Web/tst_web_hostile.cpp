@@ -120,17 +120,15 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("content");
-        QTest::newRow("lone high in the title")
-            << (QStringLiteral("停牌") + QChar(0xD83D)) << QStringLiteral("08:30")
-            << QStringLiteral("正文");
-        QTest::newRow("lone low in the time")
-            << QStringLiteral("公告") << (QString(QChar(0xDC00)) + QStringLiteral("08:30"))
-            << QStringLiteral("正文");
-        QTest::newRow("reversed pair in the content")
-            << QStringLiteral("公告") << QStringLiteral("08:30")
-            << (QStringLiteral("a") + QChar(0xDE00) + QChar(0xD83D) + QStringLiteral("b"));
-        QTest::newRow("whole pair kept") << (QString(QChar(0xD83D)) + QChar(0xDE00))
-                                         << QStringLiteral("08:30") << QString(QChar(0xD800));
+        // One row per kind of text: a file page takes the engine seconds to load.
+        QTest::newRow("lone and reversed surrogates")
+            << (QStringLiteral("停牌") + QChar(0xD83D))
+            << (QString(QChar(0xDC00)) + QStringLiteral("08:30"))
+            << (QStringLiteral("a") + QChar(0xDE00) + QChar(0xD83D) + QStringLiteral("b")
+                + QChar(0xD800));
+        QTest::newRow("whole pairs")
+            << (QString(QChar(0xD83D)) + QChar(0xDE00)) << QStringLiteral("08:30")
+            << (QString(QChar(0xD83C)) + QChar(0xDF89));
     }
     // Title, time and content reach the host page's initData exactly, broken
     // UTF-16 included.
