@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTimerEvent>
 
+#include "BaseUtils/WgLog.h"
+
 namespace Wg {
 
 CTimerMultiImageWidget::CTimerMultiImageWidget(QWidget *pParent)
@@ -43,8 +45,10 @@ void CTimerMultiImageWidget::setCurrentIndex(int nIndex)
 
 void CTimerMultiImageWidget::start(int nMsec)
 {
-    if (nMsec <= 0)
+    if (nMsec <= 0) {
+        WG_LOG_WARN(this, "frame interval %1% ms refused; the cycle is left as it was", nMsec);
         return;
+    }
     m_nInterval = nMsec;
     m_bStarted = true;
     m_timer.stop();

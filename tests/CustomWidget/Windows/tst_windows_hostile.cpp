@@ -21,6 +21,7 @@
 #include "Windows/CFloaterToolWindow.h"
 #include "Windows/CLoadingMaskWidget.h"
 #include "Windows/CLoadingWidget.h"
+#include "common/CLogCapture.h"
 #include "common/TestCommon.h"
 
 using namespace Wg;
@@ -124,6 +125,8 @@ private slots:
     void deletedWhileFloaterCloses();
     void deleteOnCloseFromFloater();
 
+    void floaterDeletedByHost();
+    void spinnerDeletedFromItsFrameSignal();
     void sidePanelDeletedMidSlide();
     void sidePanelContentDeletedMidSlide();
     void maskTargetDeletedWhileShown();
@@ -273,6 +276,33 @@ void TestWindowsHostile::deleteOnCloseFromFloater()
     QVERIFY(pFloater.isNull());
 }
 
+void TestWindowsHostile::floaterDeletedByHost()
+{
+    CCustomWindow window(QStringLiteral("委托下单"), QString(), nullptr, Qt::WindowFlags(), true);
+    window.createTitleButtons();
+    window.showInRect(QRect(100, 100, 500, 360));
+    delete window.floater();
+    QCOMPARE(window.floater(), nullptr);
+    // Minimised without it, and restored to where it was.
+    QTest::mouseClick(window.titleButton(CCustomWindow::TitleButton_Minimize), Qt::LeftButton);
+    QVERIFY(window.isMinimized());
+    window.showInRect(window.normalGeometryRect());
+    QCOMPARE(window.geometry(), QRect(100, 100, 500, 360));
+}
+
+void TestWindowsHostile::spinnerDeletedFromItsFrameSignal()
+{
+    QWidget host;
+    QPointer<CTimerMultiImageWidget> pSpinner = new CTimerMultiImageWidget(&host);
+    pSpinner->addImage(QStringLiteral("img_loading_01"));
+    pSpinner->addImage(QStringLiteral("img_loading_02"));
+    connect(pSpinner.data(), &CTimerMultiImageWidget::sigFrameChanged, pSpinner.data(),
+            [&pSpinner] { delete pSpinner; });
+    host.show();
+    pSpinner->start(1);
+    QTRY_VERIFY(pSpinner.isNull());
+}
+
 void TestWindowsHostile::sidePanelDeletedMidSlide()
 {
     SlidingPanel f;
@@ -348,11 +378,13 @@ void TestWindowsHostile::nonsenseIntervals_data()
 void TestWindowsHostile::nonsenseIntervals()
 {
     QFETCH(int, nMsec);
+    WgTest::CLogCapture capture("HwStdFile", log4cxx::Level::getWarn());
     QWidget host;
     CLoadingMaskWidget mask(QStringLiteral("正在加载行情…"), &host);
     host.show();
     mask.show();
     mask.setMsec(nMsec);
+    QCOMPARE(capture.count(QStringLiteral("refused"), 30000), 1);
     // Refused: the spinner keeps turning at the interval it had.
     QCOMPARE(mask.msec(), int(CLoadingMaskWidget::DefaultInterval));
     QVERIFY(mask.spinner()->isRunning());
@@ -363,6 +395,8 @@ void TestWindowsHostile::nonsenseIntervals()
     spinner.show();
     spinner.start(nMsec);
     QVERIFY(!spinner.isRunning());
+    QVERIFY(!spinner.isStarted());
+    QCOMPARE(capture.count(QStringLiteral("refused"), 30000), 2);
 }
 
 void TestWindowsHostile::themeAndScaleDuringSlide()

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "BaseUtils/CSingletonT.h"
+#include "BaseUtils/WgLog.h"
 #include "CoreWidgets/CBaseDialog.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "ThemeStore/CUiResource.h"
@@ -68,8 +69,10 @@ QString CLoadingMaskWidget::text() const
 
 void CLoadingMaskWidget::setMsec(int nMsec)
 {
-    if (nMsec <= 0)
+    if (nMsec <= 0) {
+        WG_LOG_WARN(this, "spinner interval %1% ms refused; it keeps %2% ms", nMsec, m_nInterval);
         return;
+    }
     m_nInterval = nMsec;
     m_pSpinner->start(nMsec);
 }
