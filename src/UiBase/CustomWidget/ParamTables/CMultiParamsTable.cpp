@@ -167,10 +167,14 @@ void CMultiParamsTable::createUi()
     setRowModel(m_pModel);
     // However a cell gets disabled (also by an owner through the model), the
     // next theme change must give it the disabled background.
-    connect(m_pModel, &QStandardItemModel::itemChanged, this, [this](QStandardItem *pItem) {
-        if (pItem && !pItem->isEnabled())
-            m_bCellsDisabled = true;
-    });
+    connect(m_pModel, &QStandardItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+                // A cell's own change comes one cell at a time.
+                if (m_bCellsDisabled || topLeft != bottomRight)
+                    return;
+                if (const QStandardItem *pItem = m_pModel->itemFromIndex(topLeft))
+                    m_bCellsDisabled = !pItem->isEnabled();
+            });
     // Rows paint as their delegates would before the view is given them.
     setItemDelegate(new QItemDelegate(this));
 
@@ -1086,10 +1090,10 @@ void CMultiParamsTable::refreshValueBackgrounds()
         if (auto *pCell = dynamic_cast<CParamTableCell *>(m_pModel->item(it.value(), Column_Value)))
             pCell->setDisabledLook(!pCell->isEnabled(), false);
     }
+    // No change notice for the column: the model notifies item by item for
+    // one (itemChanged), and the view, its only reader, paints the roles anew.
     if (nCount > 0)
-        emit m_pModel->dataChanged(m_pModel->index(0, Column_Value),
-                                   m_pModel->index(nCount - 1, Column_Value),
-                                   { Qt::BackgroundRole });
+        viewport()->update();
 }
 
 void CMultiParamsTable::themeChanged()
@@ -1122,9 +1126,9 @@ void CMultiParamsTable::scaleChanged()
         if (rowHeight(nRow) != nHeight)
             setRowHeight(nRow, nHeight);
     }
+    // As for backgrounds: the view paints the new font without a notice.
     if (nCount > 0)
-        emit m_pModel->dataChanged(m_pModel->index(0, Column_Name),
-                                   m_pModel->index(nCount - 1, Column_Value), { Qt::FontRole });
+        viewport()->update();
 }
 
 void CMultiParamsTable::setFixFont()
