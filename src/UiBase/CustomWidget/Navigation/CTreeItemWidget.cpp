@@ -8,6 +8,7 @@
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
+#include "Navigation/NavigationText.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CImage.h"
 #include "UiHelpers/CNStateImage.h"
@@ -30,25 +31,28 @@ int scaled(int nPixels)
 CTreeItemWidget::CTreeItemWidget(int nType, const QString &qsText, QWidget *pParent)
     : CBaseWidget(QStringLiteral("lyda_nav_tree_item_widget"), false, pParent)
     , m_nType(nType)
+    , m_qsText(qsText)
 {
     setMouseEventRule(MouseEventRule_FollowWindow);
-    m_pCaption = new CSimpleTextWidget(qsText, this);
+    const QString qsShown = NavigationText::shownPrefix(qsText, CaptionMaxWidth);
+    m_pCaption = new CSimpleTextWidget(qsShown, this);
     m_pCaption->setColorKey(QStringLiteral("clr_tree_text"));
-    m_pCaption->setText(qsText, CaptionMaxWidth);
+    m_pCaption->setText(qsShown, CaptionMaxWidth);
 }
 
 CTreeItemWidget::~CTreeItemWidget() = default;
 
 QString CTreeItemWidget::getText() const
 {
-    return m_pCaption ? m_pCaption->getText() : QString();
+    return m_qsText;
 }
 
 void CTreeItemWidget::setText(const QString &qsText)
 {
     if (!m_pCaption)
         return;
-    m_pCaption->setText(qsText, CaptionMaxWidth);
+    m_qsText = qsText;
+    m_pCaption->setText(NavigationText::shownPrefix(qsText, CaptionMaxWidth), CaptionMaxWidth);
     resetLayout(size());
 }
 

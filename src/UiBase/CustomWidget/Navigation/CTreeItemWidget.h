@@ -105,6 +105,8 @@ private:
     void relayoutLater();
 
     int m_nType;
+    // The text as given; the caption gets only what can show of it.
+    QString m_qsText;
     CSimpleTextWidget *m_pCaption = nullptr;
     QPointer<CPushButton> m_pExpandBtn;
     std::unique_ptr<CNStateImage> m_pIcon;
