@@ -116,6 +116,7 @@ private slots:
 
     void hostileTexts_keptExactlyAndPainted_data();
     void hostileTexts_keptExactlyAndPainted();
+    void hugeCaption_paintsAsItsVisiblePart();
     void nullArguments_ignored();
     void sameEntryTwice_listedOnce();
     void cycles_refusedWithAWarning_data();
@@ -157,6 +158,25 @@ void tst_NavigationHostile::hostileTexts_keptExactlyAndPainted()
     QCOMPARE(pMade->text(), text);
     QCOMPARE(f.pTree->addChild(text)->text(), text);
     f.owner.grab();
+}
+
+// A megabyte caption paints exactly as a caption of its first thousand
+// characters: both are elided at the same place.
+void tst_NavigationHostile::hugeCaption_paintsAsItsVisiblePart()
+{
+    Fixture f;
+    const QString qsHuge = QStringLiteral("沪深300指数 ").repeated((1 << 20) / 8);
+    const QString qsPart = qsHuge.left(1000);
+    const auto pictures = [&](const QString &qsText) {
+        f.pBuy->setText(qsText);
+        f.pPlain->setText(qsText);
+        return QList<QImage>({ f.pBuy->grab().toImage(),
+                               f.pPlain->grab(QRect(0, 0, f.pPlain->width(), 24)).toImage() });
+    };
+    const QList<QImage> listHuge = pictures(qsHuge);
+    QCOMPARE(listHuge, pictures(qsPart));
+    // The rows do show their captions.
+    QVERIFY(listHuge != pictures(QStringLiteral("沪深")));
 }
 
 // Null entries and nodes, and indexes out of range, change nothing.
