@@ -186,8 +186,12 @@ CGalleryLogPane::CGalleryLogPane(QWidget *pParent)
     m_pView->setWordWrap(false);
     m_pView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_pView->horizontalHeader()->setHighlightSections(false);
-    m_pView->horizontalHeader()->setStretchLastSection(true);
     m_pView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The text takes what the other columns leave, so the log fits its pane
+    // at every scale instead of scrolling sideways.
+    m_pView->horizontalHeader()->setStretchLastSection(false);
+    m_pView->horizontalHeader()->setSectionResizeMode(CGalleryLogModel::ColText,
+                                                      QHeaderView::Stretch);
     m_pView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     pLayout->addWidget(m_pView, 1);
 
@@ -322,7 +326,7 @@ void CGalleryLogPane::restyle()
         { CGalleryLogModel::ColName, "CCheckBox::Event_Toggled" },
         { CGalleryLogModel::ColParam1, "-00000000" },
         { CGalleryLogModel::ColParam2, "-00000000" },
-        { CGalleryLogModel::ColText, "0000000000000000000000000000" },
+        { CGalleryLogModel::ColData, "CCheckBox" },
     };
     for (const auto &w : widths) {
         const QString qsHeader

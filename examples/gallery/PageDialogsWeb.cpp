@@ -21,12 +21,16 @@
 #include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "GalleryPages.h"
+#include "GalleryWidgets.h"
 #include "ThemeStore/CUiResource.h"
 #include "Web/CCefWebView.h"
 #include "Web/CCheckPasswordWidget.h"
 #include "Web/CModifyPasswordParam.h"
 #include "Web/CModifyPasswordWidget.h"
 #include "Web/CReservedMessageDialog.h"
+
+using GalleryWidgets::button;
+using GalleryWidgets::scaled;
 
 namespace {
 
@@ -97,18 +101,6 @@ const char kNoticeBody[]
       "期间申报价格为当日收盘价，申报数量应当为200股或其整数倍。\n"
       "\t请您合理安排交易计划，注意控制风险。如有疑问，请联系您的客户经理或拨打客服热线。\n"
       "本通知自发布之日起生效。";
-
-int scaled(int nPixels)
-{
-    return qRound(nPixels * Wg::CSingletonT<Wg::CUiResource>::instance()->scale());
-}
-
-Wg::CMediumNormalButton *button(int nId, const QString &qsText, QWidget *pParent)
-{
-    auto *pButton = new Wg::CMediumNormalButton(nId, true, pParent);
-    pButton->setText(qsText);
-    return pButton;
-}
 
 QString writeLocalPage()
 {

@@ -10,6 +10,7 @@
 #include "CoreWidgets/CMessageTip.h"
 #include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CSmallNoNormalButton.h"
+#include "GalleryWidgets.h"
 #include "PageFoundation.h"
 
 namespace FoundationPage {
@@ -32,13 +33,7 @@ Wg::CPushButton *orderButton(const QString &qsText, const QString &qsFace, int n
 
 Wg::CPushButton *outlineButton(const QString &qsText, int nId, QWidget *pParent)
 {
-    auto *pButton = new Wg::CPushButton(QStringLiteral("img_gallery_btn_outline"), nId, -1, -1, -1,
-                                        -1, pParent);
-    pButton->setText(qsText);
-    pButton->setTextColorKey(QStringLiteral("clr_accent"), QStringLiteral("clr_accent"),
-                             QStringLiteral("clr_btn_text_pressed"));
-    pButton->setTextMargin(14, 0, 14, 0);
-    return pButton;
+    return GalleryWidgets::outlineButton(qsText, nId, pParent, 14);
 }
 
 } // namespace

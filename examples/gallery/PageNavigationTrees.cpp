@@ -8,6 +8,7 @@
 #include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "GalleryPages.h"
+#include "GalleryWidgets.h"
 #include "Navigation/CExpandTree.h"
 #include "Navigation/CNaviItem.h"
 #include "Navigation/CNavigator.h"
@@ -15,6 +16,8 @@
 #include "PageNavigationTreesItems.h"
 
 namespace NavigationTreesPage {
+
+using GalleryWidgets::outlineButton;
 
 namespace {
 
@@ -28,17 +31,6 @@ enum EId {
     Id_AccountTree = 820,
 };
 
-Wg::CPushButton *outlineButton(const QString &qsText, int nId, QWidget *pParent)
-{
-    auto *pButton = new Wg::CPushButton(QStringLiteral("img_gallery_btn_outline"), nId, -1, -1, -1,
-                                        -1, pParent);
-    pButton->setText(qsText);
-    pButton->setTextColorKey(QStringLiteral("clr_accent"), QStringLiteral("clr_accent"),
-                             QStringLiteral("clr_btn_text_pressed"));
-    pButton->setTextMargin(12, 0, 12, 0);
-    return pButton;
-}
-
 QVBoxLayout *bodyLayout(QWidget *pBody)
 {
     auto *pLayout = new QVBoxLayout(pBody);
@@ -48,11 +40,8 @@ QVBoxLayout *bodyLayout(QWidget *pBody)
 
 Wg::CSimpleTextWidget *mutedText(const QString &qsText, QWidget *pParent)
 {
-    auto *pText = new Wg::CSimpleTextWidget(qsText, pParent);
-    pText->setColorKey(QStringLiteral("clr_gallery_muted_text"));
     // Elided in a narrow card rather than widening the page.
-    pText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return pText;
+    return GalleryWidgets::mutedText(qsText, pParent, true);
 }
 
 // The function column of a trading terminal. It reads the selection back

@@ -19,8 +19,13 @@
 #include "DialogKit/CCommonDialog.h"
 #include "FormatKit/TimeFormat.h"
 #include "GalleryPages.h"
+#include "GalleryWidgets.h"
 #include "GalleryStyle.h"
 #include "ThemeStore/CUiResource.h"
+
+using GalleryWidgets::button;
+using GalleryWidgets::mutedText;
+using GalleryWidgets::scaled;
 
 namespace {
 
@@ -52,25 +57,6 @@ const int kTableWidth = 430;
 const int kMinTableWidth = 280;
 const int kIntervalTableWidth = 250;
 const QString kTick = QStringLiteral("0.01");
-
-Wg::CSimpleTextWidget *mutedText(const QString &qsText, QWidget *pParent)
-{
-    auto *pText = new Wg::CSimpleTextWidget(qsText, pParent);
-    pText->setColorKey(QStringLiteral("clr_gallery_muted_text"));
-    return pText;
-}
-
-Wg::CMediumNormalButton *button(int nId, const QString &qsText, QWidget *pParent)
-{
-    auto *pButton = new Wg::CMediumNormalButton(nId, true, pParent);
-    pButton->setText(qsText);
-    return pButton;
-}
-
-int scaled(int nPixels)
-{
-    return qRound(nPixels * Wg::CSingletonT<Wg::CUiResource>::instance()->scale());
-}
 
 QString clock(int nSeconds)
 {

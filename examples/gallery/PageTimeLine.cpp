@@ -14,6 +14,7 @@
 #include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "GalleryPages.h"
+#include "GalleryWidgets.h"
 #include "PageTimeLineChart.h"
 
 namespace TimeLinePage {
@@ -51,13 +52,7 @@ QString region(const QString &qsName, qint64 nStart, qint64 nEnd)
 
 Wg::CPushButton *outlineButton(const QString &qsText, int nId, QWidget *pParent)
 {
-    auto *pButton = new Wg::CPushButton(QStringLiteral("img_gallery_btn_outline"), nId, -1, -1, -1,
-                                        -1, pParent);
-    pButton->setText(qsText);
-    pButton->setTextColorKey(QStringLiteral("clr_accent"), QStringLiteral("clr_accent"),
-                             QStringLiteral("clr_btn_text_pressed"));
-    pButton->setTextMargin(8, 0, 8, 0);
-    return pButton;
+    return GalleryWidgets::outlineButton(qsText, nId, pParent, 8);
 }
 
 Wg::CSimpleTextWidget *mutedText(QWidget *pParent)

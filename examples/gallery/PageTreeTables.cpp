@@ -18,6 +18,7 @@
 #include "CoreWidgets/CMediumNormalButton.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "GalleryPages.h"
+#include "GalleryWidgets.h"
 #include "PageTreeTablesPositions.h"
 #include "ThemeStore/CUiResource.h"
 #include "TreeTables/CDragableList.h"
@@ -25,6 +26,10 @@
 #include "TreeTables/CStandardHpfTable.h"
 #include "TreeTables/CStandardSimpleTable.h"
 #include "TreeTables/CStandardTable.h"
+
+using GalleryWidgets::button;
+using GalleryWidgets::mutedText;
+using GalleryWidgets::scaled;
 
 namespace {
 
@@ -43,25 +48,6 @@ enum EId {
 const int kTickRows = 1000000;
 const int kLiveRows = 20; // the last rows that change while live is on
 const int kLiveIntervalMs = 200;
-
-int scaled(int nPixels)
-{
-    return qRound(nPixels * Wg::CSingletonT<Wg::CUiResource>::instance()->scale());
-}
-
-Wg::CSimpleTextWidget *mutedText(const QString &qsText, QWidget *pParent)
-{
-    auto *pText = new Wg::CSimpleTextWidget(qsText, pParent);
-    pText->setColorKey(QStringLiteral("clr_gallery_muted_text"));
-    return pText;
-}
-
-Wg::CMediumNormalButton *button(int nId, const QString &qsText, QWidget *pParent)
-{
-    auto *pButton = new Wg::CMediumNormalButton(nId, true, pParent);
-    pButton->setText(qsText);
-    return pButton;
-}
 
 // A few realistic orders: time, code, name, side, price, quantity, filled, state.
 QVector<QVector<QVariant>> orderRows()

@@ -19,6 +19,7 @@
 #include "CoreWidgets/CMediumNormalButton.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "GalleryPages.h"
+#include "GalleryWidgets.h"
 #include "GalleryStyle.h"
 #include "ThemeStore/CUiResource.h"
 #include "Windows/CCustomWindow.h"
@@ -118,18 +119,6 @@ QStandardItem *number(const QString &qsText, const QString &qsColorKey = QString
 }
 
 } // namespace
-
-int scaled(int nPixels)
-{
-    return qRound(nPixels * Wg::CSingletonT<Wg::CUiResource>::instance()->scale());
-}
-
-Wg::CMediumNormalButton *button(int nId, const QString &qsText, QWidget *pParent)
-{
-    auto *pButton = new Wg::CMediumNormalButton(nId, true, pParent);
-    pButton->setText(qsText);
-    return pButton;
-}
 
 QTableView *quoteTable(int nRows, QWidget *pParent)
 {

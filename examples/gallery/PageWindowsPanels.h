@@ -9,9 +9,7 @@ class QTableView;
 class QWidget;
 class CGalleryPage;
 
-namespace Wg {
-class CMediumNormalButton;
-}
+#include "GalleryWidgets.h"
 
 namespace WindowsPanels {
 
@@ -20,8 +18,9 @@ namespace WindowsPanels {
 QTableView *quoteTable(int nRows, QWidget *pParent);
 // A table of positions (code, name, quantity in shares, cost).
 QTableView *positionTable(QWidget *pParent);
-Wg::CMediumNormalButton *button(int nId, const QString &qsText, QWidget *pParent);
-int scaled(int nPixels);
+// The gallery's shared button and scale helpers, under this page's names.
+using GalleryWidgets::button;
+using GalleryWidgets::scaled;
 
 void addWindowSection(CGalleryPage *pPage);
 void addSidePanelSection(CGalleryPage *pPage);
