@@ -107,6 +107,19 @@ private:
     bool m_bDisabledLook = false;
 };
 
+// Connects the delegate's signal to the table's slot when the delegate is of
+// the signal's class; false otherwise.
+template<typename Signal, typename Slot>
+bool connectAs(CMultiParamsTableItem *pItem, Signal signal, CMultiParamsTable *pTable, Slot slot)
+{
+    using Delegate = typename QtPrivate::FunctionPointer<Signal>::Object;
+    auto *pDelegate = qobject_cast<Delegate *>(pItem);
+    if (!pDelegate)
+        return false;
+    QObject::connect(pDelegate, signal, pTable, slot);
+    return true;
+}
+
 } // namespace
 
 // --- CStandardItemModel ------------------------------------------------------------
@@ -483,40 +496,30 @@ void CMultiParamsTable::connectRow(int nRow) const
         return;
     m_vecRowFlags[nRow] |= RowFlag_Connected;
     auto *pSelf = const_cast<CMultiParamsTable *>(this);
-    if (auto *pUnit = qobject_cast<CParamUnitDelegateBase *>(pItem)) {
-        connect(pUnit, &CParamUnitDelegateBase::editingFinished, pSelf,
-                &CMultiParamsTable::slotParamCellEditingFinished);
-    } else if (auto *pCheck = qobject_cast<CCheckCellDelegate *>(pItem)) {
-        connect(pCheck, &CCheckCellDelegate::editingFinished, pSelf,
-                &CMultiParamsTable::slotParamCellEditingFinished);
-    } else if (auto *pRange = qobject_cast<CRangeCellDelegate *>(pItem)) {
-        connect(pRange, &CRangeCellDelegate::editingFinished, pSelf,
-                &CMultiParamsTable::slotParamCellEditingFinished);
-    } else if (auto *pCombo = qobject_cast<CComboBoxDelegate *>(pItem)) {
-        connect(pCombo, &CComboBoxDelegate::currentIndexChanged, pSelf,
-                &CMultiParamsTable::slotComboBoxCurrentIndexChanged);
-        if (m_vecRowFlags.at(nRow) & RowFlag_ReportEditFinish)
-            connect(pCombo, &CComboBoxDelegate::sigEditFinished, pSelf,
-                    &CMultiParamsTable::slotComboBoxEditFinish);
-    } else if (auto *pLine = qobject_cast<CLineEditDelegate *>(pItem)) {
-        connect(pLine, &CLineEditDelegate::editingFinished, pSelf,
-                &CMultiParamsTable::slotLineEditingFinished);
-    } else if (auto *pSpin = qobject_cast<CSpinBoxDelegate *>(pItem)) {
-        connect(pSpin, &CSpinBoxDelegate::valueChanged, pSelf,
-                &CMultiParamsTable::slotSpinBoxValueChanged);
-    } else if (auto *pButton = qobject_cast<CTextButtonDelegate *>(pItem)) {
-        connect(pButton, &CTextButtonDelegate::sigTextBtnClicked, pSelf,
-                &CMultiParamsTable::slotTextButtonCellClicked);
-    } else if (auto *pTime = qobject_cast<CTimePointDelegate *>(pItem)) {
-        connect(pTime, &CTimePointDelegate::editingFinished, pSelf,
-                &CMultiParamsTable::slotTimePeriodEditingFinished);
-    } else if (auto *pPeriod = qobject_cast<CTimePeriodDelegate *>(pItem)) {
-        connect(pPeriod, &CTimePeriodDelegate::editingFinished, pSelf,
-                &CMultiParamsTable::slotTimePeriodEditingFinished);
-    } else if (auto *pCheckTime = qobject_cast<CCheckTimePointDelegate *>(pItem)) {
-        connect(pCheckTime, &CCheckTimePointDelegate::editingFinished, pSelf,
-                &CMultiParamsTable::slotTimePeriodEditingFinished);
-    }
+    const bool bReportEditFinish = m_vecRowFlags.at(nRow) & RowFlag_ReportEditFinish;
+    connectAs(pItem, &CParamUnitDelegateBase::editingFinished, pSelf,
+              &CMultiParamsTable::slotParamCellEditingFinished)
+        || connectAs(pItem, &CCheckCellDelegate::editingFinished, pSelf,
+                     &CMultiParamsTable::slotParamCellEditingFinished)
+        || connectAs(pItem, &CRangeCellDelegate::editingFinished, pSelf,
+                     &CMultiParamsTable::slotParamCellEditingFinished)
+        || (connectAs(pItem, &CComboBoxDelegate::currentIndexChanged, pSelf,
+                      &CMultiParamsTable::slotComboBoxCurrentIndexChanged)
+            && (!bReportEditFinish
+                || connectAs(pItem, &CComboBoxDelegate::sigEditFinished, pSelf,
+                             &CMultiParamsTable::slotComboBoxEditFinish)))
+        || connectAs(pItem, &CLineEditDelegate::editingFinished, pSelf,
+                     &CMultiParamsTable::slotLineEditingFinished)
+        || connectAs(pItem, &CSpinBoxDelegate::valueChanged, pSelf,
+                     &CMultiParamsTable::slotSpinBoxValueChanged)
+        || connectAs(pItem, &CTextButtonDelegate::sigTextBtnClicked, pSelf,
+                     &CMultiParamsTable::slotTextButtonCellClicked)
+        || connectAs(pItem, &CTimePointDelegate::editingFinished, pSelf,
+                     &CMultiParamsTable::slotTimePeriodEditingFinished)
+        || connectAs(pItem, &CTimePeriodDelegate::editingFinished, pSelf,
+                     &CMultiParamsTable::slotTimePeriodEditingFinished)
+        || connectAs(pItem, &CCheckTimePointDelegate::editingFinished, pSelf,
+                     &CMultiParamsTable::slotTimePeriodEditingFinished);
 }
 
 void CMultiParamsTable::installRowDelegate(int nRow)
