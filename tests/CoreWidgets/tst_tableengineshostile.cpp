@@ -67,6 +67,7 @@ private slots:
     void hostileNumbersSortAndExport_data();
     void hostileNumbersSortAndExport();
     void filterValuesOfUnroundableNumbers();
+    void filterValuesAtRoundingHalves();
     void outOfRangeAccessIsNeutral();
     void emptyAndOneRowTables_data();
     void emptyAndOneRowTables();
@@ -157,6 +158,22 @@ void tst_TableEnginesHostile::filterValuesOfUnroundableNumbers()
     filter.setValues = { QStringLiteral("nan"), QStringLiteral("2.00") };
     pTable->setColumnFilter(0, filter);
     QCOMPARE(pTable->rowCount(), 4);
+}
+
+// A price just at a half of its last decimal: the filter list shows it as
+// its cell does, and ticking that text keeps it.
+void tst_TableEnginesHostile::filterValuesAtRoundingHalves()
+{
+    QWidget host;
+    // 1.115 is stored as 1.11499..., shown "1.11"; 1.115 * 100 is exactly 111.5.
+    CBaseHighPerformanceTable *pTable = hpfWithDoubles(&host, { 1.115, 1.11, 2.675 });
+    QCOMPARE(pTable->cellText(0, 0), QStringLiteral("1.11"));
+    QCOMPARE(pTable->tableModel()->distinctTexts(0, 100),
+             QStringList({ QStringLiteral("1.11"), pTable->cellText(2, 0) }));
+    CBaseTableColumnFilter filter;
+    filter.setValues = { QStringLiteral("1.11") };
+    pTable->setColumnFilter(0, filter);
+    QCOMPARE(pTable->rowCount(), 2);
 }
 
 void tst_TableEnginesHostile::outOfRangeAccessIsNeutral()

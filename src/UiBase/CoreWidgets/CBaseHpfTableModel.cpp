@@ -41,17 +41,32 @@ void sortByKeys(QVector<int> &vecRows, Qt::SortOrder order, KeyFn key)
         vecRows[i] = vecOld.at(vecPairs[size_t(i)].second);
 }
 
-// The rounded key of a shown number, when it fits 64 bits; NaN, infinities
-// and numbers too large for the column's decimals have none and are told
-// apart by their shown text instead (llround of those is unspecified).
-bool roundedKey(double dValue, double dScale, qint64 &nKey)
+// The rounded key of a shown number (its text at nDecimals without the
+// point), when it fits 64 bits; NaN, infinities and numbers too large for the
+// column's decimals have none and are told apart by their shown text instead
+// (llround of those is unspecified).
+bool roundedKey(double dValue, int nDecimals, double dScale, qint64 &nKey)
 {
     // Just below 2^63, so the rounded value cannot overflow.
     constexpr double kKeyLimit = 9.2e18;
+    // Rounding error of the product dValue * dScale, in ulps of the result.
+    constexpr double kProductUlps = 4.0;
     const double dScaled = dValue * dScale;
     if (!std::isfinite(dScaled) || std::fabs(dScaled) >= kKeyLimit)
         return false;
     nKey = std::llround(dScaled);
+    // Near a half the product may round the other way than the shown text
+    // (1.115 shows "1.11" but 1.115 * 100 is 111.5): the text decides there.
+    const double dHalfDistance = std::fabs(std::fabs(dScaled - std::trunc(dScaled)) - 0.5);
+    if (dHalfDistance
+        <= std::fabs(dScaled) * kProductUlps * std::numeric_limits<double>::epsilon()) {
+        QString qsText = QString::number(dValue, 'f', nDecimals);
+        qsText.remove(QLatin1Char('.'));
+        bool bOk = false;
+        const qint64 nTextKey = qsText.toLongLong(&bOk);
+        if (bOk)
+            nKey = nTextKey;
+    }
     return true;
 }
 
@@ -387,7 +402,7 @@ QStringList CBaseHpfTableModel::distinctTexts(int nColumn, int nLimit) const
     for (int i = 0; i < m_nRows; ++i) {
         const double dValue = column.vecDoubles.at(i);
         qint64 nKey = 0;
-        if (roundedKey(dValue, dScale, nKey))
+        if (roundedKey(dValue, column.nDecimals, dScale, nKey))
             vecKeys.push_back(nKey);
         else if (sortKey(dValue) < 0)
             vecLow.push_back(dValue);
@@ -515,13 +530,13 @@ void CBaseHpfTableModel::filterDataRows(int nColumn, const CBaseTableColumnFilte
         bool bOk = false;
         const double dValue = qsValue.toDouble(&bOk);
         qint64 nKey = 0;
-        if (bOk && roundedKey(dValue, dScale, nKey))
+        if (bOk && roundedKey(dValue, column.nDecimals, dScale, nKey))
             setKeys.insert(nKey);
     }
     keepRows(vecRows, [&](int nRow) {
         const double dValue = column.vecDoubles.at(nRow);
         qint64 nKey = 0;
-        if (roundedKey(dValue, dScale, nKey))
+        if (roundedKey(dValue, column.nDecimals, dScale, nKey))
             return setKeys.contains(nKey);
         return filter.setValues.contains(QString::number(dValue, 'f', column.nDecimals));
     });
