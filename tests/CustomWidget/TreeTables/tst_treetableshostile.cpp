@@ -12,11 +12,13 @@
 
 #include <limits>
 
+#include "BaseUtils/WgLog.h"
 #include "CoreWidgets/CBaseTableRowSettingWidget.h"
 #include "CoreWidgets/CMenu.h"
 #include "ThemeStore/CUiResource.h"
 #include "TreeTableFixture.h"
 #include "common/CActingRecorder.h"
+#include "common/CLogCapture.h"
 #include "TreeTables/CTreeTableVerticalHeader.h"
 
 using namespace Wg;
@@ -123,8 +125,6 @@ void tst_TreeTablesHostile::outOfRangeAndForeignItems()
         host.table->setCellData(nIndex, 0, 1.0);
         host.table->setCellData(0, nIndex, 1.0);
         host.table->setItemHeight(20, nIndex);
-        host.table->setItemHeight(nIndex, 0);
-        QVERIFY(host.table->rowHeight(0) > 0);
     }
     for (CTreeTableItem *pBad :
          { static_cast<CTreeTableItem *>(nullptr), pForeign, &loose, host.table->rootItem() }) {
@@ -142,10 +142,17 @@ void tst_TreeTablesHostile::outOfRangeAndForeignItems()
     QCOMPARE(host.table->itemCount(), 4);
     QCOMPARE(other.table->itemCount(), 2);
     QCOMPARE(host.table->itemAt(0), pItem);
-    for (const int nHeight : { kIntMin, -1, 0, kIntMax }) {
+    host.table->setItemHeight(22, -1);
+    host.table->setHeaderHeight(24);
+    WgTest::CLogCapture log(kStdLoggerName, log4cxx::Level::getWarn());
+    for (const int nHeight : { kIntMin, -1, 0, CTreeTable::kMaxItemHeight + 1, kIntMax }) {
         host.table->setHeaderHeight(nHeight);
-        QVERIFY(host.table->horizontalHeader()->height() >= 0);
+        host.table->setItemHeight(nHeight, -1);
+        host.table->setItemHeight(nHeight, 0);
     }
+    QCOMPARE(log.count(QStringLiteral("height")), 15);
+    QCOMPARE(host.table->horizontalHeader()->height(), 24);
+    QCOMPARE(host.table->rowHeight(0), 22);
 }
 
 void tst_TreeTablesHostile::emptyTable()

@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 
 #include "BaseUtils/CSingletonT.h"
+#include "BaseUtils/WgLog.h"
 #include "CoreWidgets/CBaseTableRowSettingWidget.h"
 #include "CoreWidgets/CMenu.h"
 #include "CoreWidgets/CStandScrollBar.h"
@@ -566,11 +567,20 @@ void CTreeTable::slotViewportChanged(int, int)
 
 void CTreeTable::setHeaderHeight(int nHeight)
 {
+    if (nHeight <= 0 || nHeight > kMaxItemHeight) {
+        WG_LOG_WARN(this, "tree table header height %1% refused", nHeight);
+        return;
+    }
     horizontalHeader()->setFixedHeight(nHeight);
 }
 
 void CTreeTable::setItemHeight(int nHeight, int nRow)
 {
+    // (Rows of INT_MAX would overflow the view's total height.)
+    if (nHeight <= 0 || nHeight > kMaxItemHeight) {
+        WG_LOG_WARN(this, "tree table row height %1% refused", nHeight);
+        return;
+    }
     const int nRows = m_vecDisplay.size() - 1;
     if (nRow >= 0 && nRow < nRows) {
         setRowHeight(nRow, nHeight);

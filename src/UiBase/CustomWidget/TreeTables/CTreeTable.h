@@ -57,6 +57,9 @@ public:
     // Widest column a stored layout may ask for, and widest the tree column
     // grows for its names, in pixels.
     static constexpr int kMaxColumnWidth = 10000;
+    // Tallest row or header a host may set; other heights (and 0 or less)
+    // are refused with a WARN line.
+    static constexpr int kMaxItemHeight = 1000;
 
     explicit CTreeTable(QWidget *pParent = nullptr);
     ~CTreeTable() override;
