@@ -297,6 +297,7 @@ bool CUiResource::loadThemeJson(const QByteArray &baJson, const QString &qsBaseD
     }
 
     m_pTheme = std::move(theme);
+    m_hashPixmaps.clear();
     m_qsThemeName = m_pTheme->qsName;
     m_setWarnedKeys.clear();
     // Refresh the handed-out objects in place: pointers callers still hold
@@ -488,6 +489,26 @@ QPixmap CUiResource::getPixmap(const QString &qsKey, const QSize &size)
     const QString qsPath = getImagePath(qsKey);
     if (qsPath.isEmpty())
         return QPixmap();
+    const QString qsCacheKey = QStringLiteral("%1|%2x%3|%4")
+                                   .arg(qsPath)
+                                   .arg(size.width())
+                                   .arg(size.height())
+                                   .arg(m_dScale);
+    const auto it = m_hashPixmaps.constFind(qsCacheKey);
+    if (it != m_hashPixmaps.constEnd())
+        return it.value();
+    const QPixmap pixmap = renderPixmap(qsKey, qsPath, size);
+    // A bound on what a run can hold: sizes animated by a caller would
+    // otherwise grow the cache without end.
+    const int nMaxCached = 2048;
+    if (m_hashPixmaps.size() >= nMaxCached)
+        m_hashPixmaps.clear();
+    m_hashPixmaps.insert(qsCacheKey, pixmap);
+    return pixmap;
+}
+
+QPixmap CUiResource::renderPixmap(const QString &qsKey, const QString &qsPath, const QSize &size)
+{
     if (qsPath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer renderer(qsPath);
         if (!renderer.isValid())

@@ -126,11 +126,15 @@ private:
     void compactHandlers();
     void warnMissing(const QString &qsKey);
     void warnImageCapped(const QString &qsKey, const QSize &wanted);
+    QPixmap renderPixmap(const QString &qsKey, const QString &qsPath, const QSize &size);
     int scaled(int nPixels) const;
     void rebuildFonts();
 
     std::unique_ptr<Theme> m_pTheme;
     QString m_qsThemeName;
+    // Rendered pictures by file, size and scale, so widgets made by the
+    // thousand share one rendering; emptied when a theme loads.
+    QHash<QString, QPixmap> m_hashPixmaps;
     double m_dScale = 1.0;
     bool m_bFixFont = false;
     bool m_bConcise = false;
