@@ -200,6 +200,18 @@ void tst_TableEnginesHostile::outOfRangeAccessIsNeutral()
             QCOMPARE(pTable->tableModel()->distinctTexts(nIndex, 10), QStringList());
         }
         QCOMPARE(pTable->rowCount(), 1);
+        const int nItemHeight = pTable->itemHeight();
+        const int nHeaderHeight = pTable->look().nHeaderHeight;
+        WgTest::CLogCapture log(kStdLoggerName, log4cxx::Level::getWarn());
+        for (const int nHeight :
+             { std::numeric_limits<int>::min(), 0, CBaseTableEngine::kMaxItemHeight + 1,
+               std::numeric_limits<int>::max() }) {
+            pTable->setItemHeight(nHeight);
+            pTable->setHeaderHeight(nHeight);
+        }
+        QCOMPARE(log.count(QStringLiteral("height")), 8);
+        QCOMPARE(pTable->itemHeight(), nItemHeight);
+        QCOMPARE(pTable->look().nHeaderHeight, nHeaderHeight);
     }
     for (const int nIndex : { -1, 1, 99 }) {
         QVERIFY(!normal.setValue(nIndex, 0, 1.0));

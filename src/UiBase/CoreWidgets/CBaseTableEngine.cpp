@@ -1,3 +1,4 @@
+#include "BaseUtils/WgLog.h"
 #include "CoreWidgets/CBaseTableEngine.h"
 
 #include <QAction>
@@ -457,16 +458,21 @@ void CBaseTableEngine::setSplitLine(const QString &qsLine, int nRowLineWidth, in
 
 void CBaseTableEngine::setHeaderHeight(int nHeight)
 {
-    if (nHeight <= 0)
+    if (nHeight <= 0 || nHeight > kMaxItemHeight) {
+        WG_LOG_WARN(this, "table header height %1% refused", nHeight);
         return;
+    }
     m_look.nHeaderHeight = nHeight;
     m_pView->horizontalHeader()->setFixedHeight(nHeight);
 }
 
 void CBaseTableEngine::setItemHeight(int nHeight)
 {
-    if (nHeight <= 0)
+    // (Rows of INT_MAX would overflow the view's total height.)
+    if (nHeight <= 0 || nHeight > kMaxItemHeight) {
+        WG_LOG_WARN(this, "table row height %1% refused", nHeight);
         return;
+    }
     m_look.nItemHeight = nHeight;
     m_pView->verticalHeader()->setDefaultSectionSize(nHeight);
 }

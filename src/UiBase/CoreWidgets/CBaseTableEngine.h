@@ -41,6 +41,9 @@ public:
     };
     static constexpr int kMaxFilterValues = 100000;
     static constexpr int kProgressRows = 100000;
+    // Tallest row or header a host may set; other heights (and 0 or less)
+    // are refused with a WARN line.
+    static constexpr int kMaxItemHeight = 1000;
 
     ~CBaseTableEngine() override;
 
