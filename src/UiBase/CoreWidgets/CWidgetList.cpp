@@ -401,7 +401,10 @@ void CWidgetList::changed()
 {
     updateGeometry();
     relayout();
-    update();
+    // Children that moved or resized repaint what they uncover on their own;
+    // only a background picture of the list's own depends on the layout.
+    if (backgroundImage())
+        update();
 }
 
 bool CWidgetList::takesRoom(const CWidgetListItem *pItem) const
