@@ -38,7 +38,9 @@ private slots:
     {
         QFETCH(QString, locale);
         QFETCH(QString, title);
+        const int nBefore = Wg::translationGeneration();
         QVERIFY(Wg::installTranslator(QLocale(locale)));
+        QCOMPARE(Wg::translationGeneration(), nBefore + 1);
         QCOMPARE(dialogTitle(), title);
     }
 

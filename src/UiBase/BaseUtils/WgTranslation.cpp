@@ -26,12 +26,23 @@ QPointer<QTranslator> &installedTranslator()
     return s_pTranslator;
 }
 
+int &generation()
+{
+    static int s_nGeneration = 0;
+    return s_nGeneration;
+}
+
 QString languageCode(const QLocale &locale)
 {
     return locale.name().section(QLatin1Char('_'), 0, 0);
 }
 
 } // namespace
+
+int translationGeneration()
+{
+    return generation();
+}
 
 QStringList availableTranslations()
 {
@@ -68,6 +79,7 @@ bool installTranslator(const QLocale &locale)
         QCoreApplication::installTranslator(pTranslator);
         pInstalled = pTranslator;
     }
+    ++generation();
     return true;
 }
 

@@ -15,5 +15,8 @@ namespace Wg {
 bool installTranslator(const QLocale &locale);
 // The languages the library ships translations for, as "en", plus "zh".
 QStringList availableTranslations();
+// Grows by one with every language installTranslator puts in place, so that
+// texts looked up often can keep their translation until it changes.
+int translationGeneration();
 
 } // namespace Wg

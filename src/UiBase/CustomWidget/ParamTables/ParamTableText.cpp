@@ -4,6 +4,7 @@
 #include <QValidator>
 
 #include "BaseUtils/CLogCenter.h"
+#include "BaseUtils/WgTranslation.h"
 #include "BaseUtils/WgLog.h"
 #include "FormatKit/NumberFormat.h"
 #include "UiHelpers/CDoubleValidator.h"
@@ -48,9 +49,16 @@ double checkedPrecision(double dPrecision, double dCurrent, const QObject *pDele
 
 QString offText()
 {
-    // Read back by the check rows' parsers: install a translation before the
-    // tables are made.
-    return QCoreApplication::translate("Wg::ParamTableText", "不启用");
+    // Read back by the check rows' parsers on every value read, so the text
+    // is looked up again only when Wg::installTranslator changes the language
+    // (install it before the tables are made).
+    static int s_nGeneration = -1;
+    static QString s_qsOff;
+    if (s_nGeneration != translationGeneration()) {
+        s_qsOff = QCoreApplication::translate("Wg::ParamTableText", "不启用");
+        s_nGeneration = translationGeneration();
+    }
+    return s_qsOff;
 }
 
 const QString &timeFormat()
