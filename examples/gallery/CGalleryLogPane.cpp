@@ -187,11 +187,16 @@ CGalleryLogPane::CGalleryLogPane(QWidget *pParent)
     m_pView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_pView->horizontalHeader()->setHighlightSections(false);
     m_pView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // The text takes what the other columns leave, so the log fits its pane
+    // Name and text share what the other columns leave, so the log fits its pane
     // at every scale instead of scrolling sideways.
     m_pView->horizontalHeader()->setStretchLastSection(false);
+    m_pView->horizontalHeader()->setSectionResizeMode(CGalleryLogModel::ColName,
+                                                      QHeaderView::Stretch);
     m_pView->horizontalHeader()->setSectionResizeMode(CGalleryLogModel::ColText,
                                                       QHeaderView::Stretch);
+    // Names and texts elide in a narrow pane rather than scrolling sideways.
+    m_pView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pView->setTextElideMode(Qt::ElideRight);
     m_pView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     pLayout->addWidget(m_pView, 1);
 
@@ -320,13 +325,9 @@ void CGalleryLogPane::restyle()
         int nColumn;
         const char *pszSample;
     } widths[] = {
-        { CGalleryLogModel::ColSeq, "00000" },
-        { CGalleryLogModel::ColTime, "00:00:00.000" },
-        { CGalleryLogModel::ColEvent, "0000" },
-        { CGalleryLogModel::ColName, "CCheckBox::Event_Toggled" },
-        { CGalleryLogModel::ColParam1, "-00000000" },
-        { CGalleryLogModel::ColParam2, "-00000000" },
-        { CGalleryLogModel::ColData, "CCheckBox" },
+        { CGalleryLogModel::ColSeq, "00000" },        { CGalleryLogModel::ColTime, "00:00:00.000" },
+        { CGalleryLogModel::ColEvent, "0000" },       { CGalleryLogModel::ColParam1, "-00000000" },
+        { CGalleryLogModel::ColParam2, "-00000000" }, { CGalleryLogModel::ColData, "CCheckBox" },
     };
     for (const auto &w : widths) {
         const QString qsHeader
