@@ -19,6 +19,7 @@
 #include "ThemeStore/CStyleSheetCenter.h"
 #include "ThemeStore/CUiResource.h"
 #include "TreeTables/CTreeTableItem.h"
+#include "TreeTables/CTreeTableItemDelegate.h"
 #include "TreeTables/CTreeTableVerticalHeader.h"
 
 namespace Wg {
@@ -175,6 +176,9 @@ void CTreeTable::createUi()
     setHorizontalScrollBar(new CStandScrollBar(kHorizontalBarId, Qt::Horizontal, this));
     m_pModel = new QStandardItemModel;
     setModel(m_pModel);
+    // Plain text cells laid out once instead of the standard delegate's
+    // several layouts per cell, at the same pixels.
+    setItemDelegate(new CTreeTableItemDelegate(this));
     setWordWrap(false);
     setShowGrid(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -203,6 +207,8 @@ void CTreeTable::applyTheme()
                   uiResource()->getColorSheetByKey(QStringLiteral("clr_table_background_selected")),
                   uiResource()->getColorSheetByKey(QStringLiteral("clr_table_text_selected")));
     setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeTable, nullptr) + qsCells);
+    if (auto *pDelegate = qobject_cast<CTreeTableItemDelegate *>(itemDelegate()))
+        pDelegate->clearLayoutCache();
     m_pMeasure->bFull = true;
     m_pMeasure->hashWidths.clear(); // another font
 }
