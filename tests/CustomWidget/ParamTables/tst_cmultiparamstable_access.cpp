@@ -5,6 +5,7 @@
 #include <cfloat>
 
 #include "BaseUtils/CSingletonT.h"
+#include "BaseUtils/WgTranslation.h"
 #include "ParamTables/Delegates/CCheckTimePointDelegate.h"
 #include "ParamTables/Delegates/CComboBoxDelegate.h"
 #include "ParamTables/CMultiParamsTable.h"
@@ -109,6 +110,7 @@ private slots:
     void rowTexts_noNegativeZeroHalvesAwayFromZero_data();
     void rowTexts_noNegativeZeroHalvesAwayFromZero();
     void readBack_followsTextAndUnitChanges();
+    void readBack_followsChangesThatKeepTheText();
 };
 
 void tst_CMultiParamsTableAccess::unknownIds_neutralValuesAndNoChange()
@@ -583,6 +585,27 @@ void tst_CMultiParamsTableAccess::readBack_followsTextAndUnitChanges()
     r.table.clear();
     r.table.addParamCell(Price, "委托价格", 6, 0.01, 100, 0.01, "元", 3.5, 2);
     QCOMPARE(r.table.itemDouble(Price), 3.5);
+}
+
+void tst_CMultiParamsTableAccess::readBack_followsChangesThatKeepTheText()
+{
+    CMultiParamsTable table(nullptr, true);
+    // Two entries of one text: the cell text stays while the entry changes.
+    table.addComboBox(1, "委托类型", { "限价", "限价" }, { 10, 20 }, 0, false, Qt::AlignLeft,
+                      Qt::AlignLeft);
+    table.addCheckTimePoint(2, "结束时间", "启用", false, QTime(14, 57));
+    QCOMPARE(table.itemData(1), QVariant(10));
+    table.setComboData(1, 20);
+    QCOMPARE(table.itemData(1), QVariant(20));
+
+    // An unchecked row reads as the off text of the language in place.
+    const QString qsOff = table.itemText(2);
+    QVERIFY(!qsOff.isEmpty());
+    QVERIFY(installTranslator(QLocale(QLocale::English)));
+    const QString qsEnglish = table.itemText(2);
+    QVERIFY(installTranslator(QLocale(QLocale::Chinese)));
+    QVERIFY(qsEnglish != qsOff);
+    QCOMPARE(table.itemText(2), qsOff);
 }
 
 QTEST_MAIN(tst_CMultiParamsTableAccess)

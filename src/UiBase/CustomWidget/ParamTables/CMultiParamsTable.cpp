@@ -768,13 +768,11 @@ QPair<double, double> CMultiParamsTable::cellRange(int nId) const
 QPair<bool, double> CMultiParamsTable::itemCheckDouble(int nId) const
 {
     int nRow = -1;
-    const CCheckCellDelegate *pItem = rowDelegate<CCheckCellDelegate>(nId, &nRow);
+    if (const ParsedValue *pKept = keptValue(nId, Parsed_CheckDouble, &nRow))
+        return qMakePair(pKept->dFirst != 0.0, pKept->dSecond);
+    const CCheckCellDelegate *pItem = rowDelegate<CCheckCellDelegate>(nId);
     if (!pItem)
         return qMakePair(false, DBL_MAX);
-    double dChecked = 0.0;
-    double dValue = 0.0;
-    if (takeParsed(nRow, pItem, Parsed_CheckDouble, &dChecked, &dValue))
-        return qMakePair(dChecked != 0.0, dValue);
     const QPair<bool, double> check(pItem->checked(), pItem->toDouble(valueText(nRow)));
     keepParsed(nRow, pItem, Parsed_CheckDouble, check.first ? 1.0 : 0.0, check.second);
     return check;
@@ -788,8 +786,15 @@ QString CMultiParamsTable::getTriggerType(int nId) const
 
 QVariant CMultiParamsTable::itemData(int nId) const
 {
+    int nRow = -1;
+    if (const ParsedValue *pKept = keptValue(nId, Parsed_Data, &nRow))
+        return pKept->value;
     const CComboBoxDelegate *pItem = rowDelegate<CComboBoxDelegate>(nId);
-    return pItem ? pItem->data() : QVariant();
+    if (!pItem)
+        return QVariant();
+    const QVariant data = pItem->data();
+    keepParsed(nRow, pItem, Parsed_Data, 0.0, 0.0, data);
+    return data;
 }
 
 QStringList CMultiParamsTable::getQStringList(int nId) const

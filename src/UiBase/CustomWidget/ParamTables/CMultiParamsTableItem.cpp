@@ -9,6 +9,8 @@
 
 namespace Wg {
 
+quint32 CMultiParamsTableItem::s_nParseEpoch = 0;
+
 CMultiParamsTableItem::CMultiParamsTableItem(QObject *pParent, int nId)
     : QItemDelegate(pParent)
     , m_nId(nId)

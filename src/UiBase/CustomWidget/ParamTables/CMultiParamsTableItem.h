@@ -10,7 +10,9 @@
 // no font keys keep it without using it.
 // Tables may keep what a parse hook returned for a row's text; a delegate
 // whose parsing changes for the same text (another unit, precision, entry
-// list) says so with parseChanged(), which moves parseGeneration() on.
+// list) says so with parseChanged(), which moves parseGeneration() on, and
+// with it parseEpoch(), shared by all delegates, so a table checks one number
+// for every row instead of visiting each row's delegate.
 
 #include <QItemDelegate>
 #include <QPair>
@@ -35,6 +37,8 @@ public:
 
     // Moves on whenever the parse hooks may read the same text differently.
     quint32 parseGeneration() const { return m_nParseGeneration; }
+    // Moves on whenever any delegate's parse hooks may read a text differently.
+    static quint32 parseEpoch() { return s_nParseEpoch; }
 
     // Value -> value-cell text.
     virtual QString formatString(QString qsValue);
@@ -54,12 +58,17 @@ public:
                               const QModelIndex &index) const override;
 
 protected:
-    void parseChanged() const { ++m_nParseGeneration; }
+    void parseChanged() const
+    {
+        ++m_nParseGeneration;
+        ++s_nParseEpoch;
+    }
 
 private:
     int m_nId;
     bool m_bFontScale = true;
     mutable quint32 m_nParseGeneration = 0;
+    static quint32 s_nParseEpoch;
 };
 
 } // namespace Wg

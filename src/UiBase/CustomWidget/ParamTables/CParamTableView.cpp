@@ -15,6 +15,7 @@
 #include "ParamTables/Delegates/CParamCellDelegate.h"
 #include "ParamTables/Delegates/CRangeCellDelegate.h"
 #include "ParamTables/Delegates/CTimePointDelegate.h"
+#include "BaseUtils/WgTranslation.h"
 #include "ParamTables/ParamTableText.h"
 
 namespace Wg {
@@ -100,19 +101,19 @@ void CParamTableView::idMapChanged()
     }
 }
 
+int CParamTableView::mappedRow(int nId) const
+{
+    if (nId >= 0 && nId < static_cast<int>(m_vecRowById.size()) && m_vecRowById[nId] > 0)
+        return m_vecRowById[nId] - 1;
+    const auto it = m_mapIdToRow.constFind(nId);
+    return it == m_mapIdToRow.constEnd() ? -1 : it.value();
+}
+
 int CParamTableView::rowOf(int nId) const
 {
     if (!m_pRowModel)
         return -1;
-    int nRow = -1;
-    if (nId >= 0 && nId < static_cast<int>(m_vecRowById.size()) && m_vecRowById[nId] > 0) {
-        nRow = m_vecRowById[nId] - 1;
-    } else {
-        const auto it = m_mapIdToRow.constFind(nId);
-        if (it == m_mapIdToRow.constEnd())
-            return -1;
-        nRow = it.value();
-    }
+    const int nRow = mappedRow(nId);
     return nRow >= 0 && nRow < m_pRowModel->rowCount() ? nRow : -1;
 }
 
@@ -145,23 +146,25 @@ void CParamTableView::keyboardSearch(const QString &) { }
 
 // --- Kept parse results ------------------------------------------------------------------
 
-bool CParamTableView::takeParsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind,
-                                 double *pdFirst, double *pdSecond) const
+const CParamTableView::ParsedValue *CParamTableView::keptValue(int nId, EParsed eKind,
+                                                               int *pRow) const
 {
-    if (nRow < 0 || nRow >= static_cast<int>(m_vecParsed.size()))
-        return false;
-    const ParsedValue &value = m_vecParsed[nRow];
-    if (value.eKind != eKind || value.pItem != pItem
-        || value.nGeneration != pItem->parseGeneration())
-        return false;
-    *pdFirst = value.dFirst;
-    if (pdSecond)
-        *pdSecond = value.dSecond;
-    return true;
+    // A kept read implies its row exists: removing rows drops them all.
+    const int nRow = mappedRow(nId);
+    if (nRow >= 0 && nRow < static_cast<int>(m_vecParsed.size())) {
+        const ParsedValue &value = m_vecParsed[nRow];
+        if (value.eKind == eKind && value.nEpoch == CMultiParamsTableItem::parseEpoch()
+            && value.nLanguage == translationGeneration() && value.pItem == rowItem(nRow)) {
+            *pRow = nRow;
+            return &value;
+        }
+    }
+    *pRow = rowOf(nId);
+    return nullptr;
 }
 
 void CParamTableView::keepParsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind,
-                                 double dFirst, double dSecond) const
+                                 double dFirst, double dSecond, const QVariant &value) const
 {
     if (nRow < 0 || !m_pRowModel)
         return;
@@ -169,7 +172,10 @@ void CParamTableView::keepParsed(int nRow, const CMultiParamsTableItem *pItem, E
         m_vecParsed.resize(m_pRowModel->rowCount());
     if (nRow >= static_cast<int>(m_vecParsed.size()))
         return;
-    m_vecParsed[nRow] = { pItem, pItem->parseGeneration(), eKind, dFirst, dSecond };
+    m_vecParsed[nRow] = {
+        pItem, CMultiParamsTableItem::parseEpoch(), translationGeneration(), eKind, dFirst, dSecond,
+        value
+    };
 }
 
 void CParamTableView::dropParsedRows(int nFirst, int nLast)
@@ -189,12 +195,11 @@ void CParamTableView::dropParsedValues()
 int CParamTableView::itemInt(int nId) const
 {
     int nRow = -1;
-    CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
+    if (const ParsedValue *pKept = keptValue(nId, Parsed_Int, &nRow))
+        return static_cast<int>(pKept->dFirst);
+    CMultiParamsTableItem *pItem = nRow >= 0 ? rowItem(nRow) : nullptr;
     if (!pItem)
         return 0;
-    double dKept = 0.0;
-    if (takeParsed(nRow, pItem, Parsed_Int, &dKept))
-        return static_cast<int>(dKept);
     const int nValue = pItem->toInt(valueText(nRow));
     keepParsed(nRow, pItem, Parsed_Int, nValue);
     return nValue;
@@ -203,12 +208,11 @@ int CParamTableView::itemInt(int nId) const
 double CParamTableView::itemDouble(int nId) const
 {
     int nRow = -1;
-    CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
+    if (const ParsedValue *pKept = keptValue(nId, Parsed_Double, &nRow))
+        return pKept->dFirst;
+    CMultiParamsTableItem *pItem = nRow >= 0 ? rowItem(nRow) : nullptr;
     if (!pItem)
         return 0.0;
-    double dKept = 0.0;
-    if (takeParsed(nRow, pItem, Parsed_Double, &dKept))
-        return dKept;
     const double dValue = pItem->toDouble(valueText(nRow));
     keepParsed(nRow, pItem, Parsed_Double, dValue);
     return dValue;
@@ -217,14 +221,18 @@ double CParamTableView::itemDouble(int nId) const
 QString CParamTableView::itemText(int nId) const
 {
     int nRow = -1;
-    CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
+    if (const ParsedValue *pKept = keptValue(nId, Parsed_Text, &nRow))
+        return pKept->value.toString();
+    CMultiParamsTableItem *pItem = nRow >= 0 ? rowItem(nRow) : nullptr;
     if (!pItem)
         return QString();
     // A time-point row has no reader of its own: its text, a time, is its
     // value (the delegate's text hook is the base's, which gives nothing).
-    if (qobject_cast<CTimePointDelegate *>(pItem))
-        return valueText(nRow);
-    return pItem->toString(valueText(nRow));
+    const QString qsText = qobject_cast<CTimePointDelegate *>(pItem)
+        ? valueText(nRow)
+        : pItem->toString(valueText(nRow));
+    keepParsed(nRow, pItem, Parsed_Text, 0.0, 0.0, qsText);
+    return qsText;
 }
 
 QPair<int, int> CParamTableView::itemRangeInt(int nId) const
@@ -237,13 +245,12 @@ QPair<int, int> CParamTableView::itemRangeInt(int nId) const
 QPair<double, double> CParamTableView::itemRangeDouble(int nId) const
 {
     int nRow = -1;
-    CMultiParamsTableItem *pItem = rowDelegate<CMultiParamsTableItem>(nId, &nRow);
+    if (const ParsedValue *pKept = keptValue(nId, Parsed_RangeDouble, &nRow))
+        return qMakePair(pKept->dFirst, pKept->dSecond);
+    CMultiParamsTableItem *pItem = nRow >= 0 ? rowItem(nRow) : nullptr;
     if (!pItem)
         return qMakePair(0.0, 0.0);
-    QPair<double, double> range;
-    if (takeParsed(nRow, pItem, Parsed_RangeDouble, &range.first, &range.second))
-        return range;
-    range = pItem->toRangeDouble(valueText(nRow));
+    const QPair<double, double> range = pItem->toRangeDouble(valueText(nRow));
     keepParsed(nRow, pItem, Parsed_RangeDouble, range.first, range.second);
     return range;
 }

@@ -15,7 +15,8 @@
 // A tip the closing editor shows (a corrected value) is shown again at the
 // row's value cell, since the editor's own goes with it.
 // Values read by id are parsed once per row text: the parse hook's result is
-// kept until the row's text changes or the delegate's parsing does.
+// kept, by row, until the row's text, the delegates' parsing or the library's
+// language changes.
 // The model is the derived table's; it must outlive nothing of this class.
 
 #include <QMap>
@@ -111,6 +112,8 @@ protected:
     void idMapChanged();
     // The model row of an id, or -1 when the id is unmapped or its row is gone.
     int rowOf(int nId) const;
+    // The row the id maps to, or -1, whether or not the model still has it.
+    int mappedRow(int nId) const;
     // The value cell's display text of a row.
     QString valueText(int nRow) const;
     void writeValue(int nRow, const QVariant &value);
@@ -154,23 +157,31 @@ protected:
         Parsed_Double, // toDouble
         Parsed_RangeDouble, // toRangeDouble: both ends
         Parsed_CheckDouble, // a check row's state (0 or 1) and number
+        Parsed_Text, // itemText: the text in value
+        Parsed_Data, // a combo row's entry data in value
     };
-    // The kept result of the row's parse of kind eKind into the two values;
-    // false when there is none for the row's current text and parsing.
-    bool takeParsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind, double *pdFirst,
-                    double *pdSecond = nullptr) const;
-    void keepParsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind, double dFirst,
-                    double dSecond = 0.0) const;
-
-private:
+    // One row's kept read, in a flat array by row: a read by id finds it
+    // through the id index without visiting the model or the delegate. It
+    // holds while the row's text, the delegates' parsing (parseEpoch()) and
+    // the library's language are those it was read under, and the row keeps
+    // its delegate.
     struct ParsedValue
     {
         const CMultiParamsTableItem *pItem = nullptr;
-        quint32 nGeneration = 0;
+        quint32 nEpoch = 0;
+        int nLanguage = 0;
         EParsed eKind = Parsed_None;
         double dFirst = 0.0;
         double dSecond = 0.0;
+        QVariant value;
     };
+    // The kept read of kind eKind for the id's row, or null; the row (or -1)
+    // in *pRow either way.
+    const ParsedValue *keptValue(int nId, EParsed eKind, int *pRow) const;
+    void keepParsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind, double dFirst,
+                    double dSecond = 0.0, const QVariant &value = QVariant()) const;
+
+private:
     void dropParsedRows(int nFirst, int nLast);
     // True when the record's data is the table's own editor or a widget in it.
     bool isInOwnEditor(const void *pData) const;

@@ -55,7 +55,11 @@ void CCheckTimePointDelegate::setModelData(QWidget *pEditor, QAbstractItemModel 
     auto *pCell = qobject_cast<CCheckTimePointCell *>(pEditor);
     if (!pCell || !pModel)
         return;
-    m_bChecked = pCell->checked();
+    if (m_bChecked != pCell->checked()) {
+        m_bChecked = pCell->checked();
+        // The text hook reads the off text by the state.
+        parseChanged();
+    }
     QString qsText = pCell->toString();
     QTime time = pCell->getTime();
     if (!m_bChecked) {

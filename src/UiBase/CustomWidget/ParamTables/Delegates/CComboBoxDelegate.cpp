@@ -100,7 +100,10 @@ void CComboBoxDelegate::selectData(QString qsText)
     const int nPaired = pairedCount();
     for (int i = 0; i < nPaired; ++i) {
         if (m_listTexts.at(i) == qsText) {
-            m_nCurIndex = i;
+            if (m_nCurIndex != i) {
+                m_nCurIndex = i;
+                parseChanged();
+            }
             return;
         }
     }
@@ -111,7 +114,10 @@ void CComboBoxDelegate::selectData(QVariant varData)
     const int nPaired = pairedCount();
     for (int i = 0; i < nPaired; ++i) {
         if (m_vecDatas.at(i) == varData) {
-            m_nCurIndex = i;
+            if (m_nCurIndex != i) {
+                m_nCurIndex = i;
+                parseChanged();
+            }
             return;
         }
     }
@@ -132,6 +138,8 @@ void CComboBoxDelegate::slotCurrentIndexChanged(int nIndex)
     if (nIndex == m_nCurIndex || nIndex < 0 || nIndex >= m_vecDatas.size())
         return;
     m_nCurIndex = nIndex;
+    // The entry's data follows the index, also for entries of equal texts.
+    parseChanged();
     const QString qsText = nIndex < m_listTexts.size() ? m_listTexts.at(nIndex) : QString();
     emit currentIndexChanged(getId(), nIndex, qsText, m_vecDatas.at(nIndex));
 }
