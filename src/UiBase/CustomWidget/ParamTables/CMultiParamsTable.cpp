@@ -178,6 +178,18 @@ void CMultiParamsTable::createUi()
         uiResource()->getColor(QStringLiteral("clr_table_background")),
         uiResource()->getColor(QStringLiteral("clr_table_disable_lineedit")));
     setRowModel(m_pModel);
+    // A unit broadcast reaches range rows without an open editor. The table
+    // hands it to them itself: a connection for every range row would cost
+    // each add an allocation.
+    connect(this, &CMultiParamsTable::sigUnitChanging, this, [this](QString qsUnit, int nUnit) {
+        const QPointer<CMultiParamsTable> pSelf(this);
+        for (int nRow = 0; pSelf && nRow < m_vecRowItems.size(); ++nRow) {
+            if (auto *pRange = qobject_cast<CRangeCellDelegate *>(m_vecRowItems.at(nRow))) {
+                connectRow(nRow);
+                pRange->slotUnitChanging(qsUnit, nUnit);
+            }
+        }
+    });
     // However a cell gets disabled (also by an owner through the model), the
     // next theme change must give it the disabled background.
     connect(m_pModel, &QStandardItemModel::dataChanged, this,
@@ -362,10 +374,6 @@ int CMultiParamsTable::addRangeCell(int nId, QString qsName, int nDataType, doub
     if (nPrecision != kKeepPrecision)
         pItem->setPrecision(nPrecision);
     pItem->setCanChangeUnit(bCanChangeUnit);
-    // A unit broadcast reaches range rows without an open editor.
-    connect(pItem, &CRangeCellDelegate::sigUnitChanged, this, &CMultiParamsTable::slotUnitChanged);
-    connect(this, &CMultiParamsTable::sigUnitChanging, pItem,
-            &CRangeCellDelegate::slotUnitChanging);
     return appendRow(nId, qsName,
                      ParamTableText::rangeText(nDataType, dValue, dTick, qsUnit, qsSeparator),
                      pItem, themeRowHeight());
@@ -501,8 +509,10 @@ void CMultiParamsTable::connectRow(int nRow) const
               &CMultiParamsTable::slotParamCellEditingFinished)
         || connectAs(pItem, &CCheckCellDelegate::editingFinished, pSelf,
                      &CMultiParamsTable::slotParamCellEditingFinished)
-        || connectAs(pItem, &CRangeCellDelegate::editingFinished, pSelf,
-                     &CMultiParamsTable::slotParamCellEditingFinished)
+        || (connectAs(pItem, &CRangeCellDelegate::editingFinished, pSelf,
+                      &CMultiParamsTable::slotParamCellEditingFinished)
+            && connectAs(pItem, &CRangeCellDelegate::sigUnitChanged, pSelf,
+                         &CMultiParamsTable::slotUnitChanged))
         || (connectAs(pItem, &CComboBoxDelegate::currentIndexChanged, pSelf,
                       &CMultiParamsTable::slotComboBoxCurrentIndexChanged)
             && (!bReportEditFinish

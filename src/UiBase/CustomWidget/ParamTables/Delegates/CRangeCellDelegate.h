@@ -65,10 +65,12 @@ signals:
     void editingFinished(int nId);
     void sigUnitChanged(int nID, double d1, double d2);
 
+public slots:
+    // Called by the tables for their unit broadcast.
+    void slotUnitChanging(QString qsUnit, int nUnit);
+
 protected slots:
     void slotEditingFinished(bool bFirst, QString qsValue);
-    // Connected by the tables to their unit broadcast.
-    void slotUnitChanging(QString qsUnit, int nUnit);
 
 private:
     friend class CMultiParamsTable;
