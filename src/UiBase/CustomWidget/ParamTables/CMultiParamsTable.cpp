@@ -47,6 +47,11 @@ constexpr int kValueColumnWidth = 80;
 class CParamTableCell : public QStandardItem
 {
 public:
+    // The role QStandardItem keeps its flags in.
+    static constexpr int kFlagsRole = Qt::UserRole - 1;
+    static constexpr Qt::ItemFlags kNameFlags
+        = Qt::ItemIsEnabled | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+
     explicit CParamTableCell(bool bValue)
         : m_bValue(bValue)
     {
@@ -66,6 +71,12 @@ public:
             break;
         case Qt::TextAlignmentRole:
             return QVariant(int(CMultiParamsTable::kCellAlignment));
+        case kFlagsRole:
+            // Name cells are neither edited nor selected unless given flags
+            // of their own; flags() reads them from here.
+            if (!m_bValue)
+                return QVariant(int(kNameFlags));
+            break;
         case Qt::BackgroundRole:
             if (!m_bValue)
                 break;
@@ -251,12 +262,10 @@ void CMultiParamsTable::resetStyleSheet()
 QStandardItem *CMultiParamsTable::newCell(bool bName, const QVariant &value,
                                           Qt::Alignment alignment)
 {
-    // A cell holds its text and flags only: fonts, the usual alignment and
-    // backgrounds come from the model for the whole column.
+    // A cell holds its text only: its flags, fonts, the usual alignment and
+    // backgrounds come from the cell class and the model for the whole column.
     auto *pCell = new CParamTableCell(!bName);
     pCell->setData(value, Qt::EditRole);
-    if (bName)
-        pCell->setFlags(pCell->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsSelectable));
     if (alignment != kCellAlignment)
         pCell->setTextAlignment(alignment);
     return pCell;
