@@ -194,11 +194,6 @@ void CGalleryNavPanel::setCurrentPage(int nIndex)
         m_pList->setCurrentRow(nIndex);
 }
 
-void CGalleryNavPanel::setPageListed(int nIndex, bool bListed)
-{
-    m_pList->setRowHidden(nIndex, !bListed);
-}
-
 void CGalleryNavPanel::setCompact(bool bCompact)
 {
     if (bCompact == m_bCompact)

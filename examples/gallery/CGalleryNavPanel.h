@@ -21,8 +21,6 @@ public:
 
     void addPage(const QString &qsTitle);
     void setCurrentPage(int nIndex);
-    // Lists or leaves out a page; indices stay those of addPage.
-    void setPageListed(int nIndex, bool bListed);
     int currentPage() const;
 
     void setCompact(bool bCompact);

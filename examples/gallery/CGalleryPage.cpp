@@ -20,58 +20,6 @@ void setLabelLook(QLabel *pLabel, const QString &qsFontKey, const QString &qsCol
     pLabel->setPalette(pal);
 }
 
-// A dashed card announcing what a page will hold.
-class CPlaceholderCard : public Wg::CBaseWidget
-{
-public:
-    CPlaceholderCard(const QString &qsText, QWidget *pParent)
-        : Wg::CBaseWidget(QStringLiteral("gallery_placeholder"), false, pParent)
-    {
-        auto *pLayout = new QVBoxLayout(this);
-        m_pCaption = new QLabel(QStringLiteral("PLANNED CONTENT"), this);
-        m_pText = new QLabel(qsText, this);
-        m_pText->setWordWrap(true);
-        m_pText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        pLayout->addWidget(m_pCaption);
-        pLayout->addWidget(m_pText);
-        restyle();
-    }
-
-    void themeChanged() override { restyle(); }
-    void scaleChanged() override { restyle(); }
-    void setFixFont() override { restyle(); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(GalleryStyle::color(QStringLiteral("clr_gallery_placeholder_border")));
-        pen.setStyle(Qt::DashLine);
-        pen.setWidthF(1.0);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        const qreal r = GalleryStyle::size(QStringLiteral("siz_gallery_margin")) / 2.5;
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r, r);
-    }
-
-private:
-    void restyle()
-    {
-        const int m = GalleryStyle::size(QStringLiteral("siz_gallery_margin"));
-        layout()->setContentsMargins(m + 4, m, m + 4, m + 2);
-        layout()->setSpacing(m / 2);
-        setLabelLook(m_pCaption, QStringLiteral("fnt_gallery_caption"),
-                     QStringLiteral("clr_accent"));
-        setLabelLook(m_pText, QStringLiteral("fnt_default_normal"),
-                     QStringLiteral("clr_text_default"));
-        update();
-    }
-
-    QLabel *m_pCaption;
-    QLabel *m_pText;
-};
-
 } // namespace
 
 CGallerySection::CGallerySection(const QString &qsTitle, const QString &qsNote, QWidget *pParent)
@@ -164,7 +112,6 @@ void CGalleryPage::insertRow(QBoxLayout *pRow)
 
 QWidget *CGalleryPage::addSection(const QString &qsTitle, const QString &qsNote, bool bHalfWidth)
 {
-    ++m_nSections;
     auto *pSection = new CGallerySection(qsTitle, qsNote, m_pContent);
     if (bHalfWidth && m_pOpenHalfRow) {
         // The filler that held the first half in place gives way.
@@ -198,16 +145,6 @@ int CGalleryPage::neededWidth() const
     const int nBar = m_pScroll->verticalScrollBar()->sizeHint().width();
     const int nAround = qMax(0, width() - m_pScroll->width());
     return m_pContent->minimumSizeHint().width() + nBar + 2 * m_pScroll->frameWidth() + nAround;
-}
-
-void CGalleryPage::addPlaceholder(const QString &qsText)
-{
-    m_bPlaceholder = true;
-    auto *pRow = new QHBoxLayout;
-    pRow->addWidget(new CPlaceholderCard(qsText, m_pContent), 1);
-    insertRow(pRow);
-    m_pOpenHalfRow = nullptr;
-    m_pHalfFiller = nullptr;
 }
 
 void CGalleryPage::themeChanged()

@@ -51,11 +51,6 @@ public:
     // Two half-width sections in a row share it.
     QWidget *addSection(const QString &qsTitle, const QString &qsNote = QString(),
                         bool bHalfWidth = false);
-    // A dashed card saying in a sentence what the page will show.
-    void addPlaceholder(const QString &qsText);
-    // True for a page that holds a placeholder and no section yet; the
-    // window leaves such pages out of its navigation.
-    bool isPlaceholder() const { return m_bPlaceholder && m_nSections == 0; }
 
     QString title() const { return m_qsTitle; }
     // The width the page needs to show its content without scrolling sideways.
@@ -81,6 +76,4 @@ private:
     // The row waiting for a second half-width section, if any.
     QHBoxLayout *m_pOpenHalfRow = nullptr;
     QWidget *m_pHalfFiller = nullptr;
-    int m_nSections = 0;
-    bool m_bPlaceholder = false;
 };

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "BaseUtils/WgLog.h"
-#include "CGalleryPage.h"
 
 CGalleryPageHost::CGalleryPageHost(QWidget *pParent)
     : Wg::CBaseWidget(QStringLiteral("gallery_page_host"), false, pParent)
@@ -50,9 +49,6 @@ QWidget *CGalleryPageHost::page(int nIndex)
             entry.pWidget = new QLabel(entry.info.qsTitle, m_pStack);
         }
         m_pStack->addWidget(entry.pWidget);
-        const auto *pPage = qobject_cast<const CGalleryPage *>(entry.pWidget.data());
-        if (pPage && pPage->isPlaceholder())
-            emit sigPlaceholderPage(nIndex);
         m_nUnsettled = nIndex;
     }
     return entry.pWidget;

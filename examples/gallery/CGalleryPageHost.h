@@ -41,8 +41,6 @@ signals:
     void sigEventRecord(int nEventID, int nParam1, int nParam2, const QString &qsText,
                         const QString &qsData);
     void sigPageShown(int nIndex);
-    // The page just built holds only a placeholder (see CGalleryPage).
-    void sigPlaceholderPage(int nIndex);
 
 protected:
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,

@@ -105,8 +105,6 @@ CGalleryWindow::CGalleryWindow(QWidget *pParent)
     connect(m_pSide, &CGallerySidePanel::sigLanguageChosen, this,
             [this](const QString &qsLanguage) { setLanguage(qsLanguage); });
     connect(m_pHost, &CGalleryPageHost::sigEventRecord, m_pLog, &CGalleryLogPane::appendRecord);
-    connect(m_pHost, &CGalleryPageHost::sigPlaceholderPage, this,
-            [this](int nIndex) { m_pNav->setPageListed(nIndex, false); });
 
     restyle();
     resetLogHeight();

@@ -6,9 +6,7 @@
 // To fill a page, edit only its Page<Name>.cpp: build a CGalleryPage, add
 // titled sections with addSection() and create the widgets inside each
 // section's body (it has no layout yet: give it one), then return the page.
-// Drop the addPlaceholder() call once real content is there (a page holding
-// only a placeholder is left out of the navigation once it has been built). Every Wg widget
-// on a page delivers its event records to the page host, which shows them in
+// Every Wg widget on a page delivers its event records to the page host, which shows them in
 // the window's event log. A new page needs a factory declared here and one row
 // in the table of GalleryPages.cpp.
 //
