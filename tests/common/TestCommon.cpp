@@ -1,6 +1,5 @@
 #include "common/TestCommon.h"
 
-
 namespace WgTest {
 
 CRecordingWidget::CRecordingWidget(QWidget *pParent)

@@ -15,16 +15,16 @@ int main(int argc, char *argv[])
 
     QWidget window;
     auto *pLayout = new QVBoxLayout(&window);
-    auto *pPrice = new Wg::CParameterCell(1, QStringLiteral("委托价格"), QStringLiteral("元"),
-                                          &window);
+    auto *pPrice
+        = new Wg::CParameterCell(1, QStringLiteral("委托价格"), QStringLiteral("元"), &window);
     pPrice->setDoubleValidator(QString(), 9.0, 11.0, 0.01);
     pPrice->setDouble(10.25);
     pLayout->addWidget(pPrice);
 
     auto *pTable = new Wg::CMultiParamsTable(&window, true);
     const int nQuantityId = 7;
-    pTable->addParamCell(nQuantityId, QStringLiteral("委托数量"), QVariant::Int, 100, 1000000,
-                         100, QStringLiteral("股"), 20000, 0);
+    pTable->addParamCell(nQuantityId, QStringLiteral("委托数量"), QVariant::Int, 100, 1000000, 100,
+                         QStringLiteral("股"), 20000, 0);
     pLayout->addWidget(pTable);
     window.show();
 

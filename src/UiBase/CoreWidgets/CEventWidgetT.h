@@ -15,8 +15,7 @@ class QTableView;
 
 namespace Wg {
 
-template<typename T>
-class CEventWidgetT : public T, public CEventDeliverer
+template<typename T> class CEventWidgetT : public T, public CEventDeliverer
 {
 public:
     explicit CEventWidgetT(QWidget *pParent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags())

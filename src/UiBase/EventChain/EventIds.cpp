@@ -90,15 +90,18 @@ const EventIdInfo kEntries[] = {
     { 252, "CWidgetSplitter", "Event_FirstSide", "open (param2 1) or close the first pane" },
     { 253, "CWidgetSplitter", "Event_SecondSide", "open (param2 1) or close the second pane" },
     // -- Buttons --
-    { 94, "CRadioButtonGroup", "Event_CheckedChanged", "user checked another; param1 id, param2 group" },
-    { 5, "CComboPushButton", "Event_Chosen", "item chosen or button clicked; param1 item id, param2 button id" },
+    { 94, "CRadioButtonGroup", "Event_CheckedChanged",
+      "user checked another; param1 id, param2 group" },
+    { 5, "CComboPushButton", "Event_Chosen",
+      "item chosen or button clicked; param1 item id, param2 button id" },
     { 5, "CDropDownButtonGroup", "Event_Clicked", "choice applied; param1 current button id" },
     { 212, "CButtonWidgetList", "Event_CurrentChanged", "param1 list id, param2 new current id" },
     { 212, "CTabRadioControl", "Event_CurrentChanged", "param1 list id, param2 new current id" },
     { 240, "CDropDownButtonGroup", "Event_HelpClicked", "the help button was clicked" },
     { 242, "CDropDownWidget", "Event_Hidden", "the drop-down list hid; the group applies it" },
     // -- Web --
-    { 158, "CModifyPasswordWidget", "Event_ModifyPassword", "valid change; data the password record" },
+    { 158, "CModifyPasswordWidget", "Event_ModifyPassword",
+      "valid change; data the password record" },
     { 159, "CCheckPasswordWidget", "Event_CheckPassword", "entries to verify; data the record" },
 };
 

@@ -17,7 +17,7 @@ struct EventIdInfo
 {
     int nEventID = 0;
     const char *pszSender = ""; // class that declares and sends it
-    const char *pszName = "";   // the sender's constant
+    const char *pszName = ""; // the sender's constant
     const char *pszMeaning = ""; // one line: what param1, param2, text carry
 };
 
