@@ -1,10 +1,9 @@
 #include "GalleryStyle.h"
 
-#include <QApplication>
-#include <QPalette>
 #include <QRegularExpression>
 
 #include "BaseUtils/CSingletonT.h"
+#include "ThemeStore/CHostTheme.h"
 #include "ThemeStore/CUiResource.h"
 
 namespace GalleryStyle {
@@ -94,37 +93,8 @@ QString scrollBarSheet()
 
 void applyApplicationLook()
 {
-    const QColor bg = color(QStringLiteral("clr_bg_widget"));
-    const QColor text = color(QStringLiteral("clr_text_default"));
-    const QColor disabled = color(QStringLiteral("clr_text_disabled"));
-    const QColor border = color(QStringLiteral("clr_gallery_control_border"));
-    const QColor button = color(QStringLiteral("clr_gallery_control_bg"));
-
-    QPalette pal;
-    pal.setColor(QPalette::Window, bg);
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Base, color(QStringLiteral("clr_table_bg")));
-    pal.setColor(QPalette::AlternateBase, color(QStringLiteral("clr_table_alternate_bg")));
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::Button, button);
-    pal.setColor(QPalette::ButtonText, text);
-    pal.setColor(QPalette::BrightText, color(QStringLiteral("clr_rise")));
-    pal.setColor(QPalette::Highlight, color(QStringLiteral("clr_accent")));
-    pal.setColor(QPalette::HighlightedText, color(QStringLiteral("clr_gallery_accent_text")));
-    pal.setColor(QPalette::ToolTipBase, color(QStringLiteral("clr_menu_bg")));
-    pal.setColor(QPalette::ToolTipText, color(QStringLiteral("clr_menu_text")));
-    pal.setColor(QPalette::PlaceholderText, color(QStringLiteral("clr_gallery_muted_text")));
-    pal.setColor(QPalette::Link, color(QStringLiteral("clr_accent")));
-    // Fusion draws frames and bevels from these.
-    pal.setColor(QPalette::Light, button.lighter(110));
-    pal.setColor(QPalette::Midlight, button);
-    pal.setColor(QPalette::Mid, border);
-    pal.setColor(QPalette::Dark, border.darker(120));
-    pal.setColor(QPalette::Shadow, border.darker(160));
-    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
-        pal.setColor(QPalette::Disabled, role, disabled);
-    QApplication::setPalette(pal);
-    QApplication::setFont(font(QStringLiteral("fnt_default_normal")));
+    // The library's own host theming; the gallery is a host like any other.
+    Wg::CHostTheme::apply(nullptr);
 }
 
 } // namespace GalleryStyle
