@@ -42,7 +42,7 @@ inline Result compare(int nRepeat, const std::function<void()> &library,
         lib.push_back(timeMs(library));
         base.push_back(timeMs(baseline));
     }
-    return {median(lib), median(base)};
+    return { median(lib), median(base) };
 }
 
 // Prints the line; returns false when the ratio misses the target.

@@ -31,7 +31,7 @@ bool CBaseWidget::setActive(bool bActive, bool bNotify)
     return true;
 }
 
-void CBaseWidget::onActive() {}
+void CBaseWidget::onActive() { }
 
 QRect CBaseWidget::getMaskRect()
 {
