@@ -64,6 +64,7 @@ private slots:
     void construction();
     void unlockCollapsesToTheBar();
     void slideOutAndBack();
+    void pointerOnBar_slidesOutAndBack();
     void reenterWhileSlidingInSnapsOut();
     void leaveDuringSlideOutSlidesBack();
     void narrowPanelFinishesOnFirstTick();
@@ -121,6 +122,23 @@ void TestCExpandWidget::slideOutAndBack()
     QTRY_COMPARE(f.panel.status(), ExpandStatus_Hidden);
     QCOMPARE(f.panel.x(), kBar - 300);
     QVERIFY(!f.panel.isSliding());
+}
+
+void TestCExpandWidget::pointerOnBar_slidesOutAndBack()
+{
+    // Real pointer moves: collapsed, the bar is all of the panel in view.
+    PanelFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    f.unlock();
+    QCOMPARE(f.panel.status(), ExpandStatus_Hidden);
+    QWindow *pWindow = f.host.windowHandle();
+    QTest::mouseMove(pWindow, QPoint(600, 200));
+    QTest::mouseMove(pWindow, QPoint(kBar / 2, 200));
+    QTRY_COMPARE(f.panel.status(), ExpandStatus_Shown);
+    QCOMPARE(f.panel.x(), 0);
+    QTest::mouseMove(pWindow, QPoint(600, 200));
+    QTRY_COMPARE(f.panel.status(), ExpandStatus_Hidden);
+    QCOMPARE(f.panel.x(), kBar - 300);
 }
 
 void TestCExpandWidget::reenterWhileSlidingInSnapsOut()

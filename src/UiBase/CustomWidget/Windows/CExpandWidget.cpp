@@ -26,6 +26,8 @@ CExpandWidget::CExpandWidget(const QString &qsTitle, QWidget *pParent)
 {
     m_pNavBar->addButton(QStringLiteral("img_nav_bar_btn"), 0);
     m_pNavBar->hide();
+    // A collapsed panel shows only its bar: the pointer reaches the panel there.
+    m_pNavBar->installEventFilter(this);
     m_pRowLayout->setContentsMargins(0, 0, 0, 0);
     m_pRowLayout->setSpacing(0);
     connect(m_pTimer, &QTimer::timeout, this, &CExpandWidget::slotMoveWidget);
@@ -34,6 +36,7 @@ CExpandWidget::CExpandWidget(const QString &qsTitle, QWidget *pParent)
 CExpandWidget::~CExpandWidget()
 {
     m_pTimer->stop();
+    m_pNavBar->removeEventFilter(this);
     if (m_pHolder)
         m_pHolder->removeEventFilter(this);
 }
@@ -212,6 +215,9 @@ bool CExpandWidget::eventFilter(QObject *pWatched, QEvent *pEvent)
         handleEnterEvent();
         return true;
     }
+    // The bar keeps its own enter handling (its button's hover).
+    if (pWatched == m_pNavBar && pEvent->type() == QEvent::Enter)
+        handleEnterEvent();
     return CBaseWidget::eventFilter(pWatched, pEvent);
 }
 

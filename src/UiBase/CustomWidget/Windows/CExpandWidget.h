@@ -8,6 +8,8 @@
 // The lock record 174 is left unconsumed so that the owner, which sees it
 // next, can take the panel out of its layout while unlocked and put it back
 // when locked; the panel raises itself above its siblings when it slides out.
+// Collapsed, the bar covers the only part of the panel left in view, so the
+// pointer entering the bar slides the panel out as entering its content does.
 
 #include <QPointer>
 #include <QString>
