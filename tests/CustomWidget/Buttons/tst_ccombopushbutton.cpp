@@ -65,6 +65,7 @@ private slots:
     void clearFromCallback_isSafe();
     void groups_holdTheirItems();
     void scaleChange_takesThemedSize();
+    void dropDownMark_isTheThemeArrowAlone();
 
 private:
     std::unique_ptr<CRecordingWidget> m_pRecorder;
@@ -256,6 +257,20 @@ void tst_CComboPushButton::scaleChange_takesThemedSize()
     QCOMPARE(m_pButton->size(),
              QSize(res()->getSize(QStringLiteral("siz_small_nonormal_button")),
                    res()->getSize(QStringLiteral("siz_combo_pushbutton_height"))));
+}
+
+void tst_CComboPushButton::dropDownMark_isTheThemeArrowAlone()
+{
+    // The same button drawn with and without its menu: the theme's arrow is
+    // the only drop-down mark, so the menu adds no second one.
+    m_pButton->addItem(Price_Limit, QStringLiteral("限价"), true);
+    m_pButton->addItem(Price_Market, QStringLiteral("市价"), false);
+    QVERIFY(m_pButton->popupMenu());
+    const QImage withMenu = m_pButton->grab().toImage();
+    m_pButton->setPopupMenu(nullptr);
+    const QImage withoutMenu = m_pButton->grab().toImage();
+    QVERIFY(!withMenu.isNull());
+    QCOMPARE(withMenu, withoutMenu);
 }
 
 QTEST_MAIN(tst_CComboPushButton)

@@ -211,10 +211,16 @@ void CComboPushButton::resizeEvent(QResizeEvent *pEvent)
         m_pMenu->setFixedWidth(width());
 }
 
-void CComboPushButton::paintEvent(QPaintEvent *pEvent)
+void CComboPushButton::paintEvent(QPaintEvent *)
 {
-    CPushButton::paintEvent(pEvent);
+    // Face and text as the base paints them, but the theme's arrow instead of
+    // the base's generic drop-down chevron (both together drew two marks).
+    // The button takes no focus, so there is no focus frame to draw.
     QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    paintFace(&painter);
+    paintText(&painter);
     // Right-aligned in its own size, clear of the face's edge.
     const int nArrowWidth = m_arrow.width();
     const QRect arrowRect(width() - nArrowWidth - kArrowGap, 0, nArrowWidth, height());
