@@ -428,6 +428,17 @@ int main(int argc, char **argv)
     Wg::uiResource()->setScale(1.0);
     double dSink = 0;
 
+    // --profile N: the library side alone at N rows, for a profiler.
+    if (argc > 2 && QByteArray(argv[1]) == "--profile") {
+        g_nRows = QByteArray(argv[2]).toInt();
+        Times times;
+        for (int i = 0; i < kRepeatLarge; ++i)
+            runOnce<Library>(times, dSink);
+        std::printf("library %d rows: build %.2f ms, destroy %.2f ms, %.0f bytes/row\n", g_nRows,
+                    WgBench::median(times.build), WgBench::median(times.destroy),
+                    WgBench::median(times.bytesPerRow));
+        return dSink == -1 ? 2 : 0;
+    }
     if (argc > 1 && QByteArray(argv[1]) == "--breakdown") {
         const char *names[] = { "price", "qty",    "stop",  "minqty", "spread", "type",
                                 "note",  "slices", "start", "period", "end",    "textbutton" };

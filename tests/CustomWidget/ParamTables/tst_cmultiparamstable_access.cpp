@@ -111,6 +111,8 @@ private slots:
     void rowTexts_noNegativeZeroHalvesAwayFromZero();
     void readBack_followsTextAndUnitChanges();
     void readBack_followsChangesThatKeepTheText();
+    void readBack_followsDelegateHandedOutAfterTheRead_data();
+    void readBack_followsDelegateHandedOutAfterTheRead();
 };
 
 void tst_CMultiParamsTableAccess::unknownIds_neutralValuesAndNoChange()
@@ -606,6 +608,51 @@ void tst_CMultiParamsTableAccess::readBack_followsChangesThatKeepTheText()
     QVERIFY(installTranslator(QLocale(QLocale::Chinese)));
     QVERIFY(qsEnglish != qsOff);
     QCOMPARE(table.itemText(2), qsOff);
+}
+
+void tst_CMultiParamsTableAccess::readBack_followsDelegateHandedOutAfterTheRead_data()
+{
+    QTest::addColumn<int>("nId");
+    QTest::addColumn<QString>("qsBefore");
+    QTest::addColumn<QString>("qsAfter");
+    QTest::newRow("unit row, unit changed") << int(Qty) << "50"
+                                            << "0";
+    QTest::newRow("check row, switched off") << int(Stop) << "on 9.8"
+                                             << "off";
+    QTest::newRow("combo row, entry changed") << int(Type) << "100"
+                                              << "300";
+}
+
+// A row read before anything asked for its delegate, whose parsing then
+// changes through the delegate handed out: the next read follows it.
+void tst_CMultiParamsTableAccess::readBack_followsDelegateHandedOutAfterTheRead()
+{
+    QFETCH(int, nId);
+    QFETCH(QString, qsBefore);
+    QFETCH(QString, qsAfter);
+    Rows r;
+    const auto read = [&r, nId]() {
+        if (nId == Stop) {
+            const QPair<bool, double> check = r.table.itemCheckDouble(nId);
+            return check.first ? QStringLiteral("on %1").arg(check.second) : QStringLiteral("off");
+        }
+        if (nId == Type)
+            return r.table.itemData(nId).toString();
+        return QString::number(r.table.itemInt(nId));
+    };
+    QCOMPARE(read(), qsBefore);
+    QCOMPARE(read(), qsBefore);
+    CMultiParamsTableItem *pItem = r.table.getItem(nId);
+    QVERIFY(pItem);
+    if (auto *pUnit = qobject_cast<CParamCellDelegate *>(pItem))
+        pUnit->setUnit(QStringLiteral("%"));
+    else if (auto *pCheck = qobject_cast<CCheckCellDelegate *>(pItem))
+        pCheck->setChecked(false);
+    else if (auto *pCombo = qobject_cast<CComboBoxDelegate *>(pItem))
+        pCombo->selectData(QVariant(300));
+    QCOMPARE(read(), qsAfter);
+    // The handed-out delegate is the row's for good.
+    QCOMPARE(r.table.getItem(nId), pItem);
 }
 
 QTEST_MAIN(tst_CMultiParamsTableAccess)

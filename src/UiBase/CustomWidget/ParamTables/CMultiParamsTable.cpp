@@ -195,7 +195,11 @@ void CMultiParamsTable::createUi()
     connect(this, &CMultiParamsTable::sigUnitChanging, this, [this](QString qsUnit, int nUnit) {
         const QPointer<CMultiParamsTable> pSelf(this);
         for (int nRow = 0; pSelf && nRow < m_vecRowItems.size(); ++nRow) {
-            if (auto *pRange = qobject_cast<CRangeCellDelegate *>(m_vecRowItems.at(nRow))) {
+            // A range row not made yet takes the broadcast only when it may
+            // change its unit (otherwise its delegate would ignore it).
+            if (!m_vecRowItems.at(nRow) && !(m_vecRowFlags.at(nRow) & RowFlag_UnitBroadcast))
+                continue;
+            if (auto *pRange = qobject_cast<CRangeCellDelegate *>(rowItem(nRow))) {
                 connectRow(nRow);
                 pRange->slotUnitChanging(qsUnit, nUnit);
             }
@@ -272,7 +276,7 @@ QStandardItem *CMultiParamsTable::newCell(bool bName, const QVariant &value,
 }
 
 int CMultiParamsTable::appendRow(int nId, const QString &qsName, const QVariant &value,
-                                 CMultiParamsTableItem *pItem, int nHeight, bool bFontScaleSetting,
+                                 RowMaker maker, int nHeight, bool bFontScaleSetting,
                                  Qt::Alignment nameAlignment, Qt::Alignment valueAlignment)
 {
     QStandardItem *pName = newCell(true, qsName, nameAlignment);
@@ -285,11 +289,12 @@ int CMultiParamsTable::appendRow(int nId, const QString &qsName, const QVariant 
     if (m_vecRowItems.size() <= nRow) {
         m_vecRowItems.resize(nRow + 1);
         m_vecRowFlags.resize(nRow + 1);
+        m_vecRowMakers.resize(nRow + 1);
     }
-    m_vecRowItems[nRow] = pItem;
-    m_vecRowFlags[nRow] = 0;
-    if (bFontScaleSetting && !m_bFontScale)
-        pItem->setIsFontScale(false);
+    m_vecRowItems[nRow] = nullptr;
+    m_vecRowMakers[nRow] = std::move(maker);
+    // The switch as it stands now is the row's, however it changes later.
+    m_vecRowFlags[nRow] = bFontScaleSetting && !m_bFontScale ? RowFlag_FixedFont : 0;
     mapId(nId, nRow);
     return nRow;
 }
@@ -321,6 +326,16 @@ QString firstRecordText(const QList<CParamCellUnitInfo> &listUnits, double dValu
                                        false);
 }
 
+// The precision a row's delegate will take, checked as the row is added (so
+// a refused one is reported then, once); kKeepPrecision stays.
+double takenPrecision(const QObject *pTable, double dPrecision, int nId)
+{
+    if (dPrecision == CMultiParamsTable::kKeepPrecision)
+        return dPrecision;
+    return ParamTableText::checkedPrecision(dPrecision, CMultiParamsTable::kDefaultPrecision,
+                                            pTable, nId);
+}
+
 } // namespace
 
 int CMultiParamsTable::addParamCell(int nId, QString qsName, int nDataType, double dMin,
@@ -330,20 +345,31 @@ int CMultiParamsTable::addParamCell(int nId, QString qsName, int nDataType, doub
     warnIntBounds(this, nId, nDataType, { dMin, dMax, dStep });
     const CParamCellUnitInfo info
         = CParamCellUnitInfo::create(qsUnit, nDataType, dMin, dMax, dStep);
-    auto *pItem = new CParamCellDelegate(this, nId, { info }, dValue, nPrecision);
-    return appendRow(nId, qsName,
-                     ParamTableText::numericText(nDataType, dValue, dStep, qsUnit, false), pItem,
-                     themeRowHeight());
+    return appendRow(
+        nId, qsName, ParamTableText::numericText(nDataType, dValue, dStep, qsUnit, false),
+        [nId, info, dValue,
+         nPrecision = int(takenPrecision(this, nPrecision, nId))](QWidget *pParent) {
+            return new CParamCellDelegate(pParent, nId, { info }, dValue, nPrecision);
+        },
+        themeRowHeight());
 }
 
 int CMultiParamsTable::addParamUnitCell(int nId, QString qsName,
                                         QList<CParamCellUnitInfo> listUnits, double dValue,
                                         double dPrecision)
 {
-    auto *pItem = new CParamCellDelegate(this, nId, listUnits, dValue, kDefaultPrecision);
-    if (dPrecision != kKeepPrecision)
-        pItem->setPrecision(dPrecision);
-    return appendRow(nId, qsName, firstRecordText(listUnits, dValue), pItem, themeRowHeight());
+    const QString qsText = firstRecordText(listUnits, dValue);
+    return appendRow(
+        nId, qsName, qsText,
+        [nId, listUnits, dValue,
+         dPrecision = takenPrecision(this, dPrecision, nId)](QWidget *pParent) {
+            auto *pItem
+                = new CParamCellDelegate(pParent, nId, listUnits, dValue, kDefaultPrecision);
+            if (dPrecision != kKeepPrecision)
+                pItem->setPrecision(dPrecision);
+            return pItem;
+        },
+        themeRowHeight());
 }
 
 int CMultiParamsTable::addCheckCell(int nId, QString qsName, QString qsCheckText, bool bChecked,
@@ -353,23 +379,35 @@ int CMultiParamsTable::addCheckCell(int nId, QString qsName, QString qsCheckText
     warnIntBounds(this, nId, nDataType, { dMin, dMax, dStep });
     CParamCellUnitInfo info = CParamCellUnitInfo::create(qsUnit, nDataType, dMin, dMax, dStep);
     info.m_qsSecondText = qsName;
-    auto *pItem = new CCheckCellDelegate(this, nId, qsCheckText, bChecked, info, dValue, bTrigger);
     const QString qsText = bChecked
         ? ParamTableText::numericText(nDataType, dValue, dStep, qsUnit, true)
         : offText();
-    return appendRow(nId, qsName, qsText, pItem, themeRowHeight());
+    return appendRow(
+        nId, qsName, qsText,
+        [nId, qsCheckText, bChecked, info, dValue, bTrigger](QWidget *pParent) {
+            return new CCheckCellDelegate(pParent, nId, qsCheckText, bChecked, info, dValue,
+                                          bTrigger);
+        },
+        themeRowHeight());
 }
 
 int CMultiParamsTable::addCheckParamUnitCell(int nId, QString qsName, QString qsCheckText,
                                              bool bChecked, QList<CParamCellUnitInfo> listUnits,
                                              double dValue, double dPrecision)
 {
-    auto *pItem
-        = new CCheckParamUnitCellDelegate(this, nId, listUnits, dValue, qsCheckText, bChecked);
-    if (dPrecision != kKeepPrecision)
-        pItem->setPrecision(dPrecision);
     // The check state lives in the delegate: the text shows the number either way.
-    return appendRow(nId, qsName, firstRecordText(listUnits, dValue), pItem, themeRowHeight());
+    const QString qsText = firstRecordText(listUnits, dValue);
+    return appendRow(
+        nId, qsName, qsText,
+        [nId, listUnits, dValue, qsCheckText, bChecked,
+         dPrecision = takenPrecision(this, dPrecision, nId)](QWidget *pParent) {
+            auto *pItem = new CCheckParamUnitCellDelegate(pParent, nId, listUnits, dValue,
+                                                          qsCheckText, bChecked);
+            if (dPrecision != kKeepPrecision)
+                pItem->setPrecision(dPrecision);
+            return pItem;
+        },
+        themeRowHeight());
 }
 
 int CMultiParamsTable::addRangeCell(int nId, QString qsName, int nDataType, double dLowerMin,
@@ -378,14 +416,23 @@ int CMultiParamsTable::addRangeCell(int nId, QString qsName, int nDataType, doub
                                     QString qsSeparator, bool bCanChangeUnit)
 {
     warnIntBounds(this, nId, nDataType, { dLowerMin, dLowerMax, dUpperMin, dUpperMax });
-    auto *pItem = new CRangeCellDelegate(this, nId, nDataType, dLowerMin, dLowerMax, dUpperMin,
+    const double dPrecision = takenPrecision(this, nPrecision, nId);
+    const int nRow = appendRow(
+        nId, qsName, ParamTableText::rangeText(nDataType, dValue, dTick, qsUnit, qsSeparator),
+        [nId, nDataType, dLowerMin, dLowerMax, dUpperMin, dUpperMax, dTick, qsUnit, dValue,
+         qsSeparator, dPrecision, bCanChangeUnit](QWidget *pParent) {
+            auto *pItem
+                = new CRangeCellDelegate(pParent, nId, nDataType, dLowerMin, dLowerMax, dUpperMin,
                                          dUpperMax, dTick, qsUnit, dValue, qsSeparator);
-    if (nPrecision != kKeepPrecision)
-        pItem->setPrecision(nPrecision);
-    pItem->setCanChangeUnit(bCanChangeUnit);
-    return appendRow(nId, qsName,
-                     ParamTableText::rangeText(nDataType, dValue, dTick, qsUnit, qsSeparator),
-                     pItem, themeRowHeight());
+            if (dPrecision != kKeepPrecision)
+                pItem->setPrecision(dPrecision);
+            pItem->setCanChangeUnit(bCanChangeUnit);
+            return pItem;
+        },
+        themeRowHeight());
+    if (bCanChangeUnit)
+        m_vecRowFlags[nRow] |= RowFlag_UnitBroadcast;
+    return nRow;
 }
 
 int CMultiParamsTable::addComboBox(int nId, QString qsName, const QStringList &listTexts,
@@ -393,11 +440,14 @@ int CMultiParamsTable::addComboBox(int nId, QString qsName, const QStringList &l
                                    bool bReportEditFinish, Qt::Alignment nameAlignment,
                                    Qt::Alignment valueAlignment)
 {
-    auto *pItem = new CComboBoxDelegate(this, nId, listTexts, vecData, nIndex);
     const QString qsText
         = nIndex >= 0 && nIndex < listTexts.size() ? listTexts.at(nIndex) : QString();
-    const int nRow = appendRow(nId, qsName, qsText, pItem, themeRowHeight(), true, nameAlignment,
-                               valueAlignment);
+    const int nRow = appendRow(
+        nId, qsName, qsText,
+        [nId, listTexts, vecData, nIndex](QWidget *pParent) {
+            return new CComboBoxDelegate(pParent, nId, listTexts, vecData, nIndex);
+        },
+        themeRowHeight(), true, nameAlignment, valueAlignment);
     if (bReportEditFinish)
         m_vecRowFlags[nRow] |= RowFlag_ReportEditFinish;
     return nRow;
@@ -406,20 +456,31 @@ int CMultiParamsTable::addComboBox(int nId, QString qsName, const QStringList &l
 int CMultiParamsTable::addLineEdit(int nId, QString qsName, QString qsRegExp, bool bUseRegExp,
                                    QString qsValue)
 {
-    auto *pItem = new CLineEditDelegate(this, nId, bUseRegExp ? qsRegExp : QString(), bUseRegExp);
-    return appendRow(nId, qsName, qsValue, pItem, themeRowHeight());
+    const QString qsUsed = bUseRegExp ? qsRegExp : QString();
+    return appendRow(
+        nId, qsName, qsValue,
+        [nId, qsUsed, bUseRegExp](QWidget *pParent) {
+            return new CLineEditDelegate(pParent, nId, qsUsed, bUseRegExp);
+        },
+        themeRowHeight());
 }
 
 int CMultiParamsTable::addSpinBox(int nId, QString qsName, int nMin, int nMax, int nValue)
 {
-    auto *pItem = new CSpinBoxDelegate(this, nId, nMin, nMax, nValue);
-    return appendRow(nId, qsName, QVariant(nValue), pItem, themeRowHeight());
+    return appendRow(
+        nId, qsName, QVariant(nValue),
+        [nId, nMin, nMax, nValue](QWidget *pParent) {
+            return new CSpinBoxDelegate(pParent, nId, nMin, nMax, nValue);
+        },
+        themeRowHeight());
 }
 
 int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText)
 {
-    auto *pItem = new CTextButtonDelegate(this, nId, qsText);
-    const int nRow = appendRow(nId, qsName, qsText, pItem, kTextButtonRowHeight, false);
+    const int nRow = appendRow(
+        nId, qsName, qsText,
+        [nId, qsText](QWidget *pParent) { return new CTextButtonDelegate(pParent, nId, qsText); },
+        kTextButtonRowHeight, false);
     installRowDelegate(nRow);
     openPersistentEditor(m_pModel->index(nRow, Column_Value));
     return nRow;
@@ -427,22 +488,29 @@ int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText
 
 int CMultiParamsTable::addTimePoint(int nId, QString qsName, const QTime &time)
 {
-    auto *pItem = new CTimePointDelegate(this, nId, time);
-    return appendRow(nId, qsName, timeText(time), pItem, themeRowHeight());
+    return appendRow(
+        nId, qsName, timeText(time),
+        [nId, time](QWidget *pParent) { return new CTimePointDelegate(pParent, nId, time); },
+        themeRowHeight());
 }
 
 int CMultiParamsTable::addTimePeriod(int nId, QString qsName, const QTime &start, const QTime &end)
 {
-    auto *pItem = new CTimePeriodDelegate(this, nId);
-    return appendRow(nId, qsName, timeText(start) + QStringLiteral(" - ") + timeText(end), pItem,
-                     themeRowHeight());
+    return appendRow(
+        nId, qsName, timeText(start) + QStringLiteral(" - ") + timeText(end),
+        [nId](QWidget *pParent) { return new CTimePeriodDelegate(pParent, nId); },
+        themeRowHeight());
 }
 
 int CMultiParamsTable::addCheckTimePoint(int nId, QString qsName, QString qsCheckText,
                                          bool bChecked, const QTime &time)
 {
-    auto *pItem = new CCheckTimePointDelegate(this, nId, qsCheckText, bChecked, time);
-    return appendRow(nId, qsName, bChecked ? QString() : offText(), pItem, themeRowHeight(), false);
+    return appendRow(
+        nId, qsName, bChecked ? QString() : offText(),
+        [nId, qsCheckText, bChecked, time](QWidget *pParent) {
+            return new CCheckTimePointDelegate(pParent, nId, qsCheckText, bChecked, time);
+        },
+        themeRowHeight(), false);
 }
 
 CMultiParamFilterWidget *CMultiParamsTable::filterWidget() const
@@ -462,6 +530,7 @@ void CMultiParamsTable::clear()
     }
     m_vecRowItems.clear();
     m_vecRowFlags.clear();
+    m_vecRowMakers.clear();
     // Removing the rows keeps the two columns and their widths.
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pModel->setColumnCount(2);
@@ -473,20 +542,60 @@ void CMultiParamsTable::clear()
     m_bExpand = false;
 }
 
+bool CMultiParamsTable::isRowItemPending(int nRow) const
+{
+    return nRow >= 0 && nRow < m_vecRowItems.size() && !m_vecRowItems.at(nRow)
+        && m_vecRowMakers[nRow];
+}
+
+CMultiParamsTableItem *CMultiParamsTable::newRowItem(int nRow, QWidget *pParent) const
+{
+    CMultiParamsTableItem *pItem = m_vecRowMakers[nRow](pParent);
+    if (m_vecRowFlags.at(nRow) & RowFlag_FixedFont)
+        pItem->setIsFontScale(false);
+    return pItem;
+}
+
+CMultiParamsTableItem *CMultiParamsTable::madeRowItem(int nRow) const
+{
+    if (isRowItemPending(nRow)) {
+        m_vecRowItems[nRow] = newRowItem(nRow, const_cast<CMultiParamsTable *>(this));
+        m_vecRowMakers[nRow] = nullptr;
+    }
+    return nRow >= 0 && nRow < m_vecRowItems.size() ? m_vecRowItems.at(nRow) : nullptr;
+}
+
+CMultiParamsTableItem *CMultiParamsTable::existingRowItem(int nRow) const
+{
+    if (isRowItemPending(nRow))
+        return nullptr;
+    return rowItem(nRow);
+}
+
+CMultiParamsTableItem *
+CMultiParamsTable::readerItem(int nRow, std::unique_ptr<CMultiParamsTableItem> &pHeld) const
+{
+    // Reading makes no delegate for good: a table read through once would
+    // hold them all.
+    if (isRowItemPending(nRow)) {
+        pHeld.reset(newRowItem(nRow, nullptr));
+        return pHeld.get();
+    }
+    return rowItem(nRow);
+}
+
 CMultiParamsTableItem *CMultiParamsTable::rowItem(int nRow) const
 {
     // The usual case needs no cast: the row's own delegate is one.
-    if (nRow >= 0 && nRow < m_vecRowItems.size()) {
-        if (CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow))
-            return pItem;
-    }
+    if (CMultiParamsTableItem *pItem = madeRowItem(nRow))
+        return pItem;
     return qobject_cast<CMultiParamsTableItem *>(QTableView::itemDelegateForRow(nRow));
 }
 
 QAbstractItemDelegate *CMultiParamsTable::itemDelegateForRow(int nRow) const
 {
     if (nRow >= 0 && nRow < m_vecRowItems.size()) {
-        if (CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow)) {
+        if (CMultiParamsTableItem *pItem = madeRowItem(nRow)) {
             // Whoever holds the delegate may drive it: its records must arrive.
             connectRow(nRow);
             return pItem;
@@ -508,7 +617,7 @@ void CMultiParamsTable::connectRow(int nRow) const
 {
     if (nRow < 0 || nRow >= m_vecRowItems.size() || (m_vecRowFlags.at(nRow) & RowFlag_Connected))
         return;
-    CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow);
+    CMultiParamsTableItem *pItem = madeRowItem(nRow);
     if (!pItem)
         return;
     m_vecRowFlags[nRow] |= RowFlag_Connected;
@@ -546,7 +655,7 @@ void CMultiParamsTable::installRowDelegate(int nRow)
     connectRow(nRow);
     if (nRow < 0 || nRow >= m_vecRowItems.size() || QTableView::itemDelegateForRow(nRow))
         return;
-    if (CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow))
+    if (CMultiParamsTableItem *pItem = madeRowItem(nRow))
         setItemDelegateForRow(nRow, pItem);
 }
 
@@ -789,11 +898,14 @@ QPair<bool, double> CMultiParamsTable::itemCheckDouble(int nId) const
     int nRow = -1;
     if (const ParsedValue *pKept = keptValue(nId, Parsed_CheckDouble, &nRow))
         return qMakePair(pKept->dFirst != 0.0, pKept->dSecond);
-    const CCheckCellDelegate *pItem = rowDelegate<CCheckCellDelegate>(nId);
+    std::unique_ptr<CMultiParamsTableItem> pHeld;
+    const auto *pItem
+        = qobject_cast<CCheckCellDelegate *>(nRow >= 0 ? readerItem(nRow, pHeld) : nullptr);
     if (!pItem)
         return qMakePair(false, DBL_MAX);
     const QPair<bool, double> check(pItem->checked(), pItem->toDouble(valueText(nRow)));
-    keepParsed(nRow, pItem, Parsed_CheckDouble, check.first ? 1.0 : 0.0, check.second);
+    keepParsed(nRow, pHeld ? nullptr : pItem, Parsed_CheckDouble, check.first ? 1.0 : 0.0,
+               check.second);
     return check;
 }
 
@@ -808,11 +920,13 @@ QVariant CMultiParamsTable::itemData(int nId) const
     int nRow = -1;
     if (const ParsedValue *pKept = keptValue(nId, Parsed_Data, &nRow))
         return pKept->value;
-    const CComboBoxDelegate *pItem = rowDelegate<CComboBoxDelegate>(nId);
+    std::unique_ptr<CMultiParamsTableItem> pHeld;
+    const auto *pItem
+        = qobject_cast<CComboBoxDelegate *>(nRow >= 0 ? readerItem(nRow, pHeld) : nullptr);
     if (!pItem)
         return QVariant();
     const QVariant data = pItem->data();
-    keepParsed(nRow, pItem, Parsed_Data, 0.0, 0.0, data);
+    keepParsed(nRow, pHeld ? nullptr : pItem, Parsed_Data, 0.0, 0.0, data);
     return data;
 }
 

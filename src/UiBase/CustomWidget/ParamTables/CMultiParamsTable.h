@@ -8,9 +8,13 @@
 // 95, 112, 113, forwarded text-button clicks 5 and 10, 118 after a filter).
 // Three id sets decide which rows show: the filterable set, the visible set
 // chosen from it, and a blacklist of ids the filter pop-up never offers.
-// Each row's delegate is put on the view (setItemDelegateForRow) when the row
-// is first edited: Qt's per-row registration costs time in proportion to the
-// rows already registered, which would make filling a large table quadratic.
+// Each row's delegate is made from the add's arguments when the row first
+// needs it (an edit, getItem(), itemDelegateForRow(), a read or write by id
+// that goes through it), as the table's child: a QItemDelegate costs about
+// half a kilobyte, and large tables are mostly looked at. It is put on the
+// view (setItemDelegateForRow) when the row is first edited: Qt's per-row
+// registration costs time in proportion to the rows already registered,
+// which would make filling a large table quadratic.
 // itemDelegateForRow() and itemDelegate(index) of the table answer with the
 // row's delegate at any time; rows paint with a plain QItemDelegate, as every
 // row delegate does.
@@ -41,6 +45,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -270,6 +275,9 @@ protected:
     void connectRow(int nRow) const;
     // The delegate of a model row, also before the view has been given it.
     CMultiParamsTableItem *rowItem(int nRow) const override;
+    CMultiParamsTableItem *existingRowItem(int nRow) const override;
+    CMultiParamsTableItem *readerItem(int nRow,
+                                      std::unique_ptr<CMultiParamsTableItem> &pHeld) const override;
     QStandardItemModel *itemModel() const { return m_pModel; }
 
 protected slots:
@@ -287,8 +295,9 @@ private:
     // delegate and id mapping.
     // bFontScaleSetting false: a kind without editor fonts (the switch is
     // not handed to it).
-    int appendRow(int nId, const QString &qsName, const QVariant &value,
-                  CMultiParamsTableItem *pItem, int nHeight, bool bFontScaleSetting = true,
+    using RowMaker = std::function<CMultiParamsTableItem *(QWidget *pParent)>;
+    int appendRow(int nId, const QString &qsName, const QVariant &value, RowMaker maker,
+                  int nHeight, bool bFontScaleSetting = true,
                   Qt::Alignment nameAlignment = kCellAlignment,
                   Qt::Alignment valueAlignment = kCellAlignment);
     QStandardItem *newCell(bool bName, const QVariant &value, Qt::Alignment alignment);
@@ -308,14 +317,27 @@ private:
     bool m_bFontScale;
     bool m_bCustomWidgetVisible = true;
     QPointer<CMultiParamFilterWidget> m_pFilterWidget;
-    // The delegate of every model row, by row. The delegates are the table's
-    // children and live as long as it does.
-    QVector<CMultiParamsTableItem *> m_vecRowItems;
-    // Per row beside it: whether connectRow() ran, and whether a combo row
-    // reports the end of its edit.
+    // The delegate of a model row, made from its maker on first use.
+    CMultiParamsTableItem *madeRowItem(int nRow) const;
+    // True while the row's delegate waits to be made.
+    bool isRowItemPending(int nRow) const;
+    // A new delegate from the row's maker, with the row's font setting.
+    CMultiParamsTableItem *newRowItem(int nRow, QWidget *pParent) const;
+
+    // The delegate of every model row, by row, once made; null before. The
+    // delegates are the table's children and live as long as it does.
+    mutable QVector<CMultiParamsTableItem *> m_vecRowItems;
+    // Per row beside it, until the delegate is made: what makes it, holding
+    // the add's arguments.
+    mutable std::vector<RowMaker> m_vecRowMakers;
+    // Per row beside it: whether connectRow() ran, whether a combo row
+    // reports the end of its edit, whether the delegate is made with fixed
+    // fonts, and whether a range row takes unit broadcasts.
     enum ERowFlag : quint8 {
         RowFlag_Connected = 0x1,
         RowFlag_ReportEditFinish = 0x2,
+        RowFlag_FixedFont = 0x4,
+        RowFlag_UnitBroadcast = 0x8,
     };
     mutable QVector<quint8> m_vecRowFlags;
     // Set once the table disabled any cell: only then can a cell's enabled

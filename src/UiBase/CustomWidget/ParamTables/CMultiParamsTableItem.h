@@ -12,7 +12,9 @@
 // whose parsing changes for the same text (another unit, precision, entry
 // list) says so with parseChanged(), which moves parseGeneration() on, and
 // with it parseEpoch(), shared by all delegates, so a table checks one number
-// for every row instead of visiting each row's delegate.
+// for every row instead of visiting each row's delegate. The epoch moves only
+// for a delegate a table has kept a read from (markKeptFrom()): a delegate
+// being set up, or made for one read, invalidates nothing.
 
 #include <QItemDelegate>
 #include <QPair>
@@ -37,8 +39,11 @@ public:
 
     // Moves on whenever the parse hooks may read the same text differently.
     quint32 parseGeneration() const { return m_nParseGeneration; }
-    // Moves on whenever any delegate's parse hooks may read a text differently.
+    // Moves on whenever the parse hooks of a delegate a table kept a read
+    // from may read a text differently.
     static quint32 parseEpoch() { return s_nParseEpoch; }
+    // A table keeps a read this delegate's hooks gave.
+    void markKeptFrom() const { m_bKeptFrom = true; }
 
     // Value -> value-cell text.
     virtual QString formatString(QString qsValue);
@@ -61,13 +66,15 @@ protected:
     void parseChanged() const
     {
         ++m_nParseGeneration;
-        ++s_nParseEpoch;
+        if (m_bKeptFrom)
+            ++s_nParseEpoch;
     }
 
 private:
     int m_nId;
     bool m_bFontScale = true;
     mutable quint32 m_nParseGeneration = 0;
+    mutable bool m_bKeptFrom = false;
     static quint32 s_nParseEpoch;
 };
 

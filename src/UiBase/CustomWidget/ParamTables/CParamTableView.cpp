@@ -154,7 +154,7 @@ const CParamTableView::ParsedValue *CParamTableView::keptValue(int nId, EParsed 
     if (nRow >= 0 && nRow < static_cast<int>(m_vecParsed.size())) {
         const ParsedValue &value = m_vecParsed[nRow];
         if (value.eKind == eKind && value.nEpoch == CMultiParamsTableItem::parseEpoch()
-            && value.nLanguage == translationGeneration() && value.pItem == rowItem(nRow)) {
+            && value.nLanguage == translationGeneration() && value.pItem == existingRowItem(nRow)) {
             *pRow = nRow;
             return &value;
         }
@@ -172,6 +172,8 @@ void CParamTableView::keepParsed(int nRow, const CMultiParamsTableItem *pItem, E
         m_vecParsed.resize(m_pRowModel->rowCount());
     if (nRow >= static_cast<int>(m_vecParsed.size()))
         return;
+    if (pItem)
+        pItem->markKeptFrom();
     m_vecParsed[nRow] = {
         pItem, CMultiParamsTableItem::parseEpoch(), translationGeneration(), eKind, dFirst, dSecond,
         value
@@ -197,11 +199,12 @@ int CParamTableView::itemInt(int nId) const
     int nRow = -1;
     if (const ParsedValue *pKept = keptValue(nId, Parsed_Int, &nRow))
         return static_cast<int>(pKept->dFirst);
-    CMultiParamsTableItem *pItem = nRow >= 0 ? rowItem(nRow) : nullptr;
+    std::unique_ptr<CMultiParamsTableItem> pHeld;
+    CMultiParamsTableItem *pItem = nRow >= 0 ? readerItem(nRow, pHeld) : nullptr;
     if (!pItem)
         return 0;
     const int nValue = pItem->toInt(valueText(nRow));
-    keepParsed(nRow, pItem, Parsed_Int, nValue);
+    keepParsed(nRow, pHeld ? nullptr : pItem, Parsed_Int, nValue);
     return nValue;
 }
 
@@ -210,11 +213,12 @@ double CParamTableView::itemDouble(int nId) const
     int nRow = -1;
     if (const ParsedValue *pKept = keptValue(nId, Parsed_Double, &nRow))
         return pKept->dFirst;
-    CMultiParamsTableItem *pItem = nRow >= 0 ? rowItem(nRow) : nullptr;
+    std::unique_ptr<CMultiParamsTableItem> pHeld;
+    CMultiParamsTableItem *pItem = nRow >= 0 ? readerItem(nRow, pHeld) : nullptr;
     if (!pItem)
         return 0.0;
     const double dValue = pItem->toDouble(valueText(nRow));
-    keepParsed(nRow, pItem, Parsed_Double, dValue);
+    keepParsed(nRow, pHeld ? nullptr : pItem, Parsed_Double, dValue);
     return dValue;
 }
 
@@ -223,7 +227,8 @@ QString CParamTableView::itemText(int nId) const
     int nRow = -1;
     if (const ParsedValue *pKept = keptValue(nId, Parsed_Text, &nRow))
         return pKept->value.toString();
-    CMultiParamsTableItem *pItem = nRow >= 0 ? rowItem(nRow) : nullptr;
+    std::unique_ptr<CMultiParamsTableItem> pHeld;
+    CMultiParamsTableItem *pItem = nRow >= 0 ? readerItem(nRow, pHeld) : nullptr;
     if (!pItem)
         return QString();
     // A time-point row has no reader of its own: its text, a time, is its
@@ -231,7 +236,7 @@ QString CParamTableView::itemText(int nId) const
     const QString qsText = qobject_cast<CTimePointDelegate *>(pItem)
         ? valueText(nRow)
         : pItem->toString(valueText(nRow));
-    keepParsed(nRow, pItem, Parsed_Text, 0.0, 0.0, qsText);
+    keepParsed(nRow, pHeld ? nullptr : pItem, Parsed_Text, 0.0, 0.0, qsText);
     return qsText;
 }
 
@@ -247,11 +252,12 @@ QPair<double, double> CParamTableView::itemRangeDouble(int nId) const
     int nRow = -1;
     if (const ParsedValue *pKept = keptValue(nId, Parsed_RangeDouble, &nRow))
         return qMakePair(pKept->dFirst, pKept->dSecond);
-    CMultiParamsTableItem *pItem = nRow >= 0 ? rowItem(nRow) : nullptr;
+    std::unique_ptr<CMultiParamsTableItem> pHeld;
+    CMultiParamsTableItem *pItem = nRow >= 0 ? readerItem(nRow, pHeld) : nullptr;
     if (!pItem)
         return qMakePair(0.0, 0.0);
     const QPair<double, double> range = pItem->toRangeDouble(valueText(nRow));
-    keepParsed(nRow, pItem, Parsed_RangeDouble, range.first, range.second);
+    keepParsed(nRow, pHeld ? nullptr : pItem, Parsed_RangeDouble, range.first, range.second);
     return range;
 }
 

@@ -27,6 +27,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -83,6 +84,18 @@ signals:
 protected:
     // The delegate that edits and parses a model row; null for none.
     virtual CMultiParamsTableItem *rowItem(int nRow) const = 0;
+    // The row's delegate as it stands, for a table that makes delegates on
+    // demand: null while the row's delegate is not made yet.
+    virtual CMultiParamsTableItem *existingRowItem(int nRow) const { return rowItem(nRow); }
+    // The delegate a read parses the row's text with: the row's own, or
+    // (while it is not made yet) one made for this read alone, held in
+    // pHeld, that parses as the row's own will, since nothing changed it yet.
+    virtual CMultiParamsTableItem *readerItem(int nRow,
+                                              std::unique_ptr<CMultiParamsTableItem> &pHeld) const
+    {
+        Q_UNUSED(pHeld)
+        return rowItem(nRow);
+    }
     // The delegate of the id's row when it is a T; the row (or -1) in *pRow.
     template<typename T> T *rowDelegate(int nId, int *pRow = nullptr) const
     {
