@@ -1,8 +1,8 @@
 #pragma once
 
-// A Qt widget class T that can deliver event records: its deliverer is linked
-// to the nearest ancestor widget that has one, and re-linked whenever the
-// widget is re-parented.
+// A Qt widget class T that can deliver event records: its deliverer is the
+// nearest ancestor widget that has one, found afresh on each delivery, so a
+// re-parented widget delivers to its new ancestors.
 
 #include <QEvent>
 #include <QWidget>
@@ -23,7 +23,8 @@ public:
     {
         if (flags)
             T::setWindowFlags(flags);
-        setParentDeliverer(nearestAncestorDeliverer(this));
+        // No deliverer is stored: parentDeliverer() finds it in the widget
+        // tree on each use, so creating and re-parenting cost no look-up.
     }
 
     // True when pWidget is a proper descendant of this widget.
@@ -35,14 +36,10 @@ public:
     // Resolved from the widget tree on each use, so a record never reaches a
     // parent that is being destroyed or one the widget has left.
     CEventDeliverer *parentDeliverer() const override { return nearestAncestorDeliverer(this); }
+    QObject *guardObject() const override { return const_cast<CEventWidgetT *>(this); }
 
 protected:
-    bool event(QEvent *pEvent) override
-    {
-        if (pEvent->type() == QEvent::ParentChange)
-            setParentDeliverer(nearestAncestorDeliverer(this));
-        return T::event(pEvent);
-    }
+    bool event(QEvent *pEvent) override { return T::event(pEvent); }
     void changeEvent(QEvent *pEvent) override { T::changeEvent(pEvent); }
     void showEvent(QShowEvent *pEvent) override { T::showEvent(pEvent); }
     void hideEvent(QHideEvent *pEvent) override { T::hideEvent(pEvent); }

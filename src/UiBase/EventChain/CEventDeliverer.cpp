@@ -30,6 +30,11 @@ CEventDeliverer *CEventDeliverer::parentDeliverer() const
     return m_pParentDeliverer;
 }
 
+QObject *CEventDeliverer::guardObject() const
+{
+    return dynamic_cast<QObject *>(const_cast<CEventDeliverer *>(this));
+}
+
 bool CEventDeliverer::dispatchEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                                     void *pData)
 {
@@ -56,7 +61,7 @@ bool CEventDeliverer::deliverEvent(int nEventID, int nParam1, int nParam2, const
         if (std::any_of(chain.begin(), chain.end(),
                         [p](const Link &link) { return link.pDeliverer == p; }))
             break;
-        QObject *pObject = dynamic_cast<QObject *>(p);
+        QObject *pObject = p->guardObject();
         chain.append({ p, QPointer<QObject>(pObject), pObject != nullptr });
     }
     for (const Link &link : chain) {

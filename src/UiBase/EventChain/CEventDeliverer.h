@@ -14,6 +14,7 @@
 
 #include <QString>
 
+class QObject;
 class QWidget;
 
 namespace Wg {
@@ -28,6 +29,10 @@ public:
     // The deliverer a record goes to first; widgets re-resolve it from the
     // widget tree so it is never stale.
     virtual CEventDeliverer *parentDeliverer() const;
+    // The object whose destruction takes this deliverer with it (watched
+    // while a record climbs), or null. By default found by a type search;
+    // widget deliverers answer directly.
+    virtual QObject *guardObject() const;
 
     // Public entry for callers outside the chain (tests, hosts); same as
     // deliverEvent but starts at this object's own handler.

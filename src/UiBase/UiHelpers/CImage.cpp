@@ -1,8 +1,10 @@
 #include "UiHelpers/CImage.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QPainter>
+#include <QPointer>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -15,13 +17,33 @@ namespace Wg {
 
 namespace {
 
-QSize naturalSizeOf(const QString &qsPath)
+QSize readNaturalSize(const QString &qsPath)
 {
     if (qsPath.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer renderer(qsPath);
         return renderer.isValid() ? renderer.defaultSize() : QSize();
     }
     return QImageReader(qsPath).size();
+}
+
+// Each file is read once, not once per picture object: a tree makes an
+// expand button per row, and parsing an SVG costs far more than drawing it.
+// Forgotten when the theme changes (a theme file loaded again may name
+// changed files) and when the store is replaced.
+QSize naturalSizeOf(const QString &qsPath)
+{
+    static QHash<QString, QSize> s_hashSizes;
+    static QPointer<CUiResource> s_pWatched;
+    CUiResource *pRes = uiResource();
+    if (s_pWatched != pRes) {
+        s_hashSizes.clear();
+        s_pWatched = pRes;
+        QObject::connect(pRes, &CUiResource::sigThemeChanged, pRes, []() { s_hashSizes.clear(); });
+    }
+    auto it = s_hashSizes.constFind(qsPath);
+    if (it == s_hashSizes.constEnd())
+        it = s_hashSizes.insert(qsPath, readNaturalSize(qsPath));
+    return it.value();
 }
 
 const double kDisabledOpacity = 0.4;

@@ -12,6 +12,7 @@
 #include "Navigation/CTreeNode.h"
 #include "ThemeStore/CUiResource.h"
 #include "DeletingOwner.h"
+#include "PolishWatch.h"
 #include "common/TestCommon.h"
 
 using namespace Wg;
@@ -457,6 +458,34 @@ private slots:
         CTreeNode *pPrevious = pLast->parent()->children().at(7);
         QVERIFY(pPrevious->isSelectedNode());
         QVERIFY(pPrevious->isVisible());
+    }
+
+    void rowsShownLateArePolishedAndThemedBeforeTheyPaint()
+    {
+        WgTest::CPolishWatch watch;
+        CExpandTree tree(1);
+        tree.resize(300, 240); // ten rows
+        for (int i = 0; i < 60; ++i)
+            tree.addChild(QStringLiteral("资金账户 %1").arg(i));
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        CTreeNode *pFirst = tree.rootNode()->children().first();
+        CTreeNode *pLate = tree.rootNode()->children().at(50);
+        QVERIFY(watch.polished(pFirst));
+        QVERIFY(!pLate->isVisible());
+        // Theme and scale change while the row is out of view.
+        WgTest::res()->loadTheme(QStringLiteral("dark"));
+        WgTest::res()->setScale(1.5);
+        tree.verticalBar()->setValue(50 * 36);
+        QVERIFY(pLate->isVisible());
+        QVERIFY(watch.polished(pLate));
+        QCOMPARE(pLate->height(), 36);
+        QCOMPARE(pLate->mapTo(&tree, QPoint(0, 0)), QPoint(0, 0));
+        tree.repaint();
+        const QImage image = pLate->grab().toImage();
+        QCOMPARE(image.pixelColor(200, 2),
+                 *WgTest::res()->getColor(QStringLiteral("clr_tree_leaf_normal_bg")));
+        QCOMPARE(watch.unpolishedPaints("Wg::CTreeNode"), 0);
     }
 
     void themeAndScaleChanges()

@@ -15,6 +15,7 @@
 #include "Navigation/CNavigator.h"
 #include "ThemeStore/CUiResource.h"
 #include "DeletingOwner.h"
+#include "PolishWatch.h"
 #include "common/TestCommon.h"
 
 using namespace Wg;
@@ -382,6 +383,32 @@ private slots:
         pBar->setValue(0);
         QTest::keyClick(&navi, Qt::Key_Down);
         QVERIFY(navi.currentItem()->isVisible());
+    }
+
+    void entriesListedLateArePolishedAndThemedBeforeTheyPaint()
+    {
+        WgTest::CPolishWatch watch;
+        CNavigator navi(0);
+        navi.resize(200, 230); // about ten rows
+        for (int i = 1; i <= 60; ++i)
+            navi.addChildItem(new CNaviItem(i, QStringLiteral("账户 %1").arg(i), nullptr));
+        navi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&navi));
+        CNaviItem *pLate = navi.getItemByID(50);
+        QVERIFY(watch.polished(navi.getItemByID(1)));
+        QVERIFY(!pLate->isVisible());
+        // Selected, and theme and scale changed, while out of view.
+        navi.setSeletcedItem(50);
+        WgTest::res()->loadTheme(QStringLiteral("dark"));
+        WgTest::res()->setScale(1.25);
+        navi.scrollToItem(pLate);
+        QVERIFY(pLate->isVisible());
+        QVERIFY(watch.polished(pLate));
+        QCOMPARE(pLate->height(), 25);
+        navi.repaint();
+        // The selected background's accent bar, in the dark theme.
+        QCOMPARE(pLate->grab().toImage().pixelColor(0, 10), QColor(QStringLiteral("#3d7bf0")));
+        QCOMPARE(watch.unpolishedPaints("Wg::CNaviItem"), 0);
     }
 
     void themeAndScaleChangesRelayOut()

@@ -11,6 +11,7 @@
 #include "CoreWidgets/CPushButton.h"
 #include "Navigation/CNavigator.h"
 #include "Navigation/NavigationImages.h"
+#include "Navigation/NavigationPolish.h"
 #include "Navigation/NavigationText.h"
 #include "ThemeStore/CUiResource.h"
 #include "UiHelpers/CSimpleText.h"
@@ -76,6 +77,13 @@ CNaviItem::~CNaviItem()
         m_pParentItem->m_vecChildren.removeAll(this);
     if (m_pExpandBtn)
         m_pExpandBtn->disconnect(this);
+}
+
+CEventDeliverer *CNaviItem::parentDeliverer() const
+{
+    if (auto *pParent = qobject_cast<CNaviItem *>(parentWidget()))
+        return pParent;
+    return CBaseWidget::parentDeliverer();
 }
 
 void CNaviItem::setText(const QString &qsText)
@@ -357,8 +365,23 @@ void CNaviItem::drawCaption(QPainter *pPainter, const QRect &rect, bool bTop)
     pPainter->drawStaticText(QPointF(rect.left(), nTop), m_pCaption->text);
 }
 
+bool CNaviItem::event(QEvent *pEvent)
+{
+    if (NavigationPolish::defer(this, pEvent, &m_bPolishPending))
+        return true;
+    return CBaseWidget::event(pEvent);
+}
+
+void CNaviItem::setVisible(bool bVisible)
+{
+    if (bVisible)
+        NavigationPolish::runPending(this, &m_bPolishPending);
+    CBaseWidget::setVisible(bVisible);
+}
+
 void CNaviItem::showEvent(QShowEvent *pEvent)
 {
+    NavigationPolish::runPending(this, &m_bPolishPending);
     CBaseWidget::showEvent(pEvent);
     resetLayout(size());
 }

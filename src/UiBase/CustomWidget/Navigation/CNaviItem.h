@@ -7,7 +7,8 @@
 // children (leaf rows keep its room from the button picture's width); the
 // indents 13, 20 and 10 and the start x 3 are pixels at 100 % and follow the
 // display scale; the six nine-grid backgrounds are rendered once per entry
-// size, theme and scale and shared by all entries.
+// size, theme and scale and shared by all entries; an entry hidden when its
+// window is first shown is polished when it is itself first shown.
 
 #include <QPointer>
 #include <QString>
@@ -89,10 +90,15 @@ public:
 
     void themeChanged() override;
     void scaleChanged() override;
+    // The parent entry's widget when it holds this entry, found without a
+    // type search.
+    CEventDeliverer *parentDeliverer() const override;
+    void setVisible(bool bVisible) override;
 
 protected:
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
+    bool event(QEvent *pEvent) override;
     void paintEvent(QPaintEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
     void showEvent(QShowEvent *pEvent) override;
@@ -132,6 +138,7 @@ private:
     // Set by setXPos(); otherwise the x position follows the parent and the scale.
     bool m_bXPosExplicit = false;
     bool m_bButtonHidden = false;
+    bool m_bPolishPending = false; // polished when first listed
     std::unique_ptr<Caption> m_pCaption; // made on the first paint
 };
 

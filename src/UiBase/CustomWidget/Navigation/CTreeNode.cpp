@@ -13,6 +13,7 @@
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CPushButton.h"
 #include "Navigation/NavigationImages.h"
+#include "Navigation/NavigationPolish.h"
 #include "Navigation/NavigationText.h"
 #include "ThemeStore/CUiResource.h"
 
@@ -61,6 +62,13 @@ CTreeNode::~CTreeNode()
 CTreeNode *CTreeNode::parent() const
 {
     return qobject_cast<CTreeNode *>(parentWidget());
+}
+
+CEventDeliverer *CTreeNode::parentDeliverer() const
+{
+    if (CTreeNode *pParent = parent())
+        return pParent;
+    return CBaseWidget::parentDeliverer();
 }
 
 CTreeNode *CTreeNode::addChild(const QString &qsText)
@@ -516,6 +524,26 @@ void CTreeNode::drawCaption(QPainter *pPainter, const QRect &rect)
     pPainter->setFont(font);
     pPainter->setPen(*uiResource()->getColor(QStringLiteral("clr_text_default")));
     pPainter->drawStaticText(QPointF(dX, dY), m_pCaption->text);
+}
+
+bool CTreeNode::event(QEvent *pEvent)
+{
+    if (NavigationPolish::defer(this, pEvent, &m_bPolishPending))
+        return true;
+    return CBaseWidget::event(pEvent);
+}
+
+void CTreeNode::setVisible(bool bVisible)
+{
+    if (bVisible)
+        NavigationPolish::runPending(this, &m_bPolishPending);
+    CBaseWidget::setVisible(bVisible);
+}
+
+void CTreeNode::showEvent(QShowEvent *pEvent)
+{
+    NavigationPolish::runPending(this, &m_bPolishPending);
+    CBaseWidget::showEvent(pEvent);
 }
 
 void CTreeNode::resizeEvent(QResizeEvent *pEvent)

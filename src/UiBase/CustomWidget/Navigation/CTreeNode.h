@@ -8,7 +8,8 @@
 // the selection they pick the previous or next shown node; Left folds (or
 // picks the parent), Right unfolds (or picks the first child).
 // Choices: the expand button is created when the node's row is first laid out
-// with children; only children within the tree's viewport are shown and laid
+// with children; a node hidden when its window is first shown is polished when
+// it is itself first shown; only children within the tree's viewport are shown and laid
 // out, the others stay hidden; total heights are cached; a node removed by
 // delChild is hidden and taken out of the widget tree (the caller owns it).
 
@@ -84,6 +85,10 @@ public:
 
     void themeChanged() override;
     void scaleChanged() override;
+    // The parent node when there is one, found without a type search: a
+    // record climbs a deep tree one node at a time.
+    CEventDeliverer *parentDeliverer() const override;
+    void setVisible(bool bVisible) override;
 
 protected:
     virtual QString getBackGroundColorKey() const;
@@ -94,8 +99,10 @@ protected:
 
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
+    bool event(QEvent *pEvent) override;
     void paintEvent(QPaintEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
+    void showEvent(QShowEvent *pEvent) override;
     void enterEvent(QEvent *pEvent) override;
     void leaveEvent(QEvent *pEvent) override;
     void mouseMoveEvent(QMouseEvent *pEvent) override;
@@ -151,6 +158,7 @@ private:
     QList<CTreeNode *> m_listChildren;
     bool m_bSelectedNode = false;
     mutable int m_nTotalHeight = -1; // cached; -1 = to compute
+    bool m_bPolishPending = false; // polished when first shown
     std::unique_ptr<Caption> m_pCaption; // made on the first paint
 };
 
