@@ -1,5 +1,6 @@
 #include "CGalleryLogPane.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -187,17 +188,16 @@ CGalleryLogPane::CGalleryLogPane(QWidget *pParent)
     m_pView->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_pView->horizontalHeader()->setHighlightSections(false);
     m_pView->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    // Name and text share what the other columns leave, so the log fits its pane
-    // at every scale instead of scrolling sideways.
+    // Name and text share what the other columns leave (fitColumns), so the
+    // log fits its pane at every scale instead of scrolling sideways.
     m_pView->horizontalHeader()->setStretchLastSection(false);
-    m_pView->horizontalHeader()->setSectionResizeMode(CGalleryLogModel::ColName,
-                                                      QHeaderView::Stretch);
     m_pView->horizontalHeader()->setSectionResizeMode(CGalleryLogModel::ColText,
                                                       QHeaderView::Stretch);
     // Names and texts elide in a narrow pane rather than scrolling sideways.
     m_pView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pView->setTextElideMode(Qt::ElideRight);
     m_pView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_pView->viewport()->installEventFilter(this);
     pLayout->addWidget(m_pView, 1);
 
     m_pEmptyNote = new QLabel(
@@ -256,6 +256,52 @@ void CGalleryLogPane::resizeEvent(QResizeEvent *pEvent)
 {
     QWidget::resizeEvent(pEvent);
     placeEmptyNote();
+}
+
+bool CGalleryLogPane::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    // The viewport's own size: it changes after the pane's when the pane is
+    // first shown and when the vertical scroll bar comes or goes.
+    if (pWatched == m_pView->viewport() && pEvent->type() == QEvent::Resize)
+        fitColumns();
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void CGalleryLogPane::fitColumns()
+{
+    // Values are never cut: in a narrow pane the sequence number, then the
+    // time, then the data column make way before the name and the text would
+    // shrink below a readable width.
+    const int nAvailable = m_pView->viewport()->width();
+    const int arrFixed[]
+        = { CGalleryLogModel::ColSeq,    CGalleryLogModel::ColTime,   CGalleryLogModel::ColEvent,
+            CGalleryLogModel::ColParam1, CGalleryLogModel::ColParam2, CGalleryLogModel::ColData };
+    const int arrDropOrder[]
+        = { CGalleryLogModel::ColSeq, CGalleryLogModel::ColTime, CGalleryLogModel::ColData };
+    bool arrHidden[CGalleryLogModel::ColCount] = {};
+    const auto fixedWidth = [&] {
+        int nSum = 0;
+        for (int nColumn : arrFixed)
+            nSum += arrHidden[nColumn] ? 0 : m_arrNaturalWidth[nColumn];
+        return nSum;
+    };
+    for (int nColumn : arrDropOrder) {
+        if (fixedWidth() + m_nNameMinWidth + m_nTextMinWidth <= nAvailable)
+            break;
+        arrHidden[nColumn] = true;
+    }
+    for (int nColumn : arrFixed) {
+        m_pView->setColumnHidden(nColumn, arrHidden[nColumn]);
+        if (!arrHidden[nColumn])
+            m_pView->setColumnWidth(nColumn, m_arrNaturalWidth[nColumn]);
+    }
+    // The name takes what it needs of the rest, the text whatever is left;
+    // when both cannot have their narrowest, they share it three to two.
+    const int nRest = qMax(0, nAvailable - fixedWidth());
+    const int nName = nRest >= m_nNameMinWidth + m_nTextMinWidth
+        ? qMin(m_arrNaturalWidth[CGalleryLogModel::ColName], nRest - m_nTextMinWidth)
+        : nRest * 3 / 5;
+    m_pView->setColumnWidth(CGalleryLogModel::ColName, nName);
 }
 
 void CGalleryLogPane::themeChanged()
@@ -325,17 +371,26 @@ void CGalleryLogPane::restyle()
         int nColumn;
         const char *pszSample;
     } widths[] = {
-        { CGalleryLogModel::ColSeq, "00000" },        { CGalleryLogModel::ColTime, "00:00:00.000" },
-        { CGalleryLogModel::ColEvent, "0000" },       { CGalleryLogModel::ColParam1, "-00000000" },
-        { CGalleryLogModel::ColParam2, "-00000000" }, { CGalleryLogModel::ColData, "CCheckBox" },
+        { CGalleryLogModel::ColSeq, "00000" },
+        { CGalleryLogModel::ColTime, "00:00:00.000" },
+        { CGalleryLogModel::ColEvent, "0000" },
+        // Parameters are ints: ten digits and a sign (times, prices in fen).
+        { CGalleryLogModel::ColParam1, "-0000000000" },
+        { CGalleryLogModel::ColParam2, "-0000000000" },
+        { CGalleryLogModel::ColData, "CCheckBox" },
+        { CGalleryLogModel::ColName, "CTimeLineWidget::Event_DispRegionChanged" },
     };
+    const int nPadding = m + 8;
     for (const auto &w : widths) {
         const QString qsHeader
             = m_pModel->headerData(w.nColumn, Qt::Horizontal, Qt::DisplayRole).toString();
         const int nText = qMax(fmCell.horizontalAdvance(QLatin1String(w.pszSample)),
                                fmHeader.horizontalAdvance(qsHeader));
-        m_pView->setColumnWidth(w.nColumn, nText + m + 8);
+        m_arrNaturalWidth[w.nColumn] = nText + nPadding;
     }
+    m_nNameMinWidth = fmCell.horizontalAdvance(QLatin1String("CPushButton::Event_")) + nPadding;
+    m_nTextMinWidth = fmCell.horizontalAdvance(QLatin1String("0000000000")) + nPadding;
+    fitColumns();
     placeEmptyNote();
     update();
 }

@@ -87,11 +87,13 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
 
 private:
     void restyle();
     void updateCount();
     void placeEmptyNote();
+    void fitColumns();
 
     CGalleryLogModel *m_pModel = nullptr;
     QTableView *m_pView = nullptr;
@@ -100,4 +102,10 @@ private:
     QLabel *m_pCount = nullptr;
     QLabel *m_pEmptyNote = nullptr;
     QPushButton *m_pClear = nullptr;
+    // Each column's width for its header and a typical value, at the current
+    // scale and fonts; the name column's is its widest usual name.
+    int m_arrNaturalWidth[CGalleryLogModel::ColCount] = {};
+    // Narrowest the name and the text may become before columns are dropped.
+    int m_nNameMinWidth = 0;
+    int m_nTextMinWidth = 0;
 };

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -77,7 +79,22 @@ CGallerySidePanel::CGallerySidePanel(QWidget *pParent)
     : QWidget(pParent)
 {
     setObjectName(QStringLiteral("gallery_side_panel"));
-    m_pLayout = new QVBoxLayout(this);
+    // The column scrolls when it is taller than the window (a short window at
+    // 150 %), instead of squeezing its labels into one another.
+    auto *pOuter = new QVBoxLayout(this);
+    pOuter->setContentsMargins(0, 0, 0, 0);
+    m_pScroll = new QScrollArea(this);
+    m_pScroll->setFrameShape(QFrame::NoFrame);
+    m_pScroll->setWidgetResizable(true);
+    m_pScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The panel paints its own background; the scroll area stays see-through.
+    m_pScroll->viewport()->setAutoFillBackground(false);
+    pOuter->addWidget(m_pScroll);
+    auto *pContent = new QWidget(m_pScroll->viewport());
+    pContent->setObjectName(QStringLiteral("gallery_side_content"));
+    pContent->setAutoFillBackground(false);
+    m_pLayout = new QVBoxLayout(pContent);
+    m_pScroll->setWidget(pContent);
 
     m_pFoldButton = new QPushButton(this);
     m_pFoldButton->setObjectName(QStringLiteral("gallery_side_fold"));
@@ -331,7 +348,8 @@ void CGallerySidePanel::restyle()
                   "QCheckBox::indicator:checked { image: url({img_gallery_switch_on}); }"))
               .replace(QStringLiteral("@SW"), QString::number(nSwitchH * 16 / 9))
               .replace(QStringLiteral("@SH"), QString::number(nSwitchH));
-    setStyleSheet(qsSheet);
+    setStyleSheet(qsSheet + QStringLiteral("#gallery_side_content { background: transparent; }"));
+    m_pScroll->verticalScrollBar()->setStyleSheet(GalleryStyle::scrollBarSheet());
     m_pSwatches->setFixedHeight(m_pSwatches->sizeHint().height());
     update();
 }

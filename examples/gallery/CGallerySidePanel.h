@@ -14,6 +14,7 @@ class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QLabel;
+class QScrollArea;
 class QVBoxLayout;
 
 class CGallerySidePanel : public QWidget, public Wg::CUiResourceChangeHandler
@@ -55,6 +56,7 @@ private:
     void restyle();
     void syncFromStore();
 
+    QScrollArea *m_pScroll = nullptr;
     QVBoxLayout *m_pLayout = nullptr;
     QAbstractButton *m_pFoldButton = nullptr;
     bool m_bFolded = false;
