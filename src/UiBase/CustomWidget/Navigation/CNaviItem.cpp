@@ -285,11 +285,13 @@ void CNaviItem::resetLayout(const QSize &size)
 
 void CNaviItem::themeChanged()
 {
+    m_nBackgroundIndex = -1;
     update();
 }
 
 void CNaviItem::scaleChanged()
 {
+    m_nBackgroundIndex = -1;
     // Children follow their parent's new position whatever order the notices
     // come in: updateXPos() walks down from each entry it moves.
     updateXPos();
@@ -315,11 +317,14 @@ void CNaviItem::paintEvent(QPaintEvent *)
     const bool bTop = isTopLevel();
     const int nIndex = std::clamp(m_nHoverState, 0, 2) + (bTop ? 3 : 0);
     // Every entry of a navigator has the same size: the background is
-    // rendered once for it and shared.
-    painter.drawPixmap(0, 0,
-                       NavigationImages::jiuGongPixmap(QLatin1String(kBackgroundKeys[nIndex]),
-                                                       kInsetLeft, kInsetTop, kInsetRight,
-                                                       kInsetBottom, size()));
+    // rendered once for it and shared, and kept here while it stays.
+    if (nIndex != m_nBackgroundIndex || m_background.size() != size()) {
+        m_background
+            = NavigationImages::jiuGongPixmap(QLatin1String(kBackgroundKeys[nIndex]), kInsetLeft,
+                                              kInsetTop, kInsetRight, kInsetBottom, size());
+        m_nBackgroundIndex = nIndex;
+    }
+    painter.drawPixmap(0, 0, m_background);
 
     const int nLeft = textLeft();
     drawCaption(&painter, QRect(nLeft, 0, std::max(0, width() - nLeft), height()), bTop);

@@ -10,6 +10,7 @@
 // size, theme and scale and shared by all entries; an entry hidden when its
 // window is first shown is polished when it is itself first shown.
 
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -140,6 +141,10 @@ private:
     bool m_bButtonHidden = false;
     bool m_bPolishPending = false; // polished when first listed
     std::unique_ptr<Caption> m_pCaption; // made on the first paint
+    // The background as last drawn, by picture index and size; dropped on
+    // theme and scale changes.
+    QPixmap m_background;
+    int m_nBackgroundIndex = -1;
 };
 
 } // namespace Wg

@@ -32,12 +32,56 @@ const int kOverscanRows = 2;
 
 } // namespace
 
+// The navigator's list: refilled as a whole on each scroll step, it lays out
+// once for the refill instead of once per entry taken, added or shown.
+class CNavigator::CBatchList : public CWidgetList
+{
+public:
+    using CWidgetList::CWidgetList;
+
+    class Batch
+    {
+    public:
+        explicit Batch(CBatchList *pList)
+            : m_pList(pList)
+        {
+            ++m_pList->m_nBatch;
+        }
+        ~Batch()
+        {
+            if (--m_pList->m_nBatch == 0 && m_pList->m_bPending) {
+                m_pList->m_bPending = false;
+                m_pList->relayout();
+            }
+        }
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+
+    private:
+        CBatchList *m_pList;
+    };
+
+protected:
+    void relayout() override
+    {
+        if (m_nBatch > 0) {
+            m_bPending = true;
+            return;
+        }
+        CWidgetList::relayout();
+    }
+
+private:
+    int m_nBatch = 0;
+    bool m_bPending = false;
+};
+
 CNavigator::CNavigator(int, QWidget *pParent)
     : CBaseWidget(QStringLiteral("lyda_corwyneld_navigator"), false, pParent)
 {
     m_pRoot = new CNaviItem(CNaviItem::RootId, QString(), nullptr, this);
     m_pRoot->hide();
-    m_pList = new CWidgetList(Qt::Vertical, this);
+    m_pList = new CBatchList(Qt::Vertical, this);
     m_pList->setMargin(0, 0, 0, 0);
     m_pList->setSpacing(kSpacing);
     m_pScrollArea = new CScrollArea(this);
@@ -53,6 +97,11 @@ CNavigator::~CNavigator()
 {
     if (m_pScrollArea)
         m_pScrollArea->verticalScrollBar()->disconnect(this);
+}
+
+CWidgetList *CNavigator::list() const
+{
+    return m_pList;
 }
 
 void CNavigator::addChildItem(CNaviItem *pItem)
@@ -221,6 +270,7 @@ void CNavigator::fillWindow(bool bForce)
     for (int i = nFirst; i < nEnd; ++i)
         vecWindow.append(m_vecListed.at(i));
 
+    const CBatchList::Batch batch(m_pList);
     m_pList->popAll();
     // Whatever leaves the list is hidden: no row of a folded branch stays.
     for (const QPointer<CNaviItem> &pOld : qAsConst(m_vecWindow))

@@ -54,7 +54,7 @@ public:
     // Scrolls so that a listed entry is in view.
     void scrollToItem(CNaviItem *pItem);
     CScrollArea *scrollArea() const { return m_pScrollArea; }
-    CWidgetList *list() const { return m_pList; }
+    CWidgetList *list() const;
 
     void themeChanged() override;
     void scaleChanged() override;
@@ -82,9 +82,11 @@ private:
     void setCurrent(CNaviItem *pItem);
     void moveCurrent(int nStep);
 
+    class CBatchList;
+
     QPointer<CNaviItem> m_pRoot;
     int m_nItemHeight = 20;
-    CWidgetList *m_pList = nullptr;
+    CBatchList *m_pList = nullptr;
     CScrollArea *m_pScrollArea = nullptr;
     QPointer<CNaviItem> m_pSelected;
     QPointer<CNaviItem> m_pCurrent;

@@ -16,6 +16,7 @@
 #include "Navigation/NavigationPolish.h"
 #include "Navigation/NavigationText.h"
 #include "ThemeStore/CUiResource.h"
+#include "UiHelpers/CSimpleText.h"
 
 namespace Wg {
 
@@ -500,12 +501,13 @@ void CTreeNode::drawCaption(QPainter *pPainter, const QRect &rect)
         m_pCaption->qsText = m_qsText;
         m_pCaption->font = font;
         m_pCaption->nWidth = rect.width();
-        const QFontMetrics metrics(font);
         QString qsShown = NavigationText::shownPrefix(m_qsText, rect.width());
         if (m_nTextFlags & Qt::TextSingleLine)
             qsShown.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        if (metrics.horizontalAdvance(qsShown) > rect.width())
-            qsShown = metrics.elidedText(qsShown, Qt::ElideRight, rect.width());
+        // Widths of captions seen before are remembered: rows of a tree
+        // repeat their captions.
+        if (CSimpleText::textWidth(qsShown, font) > rect.width())
+            qsShown = QFontMetrics(font).elidedText(qsShown, Qt::ElideRight, rect.width());
         m_pCaption->text.setText(qsShown);
         m_pCaption->text.setTextFormat(Qt::PlainText);
         m_pCaption->text.prepare(QTransform(), font);
