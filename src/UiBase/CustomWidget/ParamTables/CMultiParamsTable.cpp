@@ -661,7 +661,9 @@ void CMultiParamsTable::installRowDelegate(int nRow)
 
 void CMultiParamsTable::rowsInserted(const QModelIndex &parent, int nStart, int nEnd)
 {
-    if (!parent.isValid() && nEnd == m_pModel->rowCount() - 1 && isVisible())
+    // Hidden, the base would restart its fetch-more timer for every row
+    // added; the table's own model has nothing more to fetch.
+    if (!parent.isValid() && nEnd == m_pModel->rowCount() - 1 && model() == m_pModel)
         return;
     QTableView::rowsInserted(parent, nStart, nEnd);
 }

@@ -263,7 +263,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *pEvent) override;
     void customCallBack(int nColumn, int nMode, QSet<QString> setSelection);
     // Rows appended at the end move no open editor: the editors' geometries
-    // are left alone, which keeps filling a table with open editors linear.
+    // are left alone, which keeps filling a table with open editors linear,
+    // and the base's fetch-more timer is not restarted for each of them.
     void rowsInserted(const QModelIndex &parent, int nStart, int nEnd) override;
     // Puts the row's delegate on the view before the row's editor opens.
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *pEvent) override;
