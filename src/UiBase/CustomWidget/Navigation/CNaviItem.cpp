@@ -143,20 +143,30 @@ void CNaviItem::setParentItem(CNaviItem *pParent)
 
 void CNaviItem::updateXPos()
 {
+    placeAt(m_pParentItem ? m_pParentItem->childXPos() : scaled(kStartXPos));
+}
+
+int CNaviItem::childXPos() const
+{
+    // The button always has its room, shown or not.
+    return m_nId == RootId ? scaled(kTopLevelXPos)
+                           : m_nXPos + expandButtonWidth() + scaled(kChildIndent);
+}
+
+void CNaviItem::placeAt(int nXPos)
+{
     if (m_bXPosExplicit)
         return;
-    // The parent's button always has its room, shown or not.
-    int nXPos = scaled(kStartXPos);
-    if (m_pParentItem)
-        nXPos = m_pParentItem->m_nId == RootId
-            ? scaled(kTopLevelXPos)
-            : m_pParentItem->m_nXPos + m_pParentItem->expandButtonWidth() + scaled(kChildIndent);
     if (nXPos != m_nXPos) {
         m_nXPos = nXPos;
         resetLayout(size());
     }
+    if (m_vecChildren.isEmpty())
+        return;
+    // Worked out once for all the children: they share it.
+    const int nChildXPos = childXPos();
     for (CNaviItem *pChild : qAsConst(m_vecChildren))
-        pChild->updateXPos();
+        pChild->placeAt(nChildXPos);
 }
 
 bool CNaviItem::isTopLevel() const

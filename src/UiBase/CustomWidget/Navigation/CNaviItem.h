@@ -119,7 +119,11 @@ private:
     // pItem is this entry or lies below it, by parent links or widgets.
     bool isAboveOrSelf(const CNaviItem *pItem) const;
     void ensureButton();
+    // Follows the parent's position, then moves the children along.
     void updateXPos();
+    void placeAt(int nXPos);
+    // The x position of this entry's children.
+    int childXPos() const;
     void drawCaption(QPainter *pPainter, const QRect &rect, bool bTop);
 
     // The caption as last shaped: a navigator repaints its rows on every
