@@ -316,6 +316,66 @@ private slots:
         }
     }
 
+    // Return or Enter in any field submits as OK does, checks and tips included.
+    void returnInAField_actsAsOk_data()
+    {
+        QTest::addColumn<bool>("change"); // the change dialog, else the check dialog
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("confirm");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("change, Return in confirm")
+            << true << int(Qt::Key_Return) << int(CModifyPasswordWidget::EditId_Confirm) << "n1"
+            << "";
+        QTest::newRow("change, Enter in old")
+            << true << int(Qt::Key_Enter) << int(CModifyPasswordWidget::EditId_Old) << "n1"
+            << "";
+        QTest::newRow("change, Return on a mismatch")
+            << true << int(Qt::Key_Return) << int(CModifyPasswordWidget::EditId_Confirm) << "n2"
+            << "两次输入密码不一致";
+        QTest::newRow("check, Return in confirm")
+            << false << int(Qt::Key_Return) << int(CCheckPasswordWidget::EditId_Confirm) << "n1"
+            << "";
+        QTest::newRow("check, Enter in new")
+            << false << int(Qt::Key_Enter) << int(CCheckPasswordWidget::EditId_New) << "n1"
+            << "";
+    }
+    void returnInAField_actsAsOk()
+    {
+        QFETCH(bool, change);
+        QFETCH(int, key);
+        QFETCH(int, field);
+        QFETCH(QString, confirm);
+        QFETCH(QString, tip);
+        CPasswordOwner owner;
+        owner.show();
+        QWidget *pDialog = nullptr;
+        if (change) {
+            auto *pChange = new CModifyPasswordWidget(&owner);
+            pChange->setAccountKey(QStringLiteral("A10086"));
+            pDialog = pChange;
+        } else {
+            auto *pCheck = new CCheckPasswordWidget(&owner);
+            pCheck->setAccountKey(QStringLiteral("A10086"));
+            pDialog = pCheck;
+        }
+        pDialog->show();
+        if (change)
+            type(pDialog, CModifyPasswordWidget::EditId_Old, QStringLiteral("o1"));
+        type(pDialog, CModifyPasswordWidget::EditId_New, QStringLiteral("n1"));
+        type(pDialog, CModifyPasswordWidget::EditId_Confirm, confirm);
+        CLineEdit *pField = edit(pDialog, field);
+        pField->setFocus();
+        QTest::keyClick(pField, Qt::Key(key));
+        if (tip.isEmpty()) {
+            QCOMPARE(owner.m_listParams.size(), 1);
+            QCOMPARE(owner.m_listParams.first().newPassword, QStringLiteral("n1"));
+        } else {
+            QVERIFY(owner.m_listParams.isEmpty());
+            QCOMPARE(tipText(), tip);
+        }
+    }
+
     void checkAnswerShowsAtOkAndCloses()
     {
         CPasswordOwner owner;

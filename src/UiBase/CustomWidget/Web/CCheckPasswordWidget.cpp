@@ -106,4 +106,10 @@ void CCheckPasswordWidget::hideEvent(QHideEvent *pEvent)
     CFloatWidget::hideEvent(pEvent);
 }
 
+void CCheckPasswordWidget::keyPressEvent(QKeyEvent *pEvent)
+{
+    if (!PasswordForm::submitOnReturn(pEvent, m_pOkButton))
+        CFloatWidget::keyPressEvent(pEvent);
+}
+
 } // namespace Wg

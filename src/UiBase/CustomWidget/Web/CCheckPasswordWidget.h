@@ -44,6 +44,7 @@ protected:
     bool testNewPasswordTheSame(CLineEdit *pNewEdit, CLineEdit *pConfirmEdit);
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
+    void keyPressEvent(QKeyEvent *pEvent) override;
     void hideEvent(QHideEvent *pEvent) override;
 
 private:

@@ -203,4 +203,10 @@ void CModifyPasswordWidget::hideEvent(QHideEvent *pEvent)
     CFloatWidget::hideEvent(pEvent);
 }
 
+void CModifyPasswordWidget::keyPressEvent(QKeyEvent *pEvent)
+{
+    if (!PasswordForm::submitOnReturn(pEvent, m_pOkButton))
+        CFloatWidget::keyPressEvent(pEvent);
+}
+
 } // namespace Wg

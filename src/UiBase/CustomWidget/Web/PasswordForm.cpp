@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CLineEdit.h"
@@ -99,6 +100,17 @@ CMediumNormalButton *addOkButton(CWidgetList *pColumn, QWidget *pDialog, int nId
                           pRes->getSize(QStringLiteral("siz_modify_password_dialog_btn_height")));
     pColumn->addFixedWidget(pButton, WidgetListAnchor_End);
     return pButton;
+}
+
+bool submitOnReturn(QKeyEvent *pEvent, CMediumNormalButton *pOkButton)
+{
+    const bool bReturn = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
+    if (!bReturn || !pOkButton || !pOkButton->isEnabled())
+        return false;
+    pEvent->accept();
+    // The dialog may be deleted by its owner from the record the click sends.
+    pOkButton->click();
+    return true;
 }
 
 } // namespace PasswordForm

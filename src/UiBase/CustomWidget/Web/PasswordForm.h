@@ -1,12 +1,13 @@
 #pragma once
 
 // Pieces the two password dialogs share: a labelled password field row, the
-// tip at an offending field, emptying fields, and closing a dialog once the
-// focus has left it.
+// tip at an offending field, emptying fields, closing a dialog once the focus
+// has left it, and Return as the OK button.
 
 #include <QList>
 #include <QString>
 
+class QKeyEvent;
 class QWidget;
 
 namespace Wg {
@@ -38,6 +39,10 @@ CSimpleTextWidget *addHintRow(CWidgetList *pColumn, const QString &qsText,
                               CWidgetList **ppRow = nullptr);
 // The OK button ("确定", id 0, no focus, themed size) added last to pColumn.
 CMediumNormalButton *addOkButton(CWidgetList *pColumn, QWidget *pDialog, int nId);
+// Return or Enter that a field passed on does what a click on OK does (the
+// button takes no focus, so it is not the keyboard's default button); true
+// when the key was taken.
+bool submitOnReturn(QKeyEvent *pEvent, CMediumNormalButton *pOkButton);
 
 } // namespace PasswordForm
 } // namespace Wg
