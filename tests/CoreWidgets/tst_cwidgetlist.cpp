@@ -2,6 +2,7 @@
 // inserting, popping and re-measuring change it.
 
 #include <QImage>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,7 +19,7 @@ using namespace Wg;
 
 namespace {
 
-enum ItemKind { Fixed, Stretch, FixedSpace, StretchSpace };
+enum ItemKind { Fixed, Stretch, FixedSpace, StretchSpace, Placeholder };
 
 // One child of a table case: a widget of the given size (or a space).
 struct ItemSpec
@@ -58,6 +59,13 @@ ItemSpec space(int nLength)
     return s;
 }
 
+ItemSpec placeholder(int w, int h, int nAnchor = WidgetListAnchor_Center)
+{
+    ItemSpec s = fixed(w, h, nAnchor);
+    s.kind = Placeholder;
+    return s;
+}
+
 ItemSpec stretchSpace(int nStretch)
 {
     ItemSpec s;
@@ -84,6 +92,7 @@ private slots:
     void geometry_data();
     void geometry();
     void resizeRelaysOut();
+    void placeholderResizesAndRepaints();
     void hiddenChildrenTakeNoRoom();
     void flagKeepsRoomOfHiddenChild();
     void insertAndPop();
@@ -163,6 +172,16 @@ void TestCWidgetList::geometry_data()
     pinned.size = QSize(25, 25);
     QTest::newRow("fixed-size widget")
         << h << row << none << 0 << QList<ItemSpec> { pinned } << QList<QRect> { { 0, 7, 25, 25 } };
+    // A placeholder is laid out as a fixed widget of its size would be.
+    QTest::newRow("placeholder spaced and anchored as a widget")
+        << h << row << QMargins(2, 0, 2, 0) << 4
+        << QList<ItemSpec> { placeholder(30, 16), stretch(10, 20, 1),
+                             placeholder(12, 60, WidgetListAnchor_Start) }
+        << QList<QRect> { { 2, 12, 30, 16 }, { 36, 10, 146, 20 }, { 186, 0, 12, 40 } };
+    QTest::newRow("placeholder after a space, before a fixed widget")
+        << h << row << none << 5
+        << QList<ItemSpec> { space(10), placeholder(20, 10), fixed(30, 20) }
+        << QList<QRect> { { 10, 15, 20, 10 }, { 35, 10, 30, 20 } };
     QTest::newRow("column") << Qt::Vertical << QSize(100, 200) << QMargins(5, 5, 5, 5) << 4
                             << QList<ItemSpec> { fixed(40, 30, WidgetListAnchor_Start),
                                                  fixed(40, 30),
@@ -188,7 +207,15 @@ void TestCWidgetList::geometry()
     list.setMargin(margins.left(), margins.top(), margins.right(), margins.bottom());
     list.setSpacing(nSpacing);
     QList<QWidget *> widgets;
+    // Index in the list of each widget or placeholder, in order.
+    QList<int> laidOut;
     for (const ItemSpec &entry : items) {
+        if (entry.kind == Placeholder) {
+            laidOut << list.count();
+            list.insertFixedPlaceholder(list.count(), entry.size, entry.nAnchor);
+            widgets << nullptr;
+            continue;
+        }
         if (entry.kind == FixedSpace) {
             list.addFixedSpace(entry.nStretch);
             continue;
@@ -206,6 +233,7 @@ void TestCWidgetList::geometry()
             pWidget->setMinimumSize(entry.minSize);
         if (entry.maxSize.isValid())
             pWidget->setMaximumSize(entry.maxSize);
+        laidOut << list.count();
         if (entry.kind == Fixed)
             list.addFixedWidget(pWidget, entry.nAnchor);
         else
@@ -214,8 +242,13 @@ void TestCWidgetList::geometry()
     }
     QCOMPARE(list.count(), items.size());
     QCOMPARE(widgets.size(), expected.size());
-    for (int i = 0; i < widgets.size(); ++i)
-        QCOMPARE(widgets[i]->geometry(), expected[i]);
+    for (int i = 0; i < widgets.size(); ++i) {
+        if (widgets[i])
+            QCOMPARE(widgets[i]->geometry(), expected[i]);
+        QCOMPARE(list.itemGeometry(laidOut[i]), expected[i]);
+        QCOMPARE(list.getItem(laidOut[i])->isPlaceholder(), !widgets[i]);
+        QVERIFY(!list.getItem(laidOut[i])->isSpace());
+    }
 }
 
 void TestCWidgetList::resizeRelaysOut()
@@ -232,6 +265,69 @@ void TestCWidgetList::resizeRelaysOut()
     list.resize(300, 50);
     QCOMPARE(pFixed->geometry(), QRect(0, 20, 20, 10));
     QCOMPARE(pStretch->geometry(), QRect(20, 0, 280, 50));
+}
+
+namespace {
+
+// Keeps the region of every paint event it gets.
+class CPaintRecordingList : public CWidgetList
+{
+public:
+    CPaintRecordingList()
+        : CWidgetList(Qt::Horizontal)
+    {
+    }
+    QRegion m_painted;
+
+protected:
+    void paintEvent(QPaintEvent *pEvent) override
+    {
+        m_painted += pEvent->region();
+        CWidgetList::paintEvent(pEvent);
+    }
+};
+
+} // namespace
+
+void TestCWidgetList::placeholderResizesAndRepaints()
+{
+    CPaintRecordingList list;
+    list.resize(200, 40);
+    list.setSpacing(4);
+    list.insertFixedPlaceholder(0, QSize(30, 50));
+    auto *pEdit = new QWidget(&list);
+    pEdit->resize(10, 10);
+    list.addStretchWidget(pEdit, 1, WidgetListAnchor_Fill);
+    // Along and across, the placeholder counts as a widget of its size.
+    QCOMPARE(list.sizeHint(), QSize(44, 50));
+    QCOMPARE(list.minimumSizeHint(), QSize(34, 50));
+    QCOMPARE(list.getItem(0)->length(), 30);
+
+    list.setPlaceholderSize(0, QSize(50, 20));
+    QCOMPARE(list.itemGeometry(0), QRect(0, 10, 50, 20));
+    QCOMPARE(pEdit->geometry(), QRect(54, 0, 146, 40));
+    // Only placeholders take a placeholder size.
+    list.setPlaceholderSize(1, QSize(5, 5));
+    QCOMPARE(pEdit->geometry(), QRect(54, 0, 146, 40));
+    QCOMPARE(list.itemGeometry(5), QRect());
+
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTRY_VERIFY(!list.m_painted.isEmpty());
+    list.m_painted = QRegion();
+    // Something inserted before it moves the placeholder: its old and its
+    // new place are painted again.
+    auto *pFront = new QWidget(&list);
+    pFront->resize(20, 20);
+    pFront->show();
+    list.insertFixedWidget(0, pFront);
+    QCOMPARE(list.itemGeometry(1), QRect(24, 10, 50, 20));
+    QTRY_VERIFY(list.m_painted.contains(QRect(0, 10, 74, 20)));
+
+    // Popped, it leaves no widget and no room.
+    QCOMPARE(list.popWidgetAt(1), static_cast<QWidget *>(nullptr));
+    QCOMPARE(list.count(), 2);
+    QCOMPARE(pEdit->geometry(), QRect(24, 0, 176, 40));
 }
 
 void TestCWidgetList::hiddenChildrenTakeNoRoom()

@@ -236,6 +236,34 @@ void CWidgetList::addStretchSpace(int nStretch)
     insertItem(count(), std::move(pItem));
 }
 
+void CWidgetList::insertFixedPlaceholder(int nIndex, const QSize &size, int nAnchor)
+{
+    ItemPtr pItem(new CWidgetListItem(this));
+    pItem->m_bFixed = true;
+    pItem->m_bPlaceholder = true;
+    pItem->m_placeholder = size.expandedTo(QSize(0, 0));
+    pItem->m_nAnchor = nAnchor;
+    insertItem(nIndex, std::move(pItem));
+}
+
+void CWidgetList::setPlaceholderSize(int nIndex, const QSize &size)
+{
+    if (nIndex < 0 || nIndex >= count())
+        return;
+    CWidgetListItem *pItem = m_vecItems[static_cast<size_t>(nIndex)].get();
+    const QSize newSize = size.expandedTo(QSize(0, 0));
+    if (!pItem->m_bPlaceholder || pItem->m_placeholder == newSize)
+        return;
+    pItem->m_placeholder = newSize;
+    changed();
+}
+
+QRect CWidgetList::itemGeometry(int nIndex) const
+{
+    const CWidgetListItem *pItem = getItem(nIndex);
+    return pItem ? pItem->m_geometry : QRect();
+}
+
 void CWidgetList::insertItem(int nIndex, ItemPtr pItem)
 {
     nIndex = std::clamp(nIndex, 0, count());
@@ -409,7 +437,7 @@ void CWidgetList::changed()
 
 bool CWidgetList::takesRoom(const CWidgetListItem *pItem) const
 {
-    if (pItem->isSpace())
+    if (pItem->isSpace() || pItem->isPlaceholder())
         return true;
     const QWidget *pWidget = pItem->widget();
     if (!pWidget)
@@ -421,6 +449,8 @@ int CWidgetList::fixedLength(const CWidgetListItem *pItem) const
 {
     if (pItem->isSpace())
         return pItem->m_nSpace;
+    if (pItem->isPlaceholder())
+        return along(pItem->m_placeholder);
     const QWidget *pWidget = pItem->widget();
     if (!pWidget)
         return 0;
@@ -435,6 +465,8 @@ int CWidgetList::fixedLength(const CWidgetListItem *pItem) const
 
 int CWidgetList::crossSize(const CWidgetListItem *pItem) const
 {
+    if (pItem->isPlaceholder())
+        return across(pItem->m_placeholder);
     const QWidget *pWidget = pItem->widget();
     if (!pWidget)
         return 0;
@@ -452,7 +484,11 @@ void CWidgetList::relayout()
 
     // Sizes the caller gave children since the last layout are theirs now.
     // Size hints are re-read only on request: this runs on every change.
+    Scratch<QRect> vecOldPlaces;
     for (const ItemPtr &pItem : m_vecItems) {
+        if (pItem->m_bPlaceholder)
+            vecOldPlaces.append(pItem->m_geometry);
+        pItem->m_geometry = QRect();
         const QWidget *pWidget = pItem->widget();
         if (pWidget
             && (pItem->m_bStale
@@ -510,9 +546,10 @@ void CWidgetList::relayout()
         const int nLength = vecLength[i];
         pItem->m_nLaidOut = nLength;
         QWidget *pWidget = pItem->widget();
-        if (pWidget && !pWidget->isHidden()) {
-            const int nMin = across(pWidget->minimumSize());
-            const int nMax = std::max(nMin, across(pWidget->maximumSize()));
+        if (pItem->m_bPlaceholder || (pWidget && !pWidget->isHidden())) {
+            const int nMin = pWidget ? across(pWidget->minimumSize()) : 0;
+            const int nMax
+                = pWidget ? std::max(nMin, across(pWidget->maximumSize())) : QWIDGETSIZE_MAX;
             int nCross = 0;
             int nOffset = 0;
             if (pItem->m_nAnchor == WidgetListAnchor_Fill) {
@@ -530,11 +567,25 @@ void CWidgetList::relayout()
             const QRect geometry = m_orientation == Qt::Horizontal
                 ? QRect(nPos, nCrossStart + nOffset, nLength, nCross)
                 : QRect(nCrossStart + nOffset, nPos, nCross, nLength);
-            if (pWidget->geometry() != geometry)
-                pWidget->setGeometry(geometry);
-            pItem->m_assigned = geometry.size();
+            pItem->m_geometry = geometry;
+            if (pWidget) {
+                if (pWidget->geometry() != geometry)
+                    pWidget->setGeometry(geometry);
+                pItem->m_assigned = geometry.size();
+            }
         }
         nPos += nLength;
+    }
+    // What the owner paints in a placeholder that moved is repainted; a
+    // widget repaints what it uncovers on its own.
+    int nPlace = 0;
+    for (const ItemPtr &pItem : m_vecItems) {
+        if (!pItem->m_bPlaceholder)
+            continue;
+        const QRect old = nPlace < vecOldPlaces.size() ? vecOldPlaces[nPlace] : QRect();
+        ++nPlace;
+        if (old != pItem->m_geometry)
+            update(old.united(pItem->m_geometry));
     }
     m_bInLayout = false;
 }

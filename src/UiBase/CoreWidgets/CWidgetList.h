@@ -2,7 +2,10 @@
 
 // A row or column of child widgets with its own layout engine: fixed items keep
 // their length along the list, stretch items share what is left by their
-// stretch factors, spaces take room without a widget. Optional nine-grid
+// stretch factors, spaces take room without a widget, placeholders stand for
+// something the list's owner paints itself (laid out as a fixed widget of
+// their size, spacing and anchor included, without a widget's cost). Optional
+// nine-grid
 // background. Anchors place an item across the list: 0 start (top / left),
 // 1 centre, 2 end (bottom / right), 3 fill; other values centre.
 // The add flag true makes an item keep its room while its widget is hidden;
@@ -15,6 +18,7 @@
 
 #include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVector>
@@ -37,12 +41,13 @@ enum EWidgetListAnchor {
 
 class CWidgetList;
 
-// One entry of a CWidgetList: a widget or a space.
+// One entry of a CWidgetList: a widget, a space or a placeholder.
 class CWidgetListItem
 {
 public:
     QWidget *widget() const { return m_pWidget.data(); }
-    bool isSpace() const { return m_pRawWidget == nullptr; }
+    bool isSpace() const { return m_pRawWidget == nullptr && !m_bPlaceholder; }
+    bool isPlaceholder() const { return m_bPlaceholder; }
     bool isFixedSize() const { return m_bFixed; }
     // Length along the list: the kept length of a fixed item, the length a
     // stretch item got at the last layout.
@@ -66,6 +71,9 @@ private:
     int m_nAnchor = WidgetListAnchor_Center;
     bool m_bFlag = false;
     int m_nSpace = 0; // length of a fixed space
+    bool m_bPlaceholder = false;
+    QSize m_placeholder; // size of a placeholder
+    QRect m_geometry; // where the last layout put a widget or placeholder
     // Measurements are a cache the list refreshes whenever it reads them.
     mutable QSize m_measured; // the widget's own size as last measured
     QSize m_assigned; // the size the last layout gave the widget
@@ -106,6 +114,16 @@ public:
                              int nAnchor = WidgetListAnchor_Center, bool bFlag = false);
     void addFixedSpace(int nLength);
     void addStretchSpace(int nStretch = 1);
+    // Room of the given size for something the owner paints (a caption);
+    // index clamped to [0, count()]. The owner paints it at itemGeometry().
+    void insertFixedPlaceholder(int nIndex, const QSize &size,
+                                int nAnchor = WidgetListAnchor_Center);
+    // New size of the placeholder at nIndex; any other index is ignored.
+    void setPlaceholderSize(int nIndex, const QSize &size);
+    // Where the last layout put the widget or placeholder at nIndex, in list
+    // coordinates; null for a space, a hidden widget or an index out of range.
+    // A placeholder that moves repaints its old and new place.
+    QRect itemGeometry(int nIndex) const;
 
     // Takes the widget out of the list (not deleted); its former index, or -1.
     int removeWidget(QWidget *pWidget);

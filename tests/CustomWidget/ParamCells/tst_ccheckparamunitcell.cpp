@@ -124,7 +124,7 @@ void tst_CCheckParamUnitCell::construction_layout()
     QCOMPARE(pInner->unit(), QStringLiteral("元"));
     QCOMPARE(pInner->getUnitsInfos().keys(),
              QStringList({ QStringLiteral("%"), QStringLiteral("元") }));
-    QVERIFY(pInner->findChild<Wg::CSimpleTextWidget *>()->getText().isEmpty());
+    QVERIFY(pInner->nameText().isEmpty());
 
     const int nHeight = res()->getSize(QStringLiteral("siz_operation_editor_height"));
     QCOMPARE(cell.checkBox()->height(), nHeight);
@@ -315,8 +315,7 @@ void tst_CCheckParamUnitCell::look_fontAndColour()
     UnitHost h;
     h.cell->setFontKey(QStringLiteral("fnt_default_normal_fix"));
     QCOMPARE(h.box()->font(), *res()->getFont(QStringLiteral("fnt_default_normal_fix")));
-    QCOMPARE(h.inner()->findChild<Wg::CSimpleTextWidget *>()->fontKey(),
-             QStringLiteral("fnt_default_normal_fix"));
+    QCOMPARE(h.inner()->textFontKey(), QStringLiteral("fnt_default_normal_fix"));
     h.cell->setColorKey(QStringLiteral("clr_lineedit_label_text"));
     QCOMPARE(qobject_cast<Wg::CSimpleTextWidget *>(h.cell->widgetAt(0))->colorKey(),
              QStringLiteral("clr_lineedit_label_text"));

@@ -65,6 +65,19 @@ void clickUnitButton(CParameterCell *pCell)
     QTest::mouseClick(pButton, Qt::LeftButton, Qt::NoModifier, pButton->rect().center());
 }
 
+// A cell that asks for its name as a label widget, as a subclass may.
+class CLabelledNameCell : public CParameterCell
+{
+public:
+    CLabelledNameCell(const QString &qsName, QWidget *pParent)
+        : CParameterCell(2, qsName, QStringList { QStringLiteral("股"), QStringLiteral("手") },
+                         pParent)
+    {
+        QVERIFY(nameLabel());
+    }
+    using CParameterCell::nameLabel;
+};
+
 } // namespace
 
 // Deletes a widget when the watched object's font changes.
@@ -99,6 +112,9 @@ private slots:
     void cleanupTestCase();
 
     void construction_namesUnitsAndSize();
+    void paintedName_looksAsItsLabelWidget_data();
+    void paintedName_looksAsItsLabelWidget();
+    void setCellName_showsTheWholeNewName();
     void registry_listsLiveCellsOnly();
 
     void navigationKeys_finishAndDeliver235_data();
@@ -169,16 +185,15 @@ void tst_CParameterCell::construction_namesUnitsAndSize()
     QCOMPARE(one.flag(), 0);
     QVERIFY(one.isLabelLock());
     QVERIFY(one.isValidatorEnabled());
-    auto *pName = one.findChild<Wg::CSimpleTextWidget *>();
-    QVERIFY(pName);
-    QCOMPARE(pName->getText(), QStringLiteral("价格"));
+    QCOMPARE(one.nameText(), QStringLiteral("价格"));
     Wg::CUiResource *pRes = Wg::CSingletonT<Wg::CUiResource>::instance();
     QCOMPARE(one.size(),
              QSize(pRes->getSize(QStringLiteral("siz_operation_cell_width")),
                    pRes->getSize(QStringLiteral("siz_operation_cell_height"))));
     QCOMPARE(one.focusPolicy(), Qt::StrongFocus);
     // The name sits left of the edit field.
-    QVERIFY(pName->geometry().right() < one.getEditor()->geometry().left());
+    QVERIFY(!one.nameRect().isEmpty());
+    QVERIFY(one.nameRect().right() < one.getEditor()->geometry().left());
 
     CParameterCell several(4, QStringLiteral("数量"), QStringList { "股", "手" }, &host);
     QCOMPARE(several.unit(), QStringLiteral("股"));
@@ -186,6 +201,83 @@ void tst_CParameterCell::construction_namesUnitsAndSize()
     // No validator until a unit is made current or given limits.
     QVERIFY(!several.getValidator());
     QCOMPARE(several.spin(), qMakePair(false, 0.0));
+}
+
+void tst_CParameterCell::paintedName_looksAsItsLabelWidget_data()
+{
+    QTest::addColumn<QString>("qsTheme");
+    QTest::addColumn<double>("dScale");
+    QTest::addColumn<QString>("qsName");
+    QTest::addColumn<int>("nLineHeight");
+    QTest::addColumn<bool>("bEnabled");
+    for (const char *szTheme : { "light", "dark" }) {
+        for (double dScale : { 1.0, 1.25, 1.5 })
+            QTest::addRow("%s %d %%", szTheme, qRound(dScale * 100))
+                << QString::fromLatin1(szTheme) << dScale << QStringLiteral("委托数量") << 0
+                << true;
+        QTest::addRow("%s disabled", szTheme)
+            << QString::fromLatin1(szTheme) << 1.0 << QStringLiteral("委托数量") << 0 << false;
+    }
+    QTest::newRow("two lines, own line height")
+        << QStringLiteral("light") << 1.0 << QStringLiteral("止损\n价格") << 11 << true;
+    QTest::newRow("empty name") << QStringLiteral("light") << 1.0 << QString() << 0 << true;
+}
+
+void tst_CParameterCell::paintedName_looksAsItsLabelWidget()
+{
+    // The cell paints its name itself: pixel for pixel what the label widget
+    // a subclass may ask for shows, at the same place.
+    QFETCH(QString, qsTheme);
+    QFETCH(double, dScale);
+    QFETCH(QString, qsName);
+    QFETCH(int, nLineHeight);
+    QFETCH(bool, bEnabled);
+    WgTest::resetTheme(qsTheme);
+    WgTest::res()->setScale(dScale);
+    QWidget host;
+    host.resize(600, 120);
+    auto *pPainted = new CParameterCell(1, qsName, QStringList { "股", "手" }, &host);
+    auto *pLabelled = new CLabelledNameCell(qsName, &host);
+    pLabelled->move(0, 60);
+    // The focus sits elsewhere, so neither field draws a cursor.
+    auto *pOther = new QLineEdit(&host);
+    pOther->move(300, 0);
+    for (CParameterCell *pCell : { pPainted, static_cast<CParameterCell *>(pLabelled) }) {
+        pCell->setLabelNameHeight(nLineHeight);
+        pCell->setEnabled(bEnabled);
+    }
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    pOther->setFocus();
+    QVERIFY(!pPainted->findChild<Wg::CSimpleTextWidget *>());
+    QCOMPARE(pPainted->nameRect(), pLabelled->nameLabel()->geometry());
+    QCOMPARE(pPainted->getEditor()->geometry(), pLabelled->getEditor()->geometry());
+    QCOMPARE(pPainted->grab().toImage(), pLabelled->grab().toImage());
+    WgTest::resetTheme();
+}
+
+void tst_CParameterCell::setCellName_showsTheWholeNewName()
+{
+    // A longer name is measured anew and pushes the edit field right, as in a
+    // cell made with that name.
+    QWidget host;
+    host.resize(600, 60);
+    auto *pCell = new CParameterCell(1, QStringLiteral("价格"), QStringLiteral("元"), &host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    pCell->setCellName(QStringLiteral("委托价格"));
+    auto *pOther = new QLineEdit(&host);
+    pOther->move(300, 0);
+    pOther->show();
+    pOther->setFocus();
+    CParameterCell fresh(2, QStringLiteral("委托价格"), QStringLiteral("元"), &host);
+    fresh.move(0, 30);
+    fresh.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(pCell->nameRect(), fresh.nameRect());
+    QCOMPARE(pCell->getEditor()->x(), fresh.getEditor()->x());
+    const QRect name = pCell->nameRect();
+    QCOMPARE(pCell->grab(name).toImage(), fresh.grab(name).toImage());
 }
 
 void tst_CParameterCell::registry_listsLiveCellsOnly()
@@ -407,7 +499,7 @@ void tst_CParameterCell::keyboardFlag_checkBoxReplacesNameLabel()
     m_nKbStatus = 1;
     Wg::CConstKeyboard::m_pKbCheckStatus = &m_nKbStatus;
     CellHost h;
-    QPointer<Wg::CSimpleTextWidget> pName = h.cell->findChild<Wg::CSimpleTextWidget *>();
+    QVERIFY(!h.cell->nameText().isEmpty());
     h.cell->setFlag(CParameterCell::Flag_KeyboardCheckBox);
     auto *pBox = h.cell->findChild<Wg::CCheckBox *>();
     QVERIFY(pBox);
@@ -419,7 +511,8 @@ void tst_CParameterCell::keyboardFlag_checkBoxReplacesNameLabel()
     QVERIFY(pBox->geometry().right() < h.edit()->geometry().left());
     // Wide enough for the picture and the whole name.
     QVERIFY(pBox->width() >= pBox->sizeHint().width());
-    QTRY_VERIFY(!pName);
+    QVERIFY(h.cell->nameText().isEmpty());
+    QCOMPARE(h.cell->nameRect(), QRect());
 
     h.cell->setCellName(QStringLiteral("委托数量"));
     QCOMPARE(pBox->text(), QStringLiteral("委托数量"));
@@ -699,6 +792,7 @@ void tst_CParameterCell::themeScaleAndFontChanges_endAsAFreshCell()
     QCOMPARE(pCell->size(), fresh.size());
     QCOMPARE(pCell->getEditor()->height(), fresh.getEditor()->height());
     QCOMPARE(pCell->getEditor()->font(), fresh.getEditor()->font());
+    QCOMPARE(pCell->nameRect(), fresh.nameRect());
     WgTest::resetTheme();
 }
 
@@ -777,7 +871,7 @@ void tst_CParameterCell::setCellName_updatesLabelNotStoredName()
     Wg::CConstKeyboard::m_pKbCheckStatus = &m_nKbStatus;
     CParameterCell cell(1, QStringLiteral("价格"), QStringLiteral("元"), nullptr);
     cell.setCellName(QStringLiteral("委托价格"));
-    QCOMPARE(cell.findChild<Wg::CSimpleTextWidget *>()->getText(), QStringLiteral("委托价格"));
+    QCOMPARE(cell.nameText(), QStringLiteral("委托价格"));
     // The check box made later still shows the name given at construction.
     cell.setFlag(CParameterCell::Flag_KeyboardCheckBox);
     QCOMPARE(cell.findChild<Wg::CCheckBox *>()->text(), QStringLiteral("价格"));

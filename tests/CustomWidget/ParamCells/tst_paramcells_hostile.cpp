@@ -357,17 +357,22 @@ void tst_ParamCellsHostile::fixedFonts_reachTheNameLabels()
     QWidget host;
     QLineEdit *pField = nullptr;
     QWidget *pCell = makeCell(nKind, &host, &pField);
+    // A parameter cell paints its name; the other kinds keep a label.
+    auto *pParamCell = qobject_cast<CParameterCell *>(pCell);
     CSimpleTextWidget *pName = nullptr;
     for (CSimpleTextWidget *pLabel : pCell->findChildren<CSimpleTextWidget *>())
         if (!pLabel->getText().isEmpty() && !pName)
             pName = pLabel;
-    QVERIFY(pName);
-    const QSize sizeAt100 = pName->size();
+    QVERIFY(pName || pParamCell);
+    const auto nameSize
+        = [&]() { return pParamCell ? pParamCell->nameRect().size() : pName->size(); };
+    const QSize sizeAt100 = nameSize();
+    QVERIFY(!sizeAt100.isEmpty());
     pRes->setScale(1.5);
     pRes->setFixFont(true);
-    QCOMPARE(pName->size(), sizeAt100);
+    QCOMPARE(nameSize(), sizeAt100);
     pRes->setFixFont(false);
-    QVERIFY(pName->width() > sizeAt100.width());
+    QVERIFY(nameSize().width() > sizeAt100.width());
     WgTest::resetTheme();
 }
 

@@ -38,7 +38,6 @@ constexpr int kLogCategory = kParamCellLogCategory;
 constexpr int kAnchorDefault = 1;
 // Gap between the name, the edit field and the lock button.
 constexpr int kSpacing = 4;
-constexpr int kTextWidthUnlimited = 100000;
 
 const QChar kIdeographicSpace(0x3000);
 const char *const kPercentUnit = "%";
@@ -95,9 +94,7 @@ void CParameterCell::init(int nId, QString qsName, const QList<LabelData> &listL
     setMargin(2, 0, 2, 0);
     setSpacing(kSpacing);
 
-    m_pNameLabel = new CSimpleTextWidget(qsName, this);
-    m_pNameLabel->resize(m_pNameLabel->minimumSizeHint());
-    addFixedWidget(m_pNameLabel, kAnchorDefault);
+    m_name.addTo(this, qsName, kAnchorDefault);
 
     m_pEditor = new CLineEdit(nId, this);
     resetUnits(listLabels);
@@ -624,6 +621,12 @@ void CParameterCell::focusInEvent(QFocusEvent *pEvent)
         m_pEditor->setFocus(pEvent->reason());
 }
 
+void CParameterCell::paintEvent(QPaintEvent *pEvent)
+{
+    CWidgetList::paintEvent(pEvent);
+    m_name.paint(pEvent);
+}
+
 void CParameterCell::resizeEvent(QResizeEvent *pEvent)
 {
     CWidgetList::resizeEvent(pEvent);
@@ -740,12 +743,7 @@ void CParameterCell::setFlag(int nFlag)
 
 void CParameterCell::createKeyboardCheckBox()
 {
-    if (m_pNameLabel) {
-        removeWidget(m_pNameLabel);
-        m_pNameLabel->hide();
-        m_pNameLabel->deleteLater();
-        m_pNameLabel = nullptr;
-    }
+    m_name.remove();
     m_pKbCheckBox = new CCheckBox(m_nId, m_qsCellName, this);
     m_pKbCheckBox->setImage(QStringLiteral("img_num_checkbox_uncheck"),
                             QStringLiteral("img_num_checkbox_check"));
@@ -798,23 +796,32 @@ CLineEdit *CParameterCell::getEditor() const
     return m_pEditor;
 }
 
-CSimpleTextWidget *CParameterCell::nameLabel() const
+CSimpleTextWidget *CParameterCell::nameLabel()
 {
-    return m_pNameLabel;
+    return m_name.widget();
+}
+
+QString CParameterCell::nameText() const
+{
+    return m_name.isShown() ? m_name.text() : QString();
+}
+
+QRect CParameterCell::nameRect() const
+{
+    return m_name.rect();
 }
 
 void CParameterCell::setCellName(const QString &qsName)
 {
-    if (m_pNameLabel)
-        m_pNameLabel->setText(qsName, kTextWidthUnlimited);
+    if (m_name.isShown())
+        m_name.setText(qsName);
     if (m_pKbCheckBox)
         m_pKbCheckBox->setText(qsName);
 }
 
 void CParameterCell::setTextFontKey(const QString &qsKey)
 {
-    if (m_pNameLabel)
-        m_pNameLabel->setFontKey(qsKey);
+    m_name.setFontKey(qsKey);
     scaleChanged();
 }
 
@@ -871,8 +878,7 @@ void CParameterCell::setLabelColor(QString qsKey)
 
 void CParameterCell::setLabelNameHeight(int nHeight)
 {
-    if (m_pNameLabel)
-        m_pNameLabel->setTextLineHeight(nHeight);
+    m_name.setLineHeight(nHeight);
 }
 
 void CParameterCell::setEditEnable(bool bEnable)
@@ -908,7 +914,7 @@ void CParameterCell::setFixFont()
         m_qsEditFontKey = uiResource()->registerCustomFontKey(m_qsEditFontKey, false);
     if (!m_qsBoldEditFontKey.isEmpty())
         m_qsBoldEditFontKey = uiResource()->registerCustomFontKey(m_qsBoldEditFontKey, false);
-    ParamCellRules::followFixedFont(m_pNameLabel);
+    m_name.followFixedFont();
     scaleChanged();
 }
 
@@ -940,19 +946,25 @@ void CParameterCell::followThemeSize()
     resize(nWidth, nHeight);
 }
 
+void CParameterCell::themeChanged()
+{
+    CWidgetList::themeChanged();
+    // The theme's name font may differ: the name takes its size, as in a new cell.
+    m_name.updateSize();
+}
+
 void CParameterCell::scaleChanged()
 {
     CWidgetList::scaleChanged();
     // The children hear of the change after the cell: they take it first
     // here, so the cell measures them at the new scale (a second notice
     // changes nothing).
-    if (m_pNameLabel)
-        static_cast<CUiResourceChangeHandler *>(m_pNameLabel)->scaleChanged();
+    if (CSimpleTextWidget *pLabel = m_name.madeWidget())
+        static_cast<CUiResourceChangeHandler *>(pLabel)->scaleChanged();
     if (m_pEditor)
         static_cast<CUiResourceChangeHandler *>(m_pEditor)->scaleChanged();
     followThemeSize();
-    if (m_pNameLabel)
-        m_pNameLabel->resize(m_pNameLabel->minimumSizeHint());
+    m_name.updateSize();
     updateCheckBoxSize();
     updateWidgetLength();
     // The edit stretches: its length is its size hint at the new scale, as

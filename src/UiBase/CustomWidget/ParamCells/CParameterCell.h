@@ -16,6 +16,10 @@
 // user typed); the shared keyboard is hidden on a unit without keyboard and on
 // the field's focus loss (pointer not over it) whoever attached it; a side of
 // the cell still at the theme's cell size follows the display scale.
+// The name is painted by the cell (CCellCaption) rather than kept in a label
+// widget, which is made only for a subclass that asks for it (nameLabel()); a
+// new name is measured anew, so it shows whole. nameText() and nameRect()
+// tell what the name shows and where.
 
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
@@ -31,6 +35,7 @@
 
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CWidgetList.h"
+#include "ParamCells/CCellCaption.h"
 #include "ParamCells/CParamCellUnitInfo.h"
 #include "ParamCells/ParamCellLifetime.h"
 
@@ -130,7 +135,13 @@ public:
     int id() const;
     CLineEdit *getEditor() const;
     void setCellName(const QString &qsName);
+    // The name as shown, and where (cell coordinates); empty and null once the
+    // keyboard check box took the name's place.
+    QString nameText() const;
+    QRect nameRect() const;
+    // Font of the name.
     void setTextFontKey(const QString &qsKey);
+    QString textFontKey() const { return m_name.fontKey(); }
     // Stores both keys; the bold one is used while bold digits are on.
     void setEditFontKey(const QString &qsNormalKey, const QString &qsBoldKey);
     // Applies one key to the edit field without storing it.
@@ -147,6 +158,7 @@ public:
     void setParameterCellFocus();
 
     void setFixFont() override;
+    void themeChanged() override;
     void scaleChanged() override;
 
 signals:
@@ -164,12 +176,14 @@ protected:
 
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
     void focusInEvent(QFocusEvent *pEvent) override;
+    void paintEvent(QPaintEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
 
-    // The name label; null once a keyboard check box took its place.
-    CSimpleTextWidget *nameLabel() const;
+    // The name as a label widget, made on the first call in the painted
+    // name's place; null once a keyboard check box took its place.
+    CSimpleTextWidget *nameLabel();
 
 protected slots:
     void onEditingFinished();
@@ -200,7 +214,7 @@ private:
 
     int m_nId;
     int m_nFlag = 0;
-    CSimpleTextWidget *m_pNameLabel = nullptr;
+    CCellCaption m_name;
     CLineEdit *m_pEditor = nullptr;
     QMap<QString, CParamCellUnitInfo> m_unitsInfos;
     bool m_bShowTip = true;

@@ -26,7 +26,7 @@ QString CSlaveParameterCell::masterMessage()
 {
     if (m_qsMasterLabel.isEmpty() || !m_bEnableMaster)
         return QString();
-    const QString qsName = nameLabel() ? nameLabel()->getText() : QString();
+    const QString qsName = nameText();
     const bool bAbsolute = m_flags.testFlag(ParameterCellSlave_Absolute);
     const bool bNotBelow = m_flags.testFlag(ParameterCellSlave_NotBelow);
     // Whole sentences: %1 this cell's name, %2 the master's.
