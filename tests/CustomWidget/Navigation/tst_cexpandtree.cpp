@@ -488,6 +488,40 @@ private slots:
         QCOMPARE(watch.unpolishedPaints("Wg::CTreeNode"), 0);
     }
 
+    void scrollingShowsOnlyTheRowsComingIntoView()
+    {
+        CExpandTree tree(1);
+        tree.resize(300, 240); // ten rows
+        for (int i = 0; i < 100; ++i) {
+            CTreeNode *pTop = tree.addChild(QStringLiteral("资金账户 %1").arg(i));
+            for (int j = 0; j < 10; ++j) {
+                CTreeNode *pMid = pTop->addChild(QStringLiteral("子账户 %1").arg(j));
+                for (int k = 0; k < 9; ++k)
+                    pMid->addChild(QStringLiteral("委托 %1").arg(k));
+            }
+        }
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        // Every node shown by a jump into branches never seen before.
+        struct CShowCounter : QObject
+        {
+            int m_nShown = 0;
+            bool eventFilter(QObject *pWatched, QEvent *pEvent) override
+            {
+                if (pEvent->type() == QEvent::Show && qobject_cast<CTreeNode *>(pWatched))
+                    ++m_nShown;
+                return false;
+            }
+        } counter;
+        qApp->installEventFilter(&counter);
+        CScrollBar *pBar = tree.verticalBar();
+        pBar->setValue(pBar->maximum() / 2);
+        qApp->removeEventFilter(&counter);
+        // Ten rows, one more partly, and the branches above them.
+        QVERIFY2(counter.m_nShown <= 13, qPrintable(QString::number(counter.m_nShown)));
+        QVERIFY(visibleNodes(&tree).size() <= 13);
+    }
+
     void themeAndScaleChanges()
     {
         TreeFixture f;

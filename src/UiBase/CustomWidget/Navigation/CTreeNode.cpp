@@ -392,9 +392,12 @@ void CTreeNode::layoutBand(int nTop, int nBottom)
             const QRect geometry(nExpand, nY, nWidth, nHeight);
             if (pChild->geometry() != geometry)
                 pChild->setGeometry(geometry);
-            if (pChild->isHidden())
-                pChild->show();
+            // Laid out before it shows: showing it then shows only the rows
+            // of its branch that are in view, not the whole branch.
+            const bool bShow = pChild->isHidden();
             pChild->layoutBand(nTop - nY, nBottom - nY);
+            if (bShow)
+                pChild->show();
         } else if (!pChild->isHidden()) {
             pChild->hide();
         }
