@@ -146,6 +146,7 @@ private slots:
     void tickLabels();
     void tickTimes_alwaysEnd();
     void labels_drawnInTheBandAboveTheMiniature();
+    void labels_neverCutAtTheEnds();
     void pictures_redrawnOnlyWhenDirty();
     void movedOverview_scrollsPictureToWithinAPixel();
     void liveTick_redrawsOnlyItsColumns();
@@ -749,6 +750,33 @@ void tst_CTimeLineWidget::labels_drawnInTheBandAboveTheMiniature()
     // ... and none under it (the default miniature is the plain background).
     const QRect rcInside = m_pLine->overviewRect().adjusted(0, 1, 0, -1);
     QCOMPARE(countNear(rcInside, text), 0);
+}
+
+void tst_CTimeLineWidget::labels_neverCutAtTheEnds()
+{
+    // Seven seconds past a whole minute at both ends: whatever the interval,
+    // a tick falls just outside each end, its label half in view if drawn.
+    setRegions(kOpen, kOpen + 20000, kOpen, kOpen + 20000, kOpen + 607, kOpen + 2407);
+    m_pLine->setOverviewVisible(false);
+    const QImage image = m_pLine->grab().toImage();
+    const QColor text = *WgTest::res()->getColor(QStringLiteral("clr_timeline_text"));
+    const QRect rcBand = m_pLine->axisBandRect();
+    const auto inkIn = [&](int nLeft, int nRight) {
+        int nCount = 0;
+        for (int y = rcBand.top(); y < rcBand.bottom() - 4; ++y)
+            for (int x = nLeft; x <= nRight; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - text.red()) + qAbs(c.green() - text.green())
+                        + qAbs(c.blue() - text.blue())
+                    < 60)
+                    ++nCount;
+            }
+        return nCount;
+    };
+    const int nEdge = 4;
+    QVERIFY(inkIn(0, rcBand.right()) > 50); // labels are drawn ...
+    QCOMPARE(inkIn(0, nEdge - 1), 0); // ... but none cut at the left end
+    QCOMPARE(inkIn(rcBand.right() + 1 - nEdge, rcBand.right()), 0); // nor at the right
 }
 
 void tst_CTimeLineWidget::pictures_redrawnOnlyWhenDirty()

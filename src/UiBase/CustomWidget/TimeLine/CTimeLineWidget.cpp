@@ -1098,9 +1098,15 @@ void CTimeLineWidget::drawTimeline(QPainter *pPainter, QRect &rect)
         const QDateTime tick = QDateTime::fromSecsSinceEpoch(t);
         const double dX = double(nWidth) * double(t - m_nDispStart) / double(nLength);
         const int nX = int(dX);
-        pPainter->setPen(textColor);
-        pPainter->drawText(QRect(int(dX - dSlot / 2), rect.top(), int(dSlot), nBand - 2),
-                           Qt::AlignCenter, tickLabel(nInterval, tick, previous));
+        // A label that would be cut by either end of the axis is left out
+        // (its tick stays): a half "14:" reads as a wrong time.
+        const QString qsLabel = tickLabel(nInterval, tick, previous);
+        const double dHalfText = fm.horizontalAdvance(qsLabel) / 2.0;
+        if (dX - dHalfText >= rect.left() && dX + dHalfText <= rect.left() + nWidth) {
+            pPainter->setPen(textColor);
+            pPainter->drawText(QRect(int(dX - dSlot / 2), rect.top(), int(dSlot), nBand - 2),
+                               Qt::AlignCenter, qsLabel);
+        }
         pPainter->setPen(tickColor);
         pPainter->drawLine(nX, rect.top() + nBand - 4, nX, rect.top() + nBand - 2);
         previous = tick;

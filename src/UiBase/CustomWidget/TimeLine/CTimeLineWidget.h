@@ -37,6 +37,7 @@
 //   the display ends at the actual end but begins after the actual start.
 // - Ticks are whole multiples of the interval in local time (the zone's
 //   offset at the display start), so hour and day ticks meet the clock.
+//   A label the widget's ends would cut is not drawn; its tick is.
 // - Spans too long for the 5 s .. 1 day intervals take 2, 5, 10, 30, 60, 90,
 //   180 days, then 1 .. 1000 years (labelled "yyyy"); when even those crowd,
 //   no ticks are drawn.
