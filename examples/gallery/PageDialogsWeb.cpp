@@ -21,6 +21,7 @@
 #include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "GalleryPages.h"
+#include "GalleryStyle.h"
 #include "GalleryWidgets.h"
 #include "ThemeStore/CUiResource.h"
 #include "Web/CCefWebView.h"
@@ -57,12 +58,12 @@ const int kCounterPasswordDigits = 6;
 const char kLocalPage[] = R"(<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>自选行情</title>
 <style>
-body { font-family: sans-serif; margin: 12px; background: #f7f9fc; color: #1f2329; }
+@THEME@
 table { border-collapse: collapse; width: 100%; font-size: 14px; }
-th, td { padding: 4px 10px; text-align: right; border-bottom: 1px solid #dde2ea; }
-th:first-child, td:first-child { text-align: left; }
-.up { color: #e23c39; } .down { color: #1a9b5b; }
-#answer { margin-left: 10px; font-size: 13px; color: #2f6fe4; }
+th, td { padding: 4px 10px; text-align: right; border-bottom: 1px solid var(--grid); }
+th:nth-child(-n+2), td:nth-child(-n+2) { text-align: left; }
+.up { color: var(--rise); } .down { color: var(--fall); }
+#answer { margin-left: 10px; font-size: 13px; color: var(--accent); }
 button { margin-top: 10px; font-size: 13px; }
 </style></head><body>
 <table>
@@ -87,7 +88,7 @@ document.querySelector('table').addEventListener('dblclick', function (e) {
 </script></body></html>)";
 
 const char kHtmlText[]
-    = "<body style='font-family: sans-serif; margin: 12px'><h3>盘后固定价格交易</h3>"
+    = "<style>@THEME@</style><body><h3>盘后固定价格交易</h3>"
       "<p>15:05 至 15:30 按收盘价撮合，申报数量须为 200 股或其整数倍。</p>"
       "<p><button onclick=\"wgHost.invokeMethod('acknowledge', 'after-hours')\">知道了</button></p>"
       "</body>";
@@ -102,6 +103,25 @@ const char kNoticeBody[]
       "\t请您合理安排交易计划，注意控制风险。如有疑问，请联系您的客户经理或拨打客服热线。\n"
       "本通知自发布之日起生效。";
 
+// The pages take the gallery's theme: page, text, grid, signal colours and a
+// button drawn like the gallery's own instead of the engine's grey bevel.
+QString themedHtml(const char *pszHtml)
+{
+    const auto c
+        = [](const char *pszKey) { return GalleryStyle::color(QLatin1String(pszKey)).name(); };
+    const QString qsTheme
+        = QStringLiteral(
+              ":root { --grid: %3; --rise: %4; --fall: %5; --accent: %6; }"
+              "body { font-family: sans-serif; margin: 12px; background: %1; color: %2; }"
+              "button { background: %7; color: %2; border: 1px solid %8; border-radius: 3px;"
+              "  padding: 3px 10px; font-family: sans-serif; cursor: pointer; }"
+              "button:hover { border-color: %6; color: %6; }")
+              .arg(c("clr_table_bg"), c("clr_table_text"), c("clr_table_grid"), c("clr_rise"),
+                   c("clr_fall"), c("clr_accent"), c("clr_gallery_control_bg"),
+                   c("clr_gallery_control_border"));
+    return QString::fromUtf8(pszHtml).replace(QStringLiteral("@THEME@"), qsTheme);
+}
+
 QString writeLocalPage()
 {
     const QString qsDir = QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
@@ -110,7 +130,7 @@ QString writeLocalPage()
     const QString qsPath = QDir(qsDir).filePath(QStringLiteral("quotes.html"));
     QFile file(qsPath);
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(kLocalPage);
+        file.write(themedHtml(kLocalPage).toUtf8());
     return qsPath;
 }
 
@@ -144,14 +164,18 @@ public:
                                  listArgs << v.toString();
                              report(QStringLiteral("%1(%2)").arg(qsMethod, listArgs.join(", ")));
                          });
-        // Screenshots wait while this is set: until the page has loaded and
-        // the engine has had time to paint it on screen.
-        setProperty("galleryPending", true);
         QObject::connect(m_pView, &Wg::CCefWebView::loadFinished, this, [this](bool) {
             m_bLoaded = true;
             settleWhenShown();
         });
-        m_pView->load(QUrl::fromLocalFile(writeLocalPage()));
+        showSource(Button_LocalPage);
+    }
+
+    // The page in view is shown again in the new theme's colours.
+    void themeChanged() override
+    {
+        Wg::CBaseWidget::themeChanged();
+        showSource(m_nSource);
     }
 
 protected:
@@ -163,14 +187,25 @@ protected:
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override
     {
-        if (nEventID == Wg::CPushButton::Event_Clicked && nParam1 == Button_LocalPage)
-            m_pView->load(QUrl::fromLocalFile(writeLocalPage()));
-        else if (nEventID == Wg::CPushButton::Event_Clicked && nParam1 == Button_HtmlText)
-            m_pView->setHtml(QString::fromUtf8(kHtmlText));
+        if (nEventID == Wg::CPushButton::Event_Clicked
+            && (nParam1 == Button_LocalPage || nParam1 == Button_HtmlText))
+            showSource(nParam1);
         return Wg::CBaseWidget::handleEvent(nEventID, nParam1, nParam2, qsText, pData);
     }
 
 private:
+    void showSource(int nSource)
+    {
+        m_nSource = nSource;
+        // Screenshots wait while this is set: until the page has loaded and
+        // the engine has had time to paint it on screen.
+        m_bLoaded = false;
+        setProperty("galleryPending", true);
+        if (nSource == Button_HtmlText)
+            m_pView->setHtml(themedHtml(kHtmlText));
+        else
+            m_pView->load(QUrl::fromLocalFile(writeLocalPage()));
+    }
     void settleWhenShown()
     {
         const int nFirstFrameMs = 800;
@@ -197,6 +232,7 @@ private:
     Wg::CCefWebView *m_pView = nullptr;
     Wg::CSimpleTextWidget *m_pReadOut = nullptr;
     bool m_bLoaded = false;
+    int m_nSource = Button_LocalPage;
 };
 
 // Opens the reserved-message dialog in either variant; the owner keeps the
