@@ -370,9 +370,7 @@ void CNaviItem::drawCaption(QPainter *pPainter, const QRect &rect, bool bTop)
         qsLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
         if (CSimpleText::textWidth(qsLine, font) > rect.width())
             qsLine = CSimpleText::elidedText(qsLine, text.fontKey(), rect.width());
-        m_pCaption->text.setText(qsLine);
-        m_pCaption->text.setTextFormat(Qt::PlainText);
-        m_pCaption->text.prepare(QTransform(), font);
+        m_pCaption->text = NavigationText::shaped(qsLine, font);
     }
     const int nTop = rect.top() + (rect.height() - QFontMetrics(font).height()) / 2;
     pPainter->setFont(font);

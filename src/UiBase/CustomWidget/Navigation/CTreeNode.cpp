@@ -511,9 +511,7 @@ void CTreeNode::drawCaption(QPainter *pPainter, const QRect &rect)
         // repeat their captions.
         if (CSimpleText::textWidth(qsShown, font) > rect.width())
             qsShown = QFontMetrics(font).elidedText(qsShown, Qt::ElideRight, rect.width());
-        m_pCaption->text.setText(qsShown);
-        m_pCaption->text.setTextFormat(Qt::PlainText);
-        m_pCaption->text.prepare(QTransform(), font);
+        m_pCaption->text = NavigationText::shaped(qsShown, font);
     }
     const QSizeF textSize = m_pCaption->text.size();
     qreal dX = rect.left();

@@ -2,6 +2,8 @@
 
 // Caption helpers shared by the rows of the navigation widgets.
 
+#include <QFont>
+#include <QStaticText>
 #include <QString>
 
 namespace Wg {
@@ -13,6 +15,12 @@ namespace NavigationText {
 // same picture as the whole text, at the cost of the prefix only. A
 // surrogate pair is never split.
 QString shownPrefix(const QString &qsText, int nWidth);
+
+// A line of plain text shaped for drawing in the font. Rows of a tree repeat
+// their captions, and shaping costs far more than drawing: each text and font
+// is shaped once and shared (copies share the glyphs); a bounded number are
+// kept.
+QStaticText shaped(const QString &qsLine, const QFont &font);
 
 } // namespace NavigationText
 } // namespace Wg
