@@ -113,6 +113,7 @@ private slots:
     void readBack_followsChangesThatKeepTheText();
     void readBack_followsDelegateHandedOutAfterTheRead_data();
     void readBack_followsDelegateHandedOutAfterTheRead();
+    void rowsAddedAlike_eachKeepItsOwnDelegate();
 };
 
 void tst_CMultiParamsTableAccess::unknownIds_neutralValuesAndNoChange()
@@ -653,6 +654,41 @@ void tst_CMultiParamsTableAccess::readBack_followsDelegateHandedOutAfterTheRead(
     QCOMPARE(read(), qsAfter);
     // The handed-out delegate is the row's for good.
     QCOMPARE(r.table.getItem(nId), pItem);
+}
+
+// Rows added with the same arguments (one shared unit list) are read alike,
+// but each has a delegate of its own, with its own id and name, and a change
+// to one reaches no other.
+void tst_CMultiParamsTableAccess::rowsAddedAlike_eachKeepItsOwnDelegate()
+{
+    CMultiParamsTable table(nullptr, true);
+    const QList<CParamCellUnitInfo> listUnits = { record("股", 2, 1, 100, 1) };
+    for (int nId = 1; nId <= 3; ++nId)
+        table.addParamUnitCell(nId, QStringLiteral("数量 %1").arg(nId), listUnits, 10 * nId, -1);
+    for (int nId = 4; nId <= 5; ++nId)
+        table.addCheckCell(nId, QStringLiteral("止损 %1").arg(nId), "启用", true, 6, 0, 100, 0.01,
+                           "元", 9.8, false);
+    for (int nId = 1; nId <= 3; ++nId)
+        QCOMPARE(table.itemInt(nId), 10 * nId);
+    QCOMPARE(table.itemCheckDouble(5), qMakePair(true, 9.8));
+
+    auto *pFirst = qobject_cast<CParamCellDelegate *>(table.getItem(1));
+    QVERIFY(pFirst);
+    pFirst->setUnit(QStringLiteral("%"));
+    QCOMPARE(table.itemInt(1), 0);
+    QCOMPARE(table.itemInt(2), 20);
+    auto *pSecond = qobject_cast<CParamCellDelegate *>(table.getItem(2));
+    QVERIFY(pSecond && pSecond != pFirst);
+    QCOMPARE(pSecond->getId(), 2);
+    QCOMPARE(pSecond->unit(), QStringLiteral("股"));
+    QCOMPARE(table.itemInt(3), 30);
+
+    auto *pCheck = qobject_cast<CCheckCellDelegate *>(table.getItem(4));
+    QVERIFY(pCheck);
+    pCheck->setChecked(false);
+    QCOMPARE(table.itemCheckDouble(4), qMakePair(false, DBL_MAX));
+    QCOMPARE(table.itemCheckDouble(5), qMakePair(true, 9.8));
+    QCOMPARE(table.getItem(5)->getId(), 5);
 }
 
 QTEST_MAIN(tst_CMultiParamsTableAccess)

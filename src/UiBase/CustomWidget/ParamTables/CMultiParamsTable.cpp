@@ -13,6 +13,9 @@
 #include <type_traits>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <tuple>
+#include <utility>
 #include <memory>
 
 #include "BaseUtils/CSingletonT.h"
@@ -131,7 +134,126 @@ bool connectAs(CMultiParamsTableItem *pItem, Signal signal, CMultiParamsTable *p
     return true;
 }
 
+// Unit records, or entry data, compared by identity: rows handed one shared
+// list share a record; equal lists of their own each get one.
+template<typename List> struct SharedList
+{
+    List list;
+    bool operator==(const SharedList &other) const
+    {
+        return list.size() == other.list.size()
+            && (list.isEmpty() || &list.constFirst() == &other.list.constFirst());
+    }
+};
+using SharedUnits = SharedList<QList<CParamCellUnitInfo>>;
+using SharedData = SharedList<QVector<QVariant>>;
+
+// Arguments are the same when equal, doubles when of the same bits (0.0 is
+// not -0.0, a NaN is itself).
+template<typename T> bool sameArgument(const T &a, const T &b)
+{
+    return a == b;
+}
+bool sameArgument(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof(double)) == 0;
+}
+
+int nextRecordSlot()
+{
+    static int s_nSlots = 0;
+    return s_nSlots++;
+}
+
 } // namespace
+
+// What makes the delegates of rows added with the same arguments: one kind's
+// add and its arguments but the id (and the value, for kinds whose delegate
+// does not keep it).
+class CParamRowRecord
+{
+public:
+    virtual ~CParamRowRecord() = default;
+    // qsName: the row's name as it stands.
+    virtual CMultiParamsTableItem *make(QWidget *pParent, int nId, const QString &qsName) const = 0;
+
+    // Rows that wait for a delegate from this record.
+    void addRow() { ++m_nRows; }
+    void removeRow() { --m_nRows; }
+    // A delegate of the record that parses the reads of its rows while they
+    // wait: never handed out, given an editor or changed, it parses as each
+    // row's own delegate will when made. Kept while several rows share it.
+    CMultiParamsTableItem *parser(int nId, std::unique_ptr<CMultiParamsTableItem> &pHeld) const
+    {
+        if (m_pParser)
+            return m_pParser.get();
+        std::unique_ptr<CMultiParamsTableItem> &pInto = m_nRows > 1 ? m_pParser : pHeld;
+        pInto.reset(make(nullptr, nId, QString()));
+        return pInto.get();
+    }
+
+private:
+    int m_nRows = 0;
+    mutable std::unique_ptr<CMultiParamsTableItem> m_pParser;
+};
+
+namespace {
+
+template<typename Make, typename... Args> class CParamRowRecordT final : public CParamRowRecord
+{
+public:
+    explicit CParamRowRecordT(Make make, Args... args)
+        : m_make(std::move(make))
+        , m_args(std::move(args)...)
+    {
+    }
+    CMultiParamsTableItem *make(QWidget *pParent, int nId, const QString &qsName) const override
+    {
+        return std::apply(
+            [&](const Args &...args) -> CMultiParamsTableItem * {
+                if constexpr (std::is_invocable_v<const Make &, QWidget *, int, const QString &,
+                                                  const Args &...>)
+                    return m_make(pParent, nId, qsName, args...);
+                else
+                    return m_make(pParent, nId, args...);
+            },
+            m_args);
+    }
+    bool sameArguments(const Args &...args) const
+    {
+        return sameArguments(std::index_sequence_for<Args...>(), args...);
+    }
+    // One slot per add kind in a table's cache of last records.
+    static size_t slot()
+    {
+        static const int s_nSlot = nextRecordSlot();
+        return static_cast<size_t>(s_nSlot);
+    }
+
+private:
+    template<size_t... I> bool sameArguments(std::index_sequence<I...>, const Args &...args) const
+    {
+        return (sameArgument(std::get<I>(m_args), args) && ...);
+    }
+
+    Make m_make;
+    std::tuple<Args...> m_args;
+};
+
+} // namespace
+
+template<typename Make, typename... Args>
+std::shared_ptr<CParamRowRecord> CMultiParamsTable::rowRecord(Make make, Args... args)
+{
+    using Record = CParamRowRecordT<Make, Args...>;
+    const size_t nSlot = Record::slot();
+    if (m_vecLastRecords.size() <= nSlot)
+        m_vecLastRecords.resize(nSlot + 1);
+    std::shared_ptr<CParamRowRecord> &pLast = m_vecLastRecords[nSlot];
+    if (!pLast || !static_cast<const Record &>(*pLast).sameArguments(args...))
+        pLast = std::make_shared<Record>(std::move(make), std::move(args)...);
+    return pLast;
+}
 
 // --- CStandardItemModel ------------------------------------------------------------
 
@@ -276,8 +398,9 @@ QStandardItem *CMultiParamsTable::newCell(bool bName, const QVariant &value,
 }
 
 int CMultiParamsTable::appendRow(int nId, const QString &qsName, const QVariant &value,
-                                 RowMaker maker, int nHeight, bool bFontScaleSetting,
-                                 Qt::Alignment nameAlignment, Qt::Alignment valueAlignment)
+                                 std::shared_ptr<CParamRowRecord> pRecord, int nHeight,
+                                 bool bFontScaleSetting, Qt::Alignment nameAlignment,
+                                 Qt::Alignment valueAlignment)
 {
     QStandardItem *pName = newCell(true, qsName, nameAlignment);
     QStandardItem *pValue = newCell(false, value, valueAlignment);
@@ -289,10 +412,13 @@ int CMultiParamsTable::appendRow(int nId, const QString &qsName, const QVariant 
     if (m_vecRowItems.size() <= nRow) {
         m_vecRowItems.resize(nRow + 1);
         m_vecRowFlags.resize(nRow + 1);
-        m_vecRowMakers.resize(nRow + 1);
+        m_vecRowRecords.resize(nRow + 1);
+        m_vecRowIds.resize(nRow + 1);
     }
     m_vecRowItems[nRow] = nullptr;
-    m_vecRowMakers[nRow] = std::move(maker);
+    pRecord->addRow();
+    m_vecRowRecords[nRow] = std::move(pRecord);
+    m_vecRowIds[nRow] = nId;
     // The switch as it stands now is the row's, however it changes later.
     m_vecRowFlags[nRow] = bFontScaleSetting && !m_bFontScale ? RowFlag_FixedFont : 0;
     mapId(nId, nRow);
@@ -343,14 +469,18 @@ int CMultiParamsTable::addParamCell(int nId, QString qsName, int nDataType, doub
                                     int nPrecision)
 {
     warnIntBounds(this, nId, nDataType, { dMin, dMax, dStep });
-    const CParamCellUnitInfo info
-        = CParamCellUnitInfo::create(qsUnit, nDataType, dMin, dMax, dStep);
     return appendRow(
         nId, qsName, ParamTableText::numericText(nDataType, dValue, dStep, qsUnit, false),
-        [nId, info, dValue,
-         nPrecision = int(takenPrecision(this, nPrecision, nId))](QWidget *pParent) {
-            return new CParamCellDelegate(pParent, nId, { info }, dValue, nPrecision);
-        },
+        rowRecord(
+            [](QWidget *pParent, int nId, const QString &qsUnit, int nDataType, double dMin,
+               double dMax, double dStep, int nPrecision) {
+                // The delegate keeps no value: the table writes the row's text.
+                return new CParamCellDelegate(
+                    pParent, nId,
+                    { CParamCellUnitInfo::create(qsUnit, nDataType, dMin, dMax, dStep) }, 0.0,
+                    nPrecision);
+            },
+            qsUnit, nDataType, dMin, dMax, dStep, int(takenPrecision(this, nPrecision, nId))),
         themeRowHeight());
 }
 
@@ -361,14 +491,15 @@ int CMultiParamsTable::addParamUnitCell(int nId, QString qsName,
     const QString qsText = firstRecordText(listUnits, dValue);
     return appendRow(
         nId, qsName, qsText,
-        [nId, listUnits, dValue,
-         dPrecision = takenPrecision(this, dPrecision, nId)](QWidget *pParent) {
-            auto *pItem
-                = new CParamCellDelegate(pParent, nId, listUnits, dValue, kDefaultPrecision);
-            if (dPrecision != kKeepPrecision)
-                pItem->setPrecision(dPrecision);
-            return pItem;
-        },
+        rowRecord(
+            [](QWidget *pParent, int nId, const SharedUnits &units, double dPrecision) {
+                auto *pItem
+                    = new CParamCellDelegate(pParent, nId, units.list, 0.0, kDefaultPrecision);
+                if (dPrecision != kKeepPrecision)
+                    pItem->setPrecision(dPrecision);
+                return pItem;
+            },
+            SharedUnits { listUnits }, takenPrecision(this, dPrecision, nId)),
         themeRowHeight());
 }
 
@@ -377,18 +508,22 @@ int CMultiParamsTable::addCheckCell(int nId, QString qsName, QString qsCheckText
                                     QString qsUnit, double dValue, bool bTrigger)
 {
     warnIntBounds(this, nId, nDataType, { dMin, dMax, dStep });
-    CParamCellUnitInfo info = CParamCellUnitInfo::create(qsUnit, nDataType, dMin, dMax, dStep);
-    info.m_qsSecondText = qsName;
     const QString qsText = bChecked
         ? ParamTableText::numericText(nDataType, dValue, dStep, qsUnit, true)
         : offText();
-    return appendRow(
-        nId, qsName, qsText,
-        [nId, qsCheckText, bChecked, info, dValue, bTrigger](QWidget *pParent) {
-            return new CCheckCellDelegate(pParent, nId, qsCheckText, bChecked, info, dValue,
-                                          bTrigger);
-        },
-        themeRowHeight());
+    return appendRow(nId, qsName, qsText,
+                     rowRecord(
+                         [](QWidget *pParent, int nId, const QString &qsName,
+                            const QString &qsCheckText, bool bChecked, const QString &qsUnit,
+                            int nDataType, double dMin, double dMax, double dStep, bool bTrigger) {
+                             CParamCellUnitInfo info
+                                 = CParamCellUnitInfo::create(qsUnit, nDataType, dMin, dMax, dStep);
+                             info.m_qsSecondText = qsName;
+                             return new CCheckCellDelegate(pParent, nId, qsCheckText, bChecked,
+                                                           info, 0.0, bTrigger);
+                         },
+                         qsCheckText, bChecked, qsUnit, nDataType, dMin, dMax, dStep, bTrigger),
+                     themeRowHeight());
 }
 
 int CMultiParamsTable::addCheckParamUnitCell(int nId, QString qsName, QString qsCheckText,
@@ -397,17 +532,19 @@ int CMultiParamsTable::addCheckParamUnitCell(int nId, QString qsName, QString qs
 {
     // The check state lives in the delegate: the text shows the number either way.
     const QString qsText = firstRecordText(listUnits, dValue);
-    return appendRow(
-        nId, qsName, qsText,
-        [nId, listUnits, dValue, qsCheckText, bChecked,
-         dPrecision = takenPrecision(this, dPrecision, nId)](QWidget *pParent) {
-            auto *pItem = new CCheckParamUnitCellDelegate(pParent, nId, listUnits, dValue,
-                                                          qsCheckText, bChecked);
-            if (dPrecision != kKeepPrecision)
-                pItem->setPrecision(dPrecision);
-            return pItem;
-        },
-        themeRowHeight());
+    return appendRow(nId, qsName, qsText,
+                     rowRecord(
+                         [](QWidget *pParent, int nId, const SharedUnits &units,
+                            const QString &qsCheckText, bool bChecked, double dPrecision) {
+                             auto *pItem = new CCheckParamUnitCellDelegate(
+                                 pParent, nId, units.list, 0.0, qsCheckText, bChecked);
+                             if (dPrecision != kKeepPrecision)
+                                 pItem->setPrecision(dPrecision);
+                             return pItem;
+                         },
+                         SharedUnits { listUnits }, qsCheckText, bChecked,
+                         takenPrecision(this, dPrecision, nId)),
+                     themeRowHeight());
 }
 
 int CMultiParamsTable::addRangeCell(int nId, QString qsName, int nDataType, double dLowerMin,
@@ -419,16 +556,20 @@ int CMultiParamsTable::addRangeCell(int nId, QString qsName, int nDataType, doub
     const double dPrecision = takenPrecision(this, nPrecision, nId);
     const int nRow = appendRow(
         nId, qsName, ParamTableText::rangeText(nDataType, dValue, dTick, qsUnit, qsSeparator),
-        [nId, nDataType, dLowerMin, dLowerMax, dUpperMin, dUpperMax, dTick, qsUnit, dValue,
-         qsSeparator, dPrecision, bCanChangeUnit](QWidget *pParent) {
-            auto *pItem
-                = new CRangeCellDelegate(pParent, nId, nDataType, dLowerMin, dLowerMax, dUpperMin,
-                                         dUpperMax, dTick, qsUnit, dValue, qsSeparator);
-            if (dPrecision != kKeepPrecision)
-                pItem->setPrecision(dPrecision);
-            pItem->setCanChangeUnit(bCanChangeUnit);
-            return pItem;
-        },
+        rowRecord(
+            [](QWidget *pParent, int nId, int nDataType, double dLowerMin, double dLowerMax,
+               double dUpperMin, double dUpperMax, double dTick, const QString &qsUnit,
+               const QString &qsSeparator, double dPrecision, bool bCanChangeUnit) {
+                auto *pItem
+                    = new CRangeCellDelegate(pParent, nId, nDataType, dLowerMin, dLowerMax,
+                                             dUpperMin, dUpperMax, dTick, qsUnit, 0.0, qsSeparator);
+                if (dPrecision != kKeepPrecision)
+                    pItem->setPrecision(dPrecision);
+                pItem->setCanChangeUnit(bCanChangeUnit);
+                return pItem;
+            },
+            nDataType, dLowerMin, dLowerMax, dUpperMin, dUpperMax, dTick, qsUnit, qsSeparator,
+            dPrecision, bCanChangeUnit),
         themeRowHeight());
     if (bCanChangeUnit)
         m_vecRowFlags[nRow] |= RowFlag_UnitBroadcast;
@@ -442,12 +583,15 @@ int CMultiParamsTable::addComboBox(int nId, QString qsName, const QStringList &l
 {
     const QString qsText
         = nIndex >= 0 && nIndex < listTexts.size() ? listTexts.at(nIndex) : QString();
-    const int nRow = appendRow(
-        nId, qsName, qsText,
-        [nId, listTexts, vecData, nIndex](QWidget *pParent) {
-            return new CComboBoxDelegate(pParent, nId, listTexts, vecData, nIndex);
-        },
-        themeRowHeight(), true, nameAlignment, valueAlignment);
+    const int nRow = appendRow(nId, qsName, qsText,
+                               rowRecord(
+                                   [](QWidget *pParent, int nId, const QStringList &listTexts,
+                                      const SharedData &data, int nIndex) {
+                                       return new CComboBoxDelegate(pParent, nId, listTexts,
+                                                                    data.list, nIndex);
+                                   },
+                                   listTexts, SharedData { vecData }, nIndex),
+                               themeRowHeight(), true, nameAlignment, valueAlignment);
     if (bReportEditFinish)
         m_vecRowFlags[nRow] |= RowFlag_ReportEditFinish;
     return nRow;
@@ -457,30 +601,34 @@ int CMultiParamsTable::addLineEdit(int nId, QString qsName, QString qsRegExp, bo
                                    QString qsValue)
 {
     const QString qsUsed = bUseRegExp ? qsRegExp : QString();
-    return appendRow(
-        nId, qsName, qsValue,
-        [nId, qsUsed, bUseRegExp](QWidget *pParent) {
-            return new CLineEditDelegate(pParent, nId, qsUsed, bUseRegExp);
-        },
-        themeRowHeight());
+    return appendRow(nId, qsName, qsValue,
+                     rowRecord(
+                         [](QWidget *pParent, int nId, const QString &qsUsed, bool bUseRegExp) {
+                             return new CLineEditDelegate(pParent, nId, qsUsed, bUseRegExp);
+                         },
+                         qsUsed, bUseRegExp),
+                     themeRowHeight());
 }
 
 int CMultiParamsTable::addSpinBox(int nId, QString qsName, int nMin, int nMax, int nValue)
 {
     return appendRow(
         nId, qsName, QVariant(nValue),
-        [nId, nMin, nMax, nValue](QWidget *pParent) {
-            return new CSpinBoxDelegate(pParent, nId, nMin, nMax, nValue);
-        },
+        rowRecord([](QWidget *pParent, int nId, int nMin, int nMax,
+                     int nValue) { return new CSpinBoxDelegate(pParent, nId, nMin, nMax, nValue); },
+                  nMin, nMax, nValue),
         themeRowHeight());
 }
 
 int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText)
 {
-    const int nRow = appendRow(
-        nId, qsName, qsText,
-        [nId, qsText](QWidget *pParent) { return new CTextButtonDelegate(pParent, nId, qsText); },
-        kTextButtonRowHeight, false);
+    const int nRow = appendRow(nId, qsName, qsText,
+                               rowRecord(
+                                   [](QWidget *pParent, int nId, const QString &qsText) {
+                                       return new CTextButtonDelegate(pParent, nId, qsText);
+                                   },
+                                   qsText),
+                               kTextButtonRowHeight, false);
     installRowDelegate(nRow);
     openPersistentEditor(m_pModel->index(nRow, Column_Value));
     return nRow;
@@ -490,7 +638,9 @@ int CMultiParamsTable::addTimePoint(int nId, QString qsName, const QTime &time)
 {
     return appendRow(
         nId, qsName, timeText(time),
-        [nId, time](QWidget *pParent) { return new CTimePointDelegate(pParent, nId, time); },
+        rowRecord([](QWidget *pParent, int nId,
+                     const QTime &time) { return new CTimePointDelegate(pParent, nId, time); },
+                  time),
         themeRowHeight());
 }
 
@@ -498,19 +648,22 @@ int CMultiParamsTable::addTimePeriod(int nId, QString qsName, const QTime &start
 {
     return appendRow(
         nId, qsName, timeText(start) + QStringLiteral(" - ") + timeText(end),
-        [nId](QWidget *pParent) { return new CTimePeriodDelegate(pParent, nId); },
+        rowRecord([](QWidget *pParent, int nId) { return new CTimePeriodDelegate(pParent, nId); }),
         themeRowHeight());
 }
 
 int CMultiParamsTable::addCheckTimePoint(int nId, QString qsName, QString qsCheckText,
                                          bool bChecked, const QTime &time)
 {
-    return appendRow(
-        nId, qsName, bChecked ? QString() : offText(),
-        [nId, qsCheckText, bChecked, time](QWidget *pParent) {
-            return new CCheckTimePointDelegate(pParent, nId, qsCheckText, bChecked, time);
-        },
-        themeRowHeight(), false);
+    return appendRow(nId, qsName, bChecked ? QString() : offText(),
+                     rowRecord(
+                         [](QWidget *pParent, int nId, const QString &qsCheckText, bool bChecked,
+                            const QTime &time) {
+                             return new CCheckTimePointDelegate(pParent, nId, qsCheckText, bChecked,
+                                                                time);
+                         },
+                         qsCheckText, bChecked, time),
+                     themeRowHeight(), false);
 }
 
 CMultiParamFilterWidget *CMultiParamsTable::filterWidget() const
@@ -530,7 +683,9 @@ void CMultiParamsTable::clear()
     }
     m_vecRowItems.clear();
     m_vecRowFlags.clear();
-    m_vecRowMakers.clear();
+    m_vecRowRecords.clear();
+    m_vecRowIds.clear();
+    m_vecLastRecords.clear();
     // Removing the rows keeps the two columns and their widths.
     m_pModel->removeRows(0, m_pModel->rowCount());
     m_pModel->setColumnCount(2);
@@ -545,22 +700,21 @@ void CMultiParamsTable::clear()
 bool CMultiParamsTable::isRowItemPending(int nRow) const
 {
     return nRow >= 0 && nRow < m_vecRowItems.size() && !m_vecRowItems.at(nRow)
-        && m_vecRowMakers[nRow];
-}
-
-CMultiParamsTableItem *CMultiParamsTable::newRowItem(int nRow, QWidget *pParent) const
-{
-    CMultiParamsTableItem *pItem = m_vecRowMakers[nRow](pParent);
-    if (m_vecRowFlags.at(nRow) & RowFlag_FixedFont)
-        pItem->setIsFontScale(false);
-    return pItem;
+        && m_vecRowRecords[nRow];
 }
 
 CMultiParamsTableItem *CMultiParamsTable::madeRowItem(int nRow) const
 {
     if (isRowItemPending(nRow)) {
-        m_vecRowItems[nRow] = newRowItem(nRow, const_cast<CMultiParamsTable *>(this));
-        m_vecRowMakers[nRow] = nullptr;
+        std::shared_ptr<CParamRowRecord> pRecord = std::move(m_vecRowRecords[nRow]);
+        pRecord->removeRow();
+        const QStandardItem *pName = m_pModel->item(nRow, Column_Name);
+        CMultiParamsTableItem *pItem
+            = pRecord->make(const_cast<CMultiParamsTable *>(this), m_vecRowIds[nRow],
+                            pName ? pName->text() : QString());
+        if (m_vecRowFlags.at(nRow) & RowFlag_FixedFont)
+            pItem->setIsFontScale(false);
+        m_vecRowItems[nRow] = pItem;
     }
     return nRow >= 0 && nRow < m_vecRowItems.size() ? m_vecRowItems.at(nRow) : nullptr;
 }
@@ -577,10 +731,8 @@ CMultiParamsTable::readerItem(int nRow, std::unique_ptr<CMultiParamsTableItem> &
 {
     // Reading makes no delegate for good: a table read through once would
     // hold them all.
-    if (isRowItemPending(nRow)) {
-        pHeld.reset(newRowItem(nRow, nullptr));
-        return pHeld.get();
-    }
+    if (isRowItemPending(nRow))
+        return m_vecRowRecords[nRow]->parser(m_vecRowIds[nRow], pHeld);
     return rowItem(nRow);
 }
 
@@ -906,7 +1058,7 @@ QPair<bool, double> CMultiParamsTable::itemCheckDouble(int nId) const
     if (!pItem)
         return qMakePair(false, DBL_MAX);
     const QPair<bool, double> check(pItem->checked(), pItem->toDouble(valueText(nRow)));
-    keepParsed(nRow, pHeld ? nullptr : pItem, Parsed_CheckDouble, check.first ? 1.0 : 0.0,
+    keepParsed(nRow, existingRowItem(nRow), Parsed_CheckDouble, check.first ? 1.0 : 0.0,
                check.second);
     return check;
 }
@@ -928,7 +1080,7 @@ QVariant CMultiParamsTable::itemData(int nId) const
     if (!pItem)
         return QVariant();
     const QVariant data = pItem->data();
-    keepParsed(nRow, pHeld ? nullptr : pItem, Parsed_Data, 0.0, 0.0, data);
+    keepParsed(nRow, existingRowItem(nRow), Parsed_Data, 0.0, 0.0, data);
     return data;
 }
 

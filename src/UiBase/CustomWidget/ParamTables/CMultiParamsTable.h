@@ -9,12 +9,17 @@
 // Three id sets decide which rows show: the filterable set, the visible set
 // chosen from it, and a blacklist of ids the filter pop-up never offers.
 // Each row's delegate is made from the add's arguments when the row first
-// needs it (an edit, getItem(), itemDelegateForRow(), a read or write by id
-// that goes through it), as the table's child: a QItemDelegate costs about
-// half a kilobyte, and large tables are mostly looked at. It is put on the
-// view (setItemDelegateForRow) when the row is first edited: Qt's per-row
-// registration costs time in proportion to the rows already registered,
-// which would make filling a large table quadratic.
+// needs it (an edit, getItem(), itemDelegateForRow(), a write by id that goes
+// through it), as the table's child: a QItemDelegate costs about half a
+// kilobyte, and large tables are mostly looked at. Rows added with the same
+// arguments (but id and value; unit lists and entry data when the very same
+// list is handed in) share one record of them, and reads of rows whose
+// delegate is not made yet parse through one delegate made from that record
+// and never handed out, which parses as each row's own will. A check row's
+// delegate takes the row's name as it stands when the delegate is made.
+// A delegate is put on the view (setItemDelegateForRow) when its row is
+// first edited: Qt's per-row registration costs time in proportion to the
+// rows already registered, which would make filling a large table quadratic.
 // itemDelegateForRow() and itemDelegate(index) of the table answer with the
 // row's delegate at any time; rows paint with a plain QItemDelegate, as every
 // row delegate does.
@@ -45,7 +50,6 @@
 #include <QVariant>
 #include <QVector>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -66,6 +70,7 @@ class QStandardItem;
 namespace Wg {
 
 class CMultiParamFilterWidget;
+class CParamRowRecord;
 
 // The table's item model: the name column always has the title colour as its
 // background, whatever the items hold. Cells the table adds keep only their
@@ -296,10 +301,9 @@ private:
     // delegate and id mapping.
     // bFontScaleSetting false: a kind without editor fonts (the switch is
     // not handed to it).
-    using RowMaker = std::function<CMultiParamsTableItem *(QWidget *pParent)>;
-    int appendRow(int nId, const QString &qsName, const QVariant &value, RowMaker maker,
-                  int nHeight, bool bFontScaleSetting = true,
-                  Qt::Alignment nameAlignment = kCellAlignment,
+    int appendRow(int nId, const QString &qsName, const QVariant &value,
+                  std::shared_ptr<CParamRowRecord> pRecord, int nHeight,
+                  bool bFontScaleSetting = true, Qt::Alignment nameAlignment = kCellAlignment,
                   Qt::Alignment valueAlignment = kCellAlignment);
     QStandardItem *newCell(bool bName, const QVariant &value, Qt::Alignment alignment);
     QString normalFontKey() const;
@@ -322,15 +326,21 @@ private:
     CMultiParamsTableItem *madeRowItem(int nRow) const;
     // True while the row's delegate waits to be made.
     bool isRowItemPending(int nRow) const;
-    // A new delegate from the row's maker, with the row's font setting.
-    CMultiParamsTableItem *newRowItem(int nRow, QWidget *pParent) const;
+    // The record of an add with these arguments: the last one of the kind
+    // when its arguments are the same, else a new one. make(parent, id,
+    // arguments...) makes a delegate.
+    template<typename Make, typename... Args>
+    std::shared_ptr<CParamRowRecord> rowRecord(Make make, Args... args);
 
     // The delegate of every model row, by row, once made; null before. The
     // delegates are the table's children and live as long as it does.
     mutable QVector<CMultiParamsTableItem *> m_vecRowItems;
-    // Per row beside it, until the delegate is made: what makes it, holding
-    // the add's arguments.
-    mutable std::vector<RowMaker> m_vecRowMakers;
+    // Per row beside it, until the delegate is made: the record that makes
+    // it (shared by rows added alike), and the id to make it with.
+    mutable std::vector<std::shared_ptr<CParamRowRecord>> m_vecRowRecords;
+    std::vector<int> m_vecRowIds;
+    // The record each kind of add made last, by the kind's slot.
+    std::vector<std::shared_ptr<CParamRowRecord>> m_vecLastRecords;
     // Per row beside it: whether connectRow() ran, whether a combo row
     // reports the end of its edit, whether the delegate is made with fixed
     // fonts, and whether a range row takes unit broadcasts.

@@ -204,7 +204,7 @@ int CParamTableView::itemInt(int nId) const
     if (!pItem)
         return 0;
     const int nValue = pItem->toInt(valueText(nRow));
-    keepParsed(nRow, pHeld ? nullptr : pItem, Parsed_Int, nValue);
+    keepParsed(nRow, existingRowItem(nRow), Parsed_Int, nValue);
     return nValue;
 }
 
@@ -218,7 +218,7 @@ double CParamTableView::itemDouble(int nId) const
     if (!pItem)
         return 0.0;
     const double dValue = pItem->toDouble(valueText(nRow));
-    keepParsed(nRow, pHeld ? nullptr : pItem, Parsed_Double, dValue);
+    keepParsed(nRow, existingRowItem(nRow), Parsed_Double, dValue);
     return dValue;
 }
 
@@ -236,7 +236,7 @@ QString CParamTableView::itemText(int nId) const
     const QString qsText = qobject_cast<CTimePointDelegate *>(pItem)
         ? valueText(nRow)
         : pItem->toString(valueText(nRow));
-    keepParsed(nRow, pHeld ? nullptr : pItem, Parsed_Text, 0.0, 0.0, qsText);
+    keepParsed(nRow, existingRowItem(nRow), Parsed_Text, 0.0, 0.0, qsText);
     return qsText;
 }
 
@@ -257,7 +257,7 @@ QPair<double, double> CParamTableView::itemRangeDouble(int nId) const
     if (!pItem)
         return qMakePair(0.0, 0.0);
     const QPair<double, double> range = pItem->toRangeDouble(valueText(nRow));
-    keepParsed(nRow, pHeld ? nullptr : pItem, Parsed_RangeDouble, range.first, range.second);
+    keepParsed(nRow, existingRowItem(nRow), Parsed_RangeDouble, range.first, range.second);
     return range;
 }
 
