@@ -5,6 +5,8 @@
 #include "CoreWidgets/CCheckBox.h"
 #include "Web/CCefWebView.h"
 #include "Web/CReservedMessageDialog.h"
+#include "ThemeStore/CUiResource.h"
+#include "common/ThemeReset.h"
 #include "common/WebTestMain.h"
 
 using Wg::CReservedMessageDialog;
@@ -126,6 +128,53 @@ private slots:
                 qPrintable(got.at(i)));
         QCOMPARE(evaluate(pView, QStringLiteral("window.pwned")).toBool(), false);
         QCOMPARE(evaluate(pView, QStringLiteral("document.images.length")).toInt(), 0);
+    }
+
+    // The generated page is drawn in the theme's colours, and again in the
+    // new theme's after a switch (it was white in the dark theme).
+    void generatedPageTakesTheThemeColours_data()
+    {
+        QTest::addColumn<QString>("startTheme");
+        QTest::addColumn<QString>("endTheme");
+        QTest::newRow("light") << "light"
+                               << "light";
+        QTest::newRow("dark") << "dark"
+                              << "dark";
+        QTest::newRow("light, then dark") << "light"
+                                          << "dark";
+    }
+    void generatedPageTakesTheThemeColours()
+    {
+        QFETCH(QString, startTheme);
+        QFETCH(QString, endTheme);
+        WgTest::resetTheme(startTheme);
+        CReservedMessageDialog dialog(false, nullptr);
+        dialog.show();
+        Wg::CCefWebView *pView = dialog.webView();
+        QSignalSpy loaded(pView, &Wg::CCefWebView::loadFinished);
+        dialog.setMessage(QStringLiteral("停牌公告"), QStringLiteral("2027-01-04 08:30:00"),
+                          QStringLiteral("正文"));
+        QVERIFY(loaded.wait(kTimeoutMs));
+        if (endTheme != startTheme) {
+            WgTest::res()->loadTheme(endTheme);
+            QVERIFY(loaded.wait(kTimeoutMs));
+        }
+        const auto rgb = [](const char *pszKey) {
+            const QColor c = *WgTest::res()->getColor(QLatin1String(pszKey));
+            return QStringLiteral("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue());
+        };
+        const auto style = [&](const char *pszSelector, const char *pszProperty) {
+            return evaluate(pView,
+                            QStringLiteral("getComputedStyle(document.querySelector('%1'))"
+                                           ".%2")
+                                .arg(QLatin1String(pszSelector), QLatin1String(pszProperty)))
+                .toString();
+        };
+        QCOMPARE(style("body", "backgroundColor"), rgb("clr_reserved_msg_bg"));
+        QCOMPARE(style(".title", "color"), rgb("clr_reserved_msg_title_text"));
+        QCOMPARE(style(".update-time", "color"), rgb("clr_reserved_msg_time_text"));
+        QCOMPARE(style(".content", "color"), rgb("clr_reserved_msg_content_text"));
+        WgTest::resetTheme();
     }
 
     void nothingToShowWithoutUpdateTime()

@@ -26,21 +26,24 @@ const int kBottomFillExtra = 18;
 const int kCheckBoxId = 0;
 const char kTabAsSpaces[] = "    ";
 
+// The page's colours are the theme's (%1 title, %2 update time, %3 body,
+// %4 background, %5 the rule under the time), the same keys initData passes;
+// the light theme's are the page's classic #404040, #888, white and gainsboro.
 const char kPageHead[]
     = "<!DOCTYPE html><html><head><meta charset = \"utf-8\"><style>"
       "* { padding: 0; margin: 0; }"
-      "html, body { width: 100%; height: 100%; }"
+      "html, body { width: 100%; height: 100%; background: %4; }"
       ".container { position: relative; margin: 0 auto; width: 100%; margin-bottom: 10px; }"
       ".container .title { font-size: 24px; font-weight: bold; text-align: center; width: 90%;"
       " height: auto; line-height: 50px; margin: 0 auto; display: block; white-space: normal;"
-      " text-overflow: ellipsis; font-family: \"Microsoft Yahei\"; color: #404040;"
+      " text-overflow: ellipsis; font-family: \"Microsoft Yahei\"; color: %1;"
       " padding-right: 10px; }"
       ".container .update-time { font-size: 12px; text-align: right; width: 90%; height: 30px;"
-      " line-height: 30px; margin: 0 auto; font-family: \"Sim sun\"; color: #888;"
+      " line-height: 30px; margin: 0 auto; font-family: \"Sim sun\"; color: %2;"
       " padding-right: 10px; }"
       ".container .content { font-size: 17px; text-align: left; width: 90%; margin: 0 auto;"
-      " margin-top: 5px; font-family: \"Microsoft Yahei\"; color: #404040; text-indent: 34px;"
-      " border-top: 1px solid gainsboro; padding-top: 10px; line-height: 28px;"
+      " margin-top: 5px; font-family: \"Microsoft Yahei\"; color: %3; text-indent: 34px;"
+      " border-top: 1px solid %5; padding-top: 10px; line-height: 28px;"
       " word-wrap: break-word; }"
       "</style></head>";
 
@@ -112,7 +115,10 @@ QString CReservedMessageDialog::convertContent(const QString &qsContent)
 QString CReservedMessageDialog::buildPage(const QString &qsTitle, const QString &qsUpdateTime,
                                           const QString &qsConvertedContent)
 {
-    QString qs = QLatin1String(kPageHead);
+    QString qs = QString::fromLatin1(kPageHead).arg(
+        colorName("clr_reserved_msg_title_text"), colorName("clr_reserved_msg_time_text"),
+        colorName("clr_reserved_msg_content_text"), colorName("clr_reserved_msg_bg"),
+        colorName("clr_reserved_msg_line"));
     qs += QLatin1String("<body><div class = \"container\">");
     qs += QLatin1String("<div class = \"title\">") + WebText::escapeMarkup(qsTitle)
         + QLatin1String("</div>");
@@ -130,17 +136,31 @@ void CReservedMessageDialog::setMessage(QString qsTitle, QString qsUpdateTime, Q
     m_qsUpdateTime = qsUpdateTime;
     m_qsPlainContent = qsContent;
     m_qsContent = convertContent(qsContent);
-    setHtml(buildPage(m_qsTitle, m_qsUpdateTime, m_qsContent));
+    m_bOwnPage = true;
+    m_pWebView->setHtml(buildPage(m_qsTitle, m_qsUpdateTime, m_qsContent));
 }
 
 void CReservedMessageDialog::setHtml(const QString &qsHtml)
 {
+    m_bOwnPage = false;
     m_pWebView->setHtml(qsHtml);
 }
 
 void CReservedMessageDialog::load(QUrl url)
 {
+    m_bOwnPage = false;
     m_pWebView->load(url);
+}
+
+void CReservedMessageDialog::themeChanged()
+{
+    CCommonDialog::themeChanged();
+    // The message's own page is built in the theme's colours; a host's page
+    // gets the new ones through initData again.
+    if (m_bOwnPage)
+        m_pWebView->setHtml(buildPage(m_qsTitle, m_qsUpdateTime, m_qsContent));
+    else
+        testShowData();
 }
 
 void CReservedMessageDialog::slotLoadFinished(bool)

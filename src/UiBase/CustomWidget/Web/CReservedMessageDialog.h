@@ -8,6 +8,8 @@
 // contentColour, backgroundColour): all seven are plain text (the message as
 // given to setMessage, not markup), so the page inserts them as text
 // (textContent, or white-space: pre-wrap to keep line breaks).
+// The page setMessage builds takes the same theme colours, and is built
+// again when the theme changes.
 
 #include <QString>
 #include <QUrl>
@@ -57,10 +59,13 @@ protected:
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
     void paintEvent(QPaintEvent *pEvent) override;
+    void themeChanged() override;
 
 private:
     CCefWebView *m_pWebView = nullptr;
     bool m_bPageLoaded = false;
+    // The page in view is the one setMessage built (not the host's).
+    bool m_bOwnPage = false;
     bool m_bWithCheckBox;
     QString m_qsTitle;
     QString m_qsUpdateTime;
