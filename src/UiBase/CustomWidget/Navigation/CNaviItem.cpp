@@ -281,6 +281,12 @@ void CNaviItem::ensureButton()
 
 void CNaviItem::resetLayout(const QSize &size)
 {
+    placeButton(size);
+    update();
+}
+
+void CNaviItem::placeButton(const QSize &size)
+{
     const bool bButton = !m_vecChildren.isEmpty() && !m_bButtonHidden;
     if (bButton && isVisible())
         ensureButton();
@@ -290,7 +296,6 @@ void CNaviItem::resetLayout(const QSize &size)
             QRect(QPoint(m_nXPos, (size.height() - buttonSize.height()) / 2), buttonSize));
         m_pExpandBtn->setVisible(bButton);
     }
-    update();
 }
 
 void CNaviItem::themeChanged()
@@ -396,7 +401,9 @@ void CNaviItem::showEvent(QShowEvent *pEvent)
 {
     NavigationPolish::runPending(this, &m_bPolishPending);
     CBaseWidget::showEvent(pEvent);
-    resetLayout(size());
+    // A widget that shows is painted whole: an update of its own would only
+    // make the window sort it among its siblings once more.
+    placeButton(size());
 }
 
 void CNaviItem::resizeEvent(QResizeEvent *pEvent)

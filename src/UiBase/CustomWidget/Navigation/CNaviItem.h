@@ -119,6 +119,8 @@ private:
     // pItem is this entry or lies below it, by parent links or widgets.
     bool isAboveOrSelf(const CNaviItem *pItem) const;
     void ensureButton();
+    // Places (and creates, once shown) the expand button; no repaint.
+    void placeButton(const QSize &size);
     // Follows the parent's position, then moves the children along.
     void updateXPos();
     void placeAt(int nXPos);

@@ -20,12 +20,34 @@ namespace {
 
 // Lives as a child of the application, so the pixels go with it and never
 // outlive the GUI.
+// A nine-grid picture drawn at one size: looked up on every first paint of
+// a row, so built without formatting text.
+struct RenderedKey
+{
+    QString qsKey;
+    int nLeft, nTop, nRight, nBottom, nWidth, nHeight;
+    bool operator==(const RenderedKey &other) const
+    {
+        return qsKey == other.qsKey && nLeft == other.nLeft && nTop == other.nTop
+            && nRight == other.nRight && nBottom == other.nBottom && nWidth == other.nWidth
+            && nHeight == other.nHeight;
+    }
+};
+
+uint qHash(const RenderedKey &key, uint nSeed)
+{
+    uint nHash = qHash(key.qsKey, nSeed);
+    for (int nValue : { key.nLeft, key.nTop, key.nRight, key.nBottom, key.nWidth, key.nHeight })
+        nHash = nHash * 31 + uint(nValue);
+    return nHash;
+}
+
 class CImageStore : public QObject
 {
 public:
     QHash<QString, std::shared_ptr<CJiuGongImage>> hashGrids;
     QHash<QString, std::shared_ptr<CImage>> hashImages;
-    QHash<QString, QPixmap> hashRendered;
+    QHash<RenderedKey, QPixmap> hashRendered;
 };
 
 // Rendered backgrounds kept at most; a resize drag makes a new size per step.
@@ -60,9 +82,8 @@ QString gridId(const QString &qsKey, int nLeft, int nTop, int nRight, int nBotto
 
 const CJiuGongImage &jiuGong(const QString &qsKey, int nLeft, int nTop, int nRight, int nBottom)
 {
-    const QString qsId
-        = QStringLiteral("%1/%2/%3/%4/%5").arg(qsKey).arg(nLeft).arg(nTop).arg(nRight).arg(nBottom);
-    std::shared_ptr<CJiuGongImage> &pImage = store()->hashGrids[qsId];
+    std::shared_ptr<CJiuGongImage> &pImage
+        = store()->hashGrids[gridId(qsKey, nLeft, nTop, nRight, nBottom)];
     if (!pImage)
         pImage = std::make_shared<CJiuGongImage>(true, qsKey, nLeft, nTop, nRight, nBottom);
     pImage->size(); // loads, or reloads after a theme or scale change
@@ -75,9 +96,8 @@ QPixmap jiuGongPixmap(const QString &qsKey, int nLeft, int nTop, int nRight, int
     if (size.isEmpty())
         return QPixmap();
     CImageStore *pStore = store();
-    const QString qsId = gridId(qsKey, nLeft, nTop, nRight, nBottom)
-        + QStringLiteral("@%1x%2").arg(size.width()).arg(size.height());
-    auto it = pStore->hashRendered.constFind(qsId);
+    const RenderedKey id { qsKey, nLeft, nTop, nRight, nBottom, size.width(), size.height() };
+    auto it = pStore->hashRendered.constFind(id);
     if (it != pStore->hashRendered.constEnd())
         return it.value();
     QPixmap pixmap(size);
@@ -90,7 +110,7 @@ QPixmap jiuGongPixmap(const QString &qsKey, int nLeft, int nTop, int nRight, int
     }
     if (pStore->hashRendered.size() >= kMaxRendered)
         pStore->hashRendered.clear();
-    pStore->hashRendered.insert(qsId, pixmap);
+    pStore->hashRendered.insert(id, pixmap);
     return pixmap;
 }
 
