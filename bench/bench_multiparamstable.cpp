@@ -428,14 +428,21 @@ int main(int argc, char **argv)
     Wg::uiResource()->setScale(1.0);
     double dSink = 0;
 
-    // --profile N: the library side alone at N rows, for a profiler.
+    // --profile N [baseline]: one side alone at N rows, for a profiler.
     if (argc > 2 && QByteArray(argv[1]) == "--profile") {
         g_nRows = QByteArray(argv[2]).toInt();
+        const bool bBaseline = argc > 3 && QByteArray(argv[3]) == "baseline";
         Times times;
-        for (int i = 0; i < kRepeatLarge; ++i)
-            runOnce<Library>(times, dSink);
-        std::printf("library %d rows: build %.2f ms, destroy %.2f ms, %.0f bytes/row\n", g_nRows,
-                    WgBench::median(times.build), WgBench::median(times.destroy),
+        for (int i = 0; i < kRepeatTypical; ++i) {
+            if (bBaseline)
+                runOnce<Baseline>(times, dSink);
+            else
+                runOnce<Library>(times, dSink);
+        }
+        std::printf("%s %d rows: build %.2f ms, read x10 %.2f ms, destroy %.2f ms, %.0f "
+                    "bytes/row\n",
+                    bBaseline ? "baseline" : "library", g_nRows, WgBench::median(times.build),
+                    WgBench::median(times.read), WgBench::median(times.destroy),
                     WgBench::median(times.bytesPerRow));
         return dSink == -1 ? 2 : 0;
     }

@@ -721,9 +721,14 @@ CMultiParamsTableItem *CMultiParamsTable::madeRowItem(int nRow) const
 
 CMultiParamsTableItem *CMultiParamsTable::existingRowItem(int nRow) const
 {
-    if (isRowItemPending(nRow))
-        return nullptr;
-    return rowItem(nRow);
+    // Asked at every kept read: no detour through rowItem().
+    if (nRow >= 0 && nRow < m_vecRowItems.size()) {
+        if (CMultiParamsTableItem *pItem = m_vecRowItems.at(nRow))
+            return pItem;
+        if (m_vecRowRecords[nRow])
+            return nullptr;
+    }
+    return qobject_cast<CMultiParamsTableItem *>(QTableView::itemDelegateForRow(nRow));
 }
 
 CMultiParamsTableItem *
