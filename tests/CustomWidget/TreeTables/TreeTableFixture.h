@@ -3,7 +3,9 @@
 // A concrete tree table for the tests: it records the rows it is asked to
 // fill and marks them filled, and counts the other hooks.
 
+#include <QImage>
 #include <QStandardItemModel>
+#include <QString>
 #include <QTest>
 
 #include "TreeTables/CTreeTable.h"
@@ -36,6 +38,20 @@ protected:
     void exportData() override { ++nExports; }
     void headerDoubleClicked(int nRow) override { listDoubleClicks << nRow; }
 };
+
+// "" when both images have the same pixels, else where they first differ.
+inline QString firstDifference(const QImage &actual, const QImage &expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < actual.height(); ++y) {
+        for (int x = 0; x < actual.width(); ++x) {
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("first differing pixel at %1,%2").arg(x).arg(y);
+        }
+    }
+    return QString();
+}
 
 // A shown table under a recording owner, with three columns.
 struct TreeHost

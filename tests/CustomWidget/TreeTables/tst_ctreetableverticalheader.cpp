@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,6 +55,8 @@ private slots:
     void doubleClicks();
     void guideLinesAndBoxes();
     void titleRows();
+    void namesCopiedLikeDrawn_data();
+    void namesCopiedLikeDrawn();
     void maxItemLength();
 };
 
@@ -161,6 +164,72 @@ void TestCTreeTableVerticalHeader::titleRows()
     const QColor grid = host.color("clr_param_table_gridline");
     QCOMPARE(image.pixelColor(9 + 4, host.middle(0)), grid);
     QCOMPARE(image.pixelColor(9 + 1, host.middle(0) + 2), grid);
+}
+
+void TestCTreeTableVerticalHeader::namesCopiedLikeDrawn_data()
+{
+    QTest::addColumn<QString>("theme");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("recolour"); // the text colour changes after a first paint
+    const int nPremultiplied = int(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("light") << QStringLiteral("light") << nPremultiplied << false;
+    QTest::newRow("dark") << QStringLiteral("dark") << nPremultiplied << false;
+    QTest::newRow("light, opaque image")
+        << QStringLiteral("light") << int(QImage::Format_RGB32) << false;
+    QTest::newRow("text colour changed") << QStringLiteral("light") << nPremultiplied << true;
+}
+
+// Names are copied from pictures made on their first paint onto the image
+// formats windows paint on; an image of straight alpha has them drawn.
+// Both must give the same pixels, on the current row, on a title row, for
+// names with descenders and for names wider than the column.
+void TestCTreeTableVerticalHeader::namesCopiedLikeDrawn()
+{
+    QFETCH(QString, theme);
+    QFETCH(int, format);
+    QFETCH(bool, recolour);
+    WgTest::res()->loadTheme(theme);
+    ThreeLevels host;
+    host.a1a->setName(QStringLiteral("证券 600519 gjpqy"));
+    host.a1b->setName(QStringLiteral("贵州茅台酒股份有限公司贵州茅台酒股份有限公司贵州茅台酒"));
+    host.a2->setStyle(new CTreeTableItemStyle(TitleItem));
+    host.table->selectRow(2);
+    host.table->updateVisibleItems(false); // the column takes the names' width
+    QWidget *pViewport = host.header()->viewport();
+    auto rendered = [&](QImage::Format eFormat) {
+        QApplication::processEvents();
+        QImage image(pViewport->size(), eFormat);
+        image.fill(Qt::transparent);
+        pViewport->render(&image);
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    if (recolour) {
+        rendered(QImage::Format(format)); // pictures in the first colour
+        QFile file(QStringLiteral(":/themes/%1/theme.json").arg(theme));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray baJson = file.readAll();
+        const QByteArray baKey = "\"clr_table_text_default\": \"";
+        const int nAt = baJson.indexOf(baKey);
+        QVERIFY(nAt > 0);
+        baJson.replace(nAt + baKey.size(), 7, "#d02020");
+        QVERIFY(WgTest::res()->loadThemeData(baJson, QStringLiteral(":/themes/%1").arg(theme)));
+    }
+    const QImage first = rendered(QImage::Format(format));
+    const QImage again = rendered(QImage::Format(format)); // from the first one's pictures
+    // Painting onto an image of straight alpha never copies pictures.
+    const QImage drawn = rendered(QImage::Format_ARGB32);
+    QCOMPARE(WgTest::firstDifference(first, drawn), QString());
+    QCOMPARE(WgTest::firstDifference(again, drawn), QString());
+    // The current row's name is there at all: its text area is not plain.
+    const QColor selected = host.color("clr_table_background_selected");
+    const int nTop = host.header()->sectionViewportPosition(2);
+    int nInk = 0;
+    for (int y = nTop + 1; y < nTop + host.header()->sectionSize(2) - 1; ++y) {
+        for (int x = CTreeTableVerticalHeader::textLeft(2, host.a1a); x < drawn.width() - 1; ++x)
+            nInk += drawn.pixelColor(x, y) != selected;
+    }
+    QVERIFY(nInk > 20);
+    WgTest::resetTheme();
 }
 
 void TestCTreeTableVerticalHeader::maxItemLength()

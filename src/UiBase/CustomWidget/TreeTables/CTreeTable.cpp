@@ -208,7 +208,7 @@ void CTreeTable::applyTheme()
                   uiResource()->getColorSheetByKey(QStringLiteral("clr_table_text_selected")));
     setStyleSheet(CStyleSheetCenter::getStyle(SS_TreeTable, nullptr) + qsCells);
     if (auto *pDelegate = qobject_cast<CTreeTableItemDelegate *>(itemDelegate()))
-        pDelegate->clearLayoutCache();
+        pDelegate->clearLayoutCache(); // (an unchanged sheet sends no style change)
     m_pMeasure->bFull = true;
     m_pMeasure->hashWidths.clear(); // another font
 }
@@ -697,6 +697,15 @@ void CTreeTable::keyPressEvent(QKeyEvent *pEvent)
     CEventTableView::keyPressEvent(pEvent);
     if (pEvent->key() == Qt::Key_C && pEvent->modifiers() == Qt::ControlModifier)
         copyData();
+}
+
+void CTreeTable::changeEvent(QEvent *pEvent)
+{
+    CEventTableView::changeEvent(pEvent);
+    if (pEvent->type() != QEvent::StyleChange)
+        return;
+    if (auto *pDelegate = qobject_cast<CTreeTableItemDelegate *>(itemDelegate()))
+        pDelegate->clearLayoutCache();
 }
 
 void CTreeTable::focusOutEvent(QFocusEvent *pEvent)

@@ -121,6 +121,8 @@ protected:
     int recursiveHide(CTreeTableItem *pItem, int nRow);
 
     void keyPressEvent(QKeyEvent *pEvent) override;
+    // A new style or style sheet: the cell delegate learns the style again.
+    void changeEvent(QEvent *pEvent) override;
     void focusOutEvent(QFocusEvent *pEvent) override;
     void enterEvent(QEvent *pEvent) override;
     void contextMenuEvent(QContextMenuEvent *pEvent) override;

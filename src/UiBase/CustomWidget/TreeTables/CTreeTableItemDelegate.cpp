@@ -1,8 +1,10 @@
 #include "TreeTables/CTreeTableItemDelegate.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 
 namespace Wg {
 
@@ -39,6 +41,106 @@ bool CTreeTableItemDelegate::isPlainTextCell(const QStyleOptionViewItem &option)
 void CTreeTableItemDelegate::clearLayoutCache()
 {
     m_hashMargins.clear();
+    m_hashEmptyPanels.clear();
+}
+
+bool CTreeTableItemDelegate::panelIsEmpty(const QStyleOptionViewItem &option, QStyle *pStyle) const
+{
+    // A brush of the cell's own is always painted.
+    if (option.backgroundBrush.style() != Qt::NoBrush || option.rect.isEmpty())
+        return false;
+    const PanelKey key { pStyle,
+                         option.rect.size(),
+                         int(option.state),
+                         int(option.features),
+                         int(option.viewItemPosition),
+                         option.palette.cacheKey() };
+    const auto it = m_hashEmptyPanels.constFind(key);
+    if (it != m_hashEmptyPanels.constEnd())
+        return *it;
+    QImage probe(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QStyleOptionViewItem opt = option;
+        opt.rect.moveTo(0, 0);
+        QPainter painter(&probe);
+        pStyle->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, &painter, option.widget);
+    }
+    bool bEmpty = true;
+    for (int y = 0; y < probe.height() && bEmpty; ++y) {
+        const QRgb *pLine = reinterpret_cast<const QRgb *>(probe.constScanLine(y));
+        for (int x = 0; x < probe.width(); ++x) {
+            if (pLine[x] != 0) {
+                bEmpty = false;
+                break;
+            }
+        }
+    }
+    if (m_hashEmptyPanels.size() >= kMaxCachedMargins)
+        m_hashEmptyPanels.clear();
+    m_hashEmptyPanels.insert(key, bEmpty);
+    return bEmpty;
+}
+
+bool CTreeTableItemDelegate::drawFittingText(QPainter *pPainter, const QStyleOptionViewItem &option,
+                                             const QRect &rcText)
+{
+    const QString &qsText = option.text;
+    const QFont &font = pPainter->font(); // as drawText takes it, resolved for the device
+    if (qsText.isEmpty() || font.underline() || font.overline() || font.strikeOut()
+        || pPainter->layoutDirection() != Qt::LeftToRight || qsText.front().isSpace()
+        || qsText.back().isSpace() || (option.displayAlignment & Qt::AlignJustify)
+        || qsText.contains(QChar(ushort(0x9c)))) // (texts with length variants)
+        return false;
+    // The single line drawText lays out: left-aligned in the layout, no
+    // width limit, placed at whole pixels from the rectangle's corner.
+    QTextLayout layout(qsText, font, pPainter->device());
+    QTextOption textOption;
+    textOption.setTextDirection(Qt::LeftToRight);
+    textOption.setAlignment(Qt::AlignLeft);
+    layout.setTextOption(textOption);
+    layout.setCacheEnabled(true); // drawing reuses the shaped glyphs
+    constexpr qreal kUnlimitedWidth = 0x01000000;
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) {
+        layout.endLayout();
+        return false;
+    }
+    line.setLineWidth(kUnlimitedWidth);
+    line.setPosition(QPointF(0, 0));
+    const bool bOneLine = !layout.createLine().isValid();
+    layout.endLayout();
+    // A text wider than its room is elided: the standard way draws it.
+    const qreal dWidth = line.naturalTextWidth();
+    if (!bOneLine || dWidth > rcText.width())
+        return false;
+    const qreal dHeight = line.ascent() + qMax(line.descent(), qreal(0));
+    const QRectF rect(rcText);
+    const int nFlags = int(QStyle::visualAlignment(option.direction, option.displayAlignment));
+    qreal dTop = 0;
+    if (nFlags & Qt::AlignBottom)
+        dTop = rect.height() - dHeight;
+    else if (nFlags & Qt::AlignVCenter)
+        dTop = (rect.height() - dHeight) / 2;
+    auto leftFor = [&](qreal dTextWidth) {
+        if (nFlags & Qt::AlignRight)
+            return rect.width() - dTextWidth;
+        if (nFlags & Qt::AlignHCenter)
+            return (rect.width() - dTextWidth) / 2;
+        return qreal(0);
+    };
+    // Clipped to the rectangle when the line's box leaves it, as drawText.
+    const bool bClip
+        = !rect.contains(QRectF(rect.x() + leftFor(dWidth), rect.y() + dTop, dWidth, dHeight));
+    if (bClip) {
+        pPainter->save();
+        pPainter->setClipRect(rect, Qt::IntersectClip);
+    }
+    line.draw(pPainter, QPointF(rect.x() + leftFor(line.horizontalAdvance()), rect.y() + dTop));
+    if (bClip)
+        pPainter->restore();
+    return true;
 }
 
 QMargins CTreeTableItemDelegate::textMargins(const QStyleOptionViewItem &option,
@@ -81,7 +183,8 @@ void CTreeTableItemDelegate::paint(QPainter *pPainter, const QStyleOptionViewIte
 
     pPainter->save();
     pPainter->setClipRect(opt.rect);
-    pStyle->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, pPainter, pWidget);
+    if (!panelIsEmpty(opt, pStyle))
+        pStyle->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, pPainter, pWidget);
 
     if (!opt.text.isEmpty()) {
         QPalette::ColorGroup group
@@ -95,12 +198,15 @@ void CTreeTableItemDelegate::paint(QPainter *pPainter, const QStyleOptionViewIte
         // The style's text rectangle, less the margin it keeps either side.
         const QMargins margins = textMargins(opt, pStyle);
         const QRect rcInner = opt.rect.marginsRemoved(margins);
-        const QFontMetrics metrics(opt.font);
-        const QString qsShown = metrics.elidedText(opt.text, opt.textElideMode, rcInner.width());
-        pPainter->drawText(rcInner,
-                           int(QStyle::visualAlignment(opt.direction, opt.displayAlignment))
-                               | Qt::TextSingleLine,
-                           qsShown);
+        if (!drawFittingText(pPainter, opt, rcInner)) {
+            const QFontMetrics metrics(opt.font);
+            const QString qsShown
+                = metrics.elidedText(opt.text, opt.textElideMode, rcInner.width());
+            pPainter->drawText(rcInner,
+                               int(QStyle::visualAlignment(opt.direction, opt.displayAlignment))
+                                   | Qt::TextSingleLine,
+                               qsShown);
+        }
     }
 
     pPainter->restore();

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "BaseUtils/CSingletonT.h"
@@ -29,6 +30,14 @@ constexpr int kTextOffset = 26;
 constexpr int kPictureGap = 4;
 // Enough laid-out names for several screens of distinct names.
 constexpr int kMaxCachedNames = 4096;
+// A name's band starts this far left of its text, room for ink left of it.
+constexpr int kBandMargin = 2;
+
+// Formats a band picture may take: those of the images widgets paint on.
+bool isBandFormat(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+}
 
 // Texts the plain line layout of a cached name would draw differently from
 // drawText (line breaks, tab stops).
@@ -61,6 +70,7 @@ CTreeTableVerticalHeader::CTreeTableVerticalHeader(CTreeTable *pTable)
     setObjectName(QStringLiteral("tree_table_vertical_header"));
     setSectionsClickable(false);
     setHighlightSections(false);
+    m_cacheBands.setMaxCost(kMaxNameBandBytes);
     themeChanged();
 }
 
@@ -127,6 +137,97 @@ void CTreeTableVerticalHeader::resolveLook()
     m_look.text = *pRes->getColor(QStringLiteral("clr_table_text_default"));
     m_look.font = *pRes->getFont(QStringLiteral("fnt_default_normal_fix"));
     m_hashNames.clear();
+    m_cacheBands.clear();
+}
+
+void CTreeTableVerticalHeader::drawBorders(QPainter *pPainter, const QRect &rect) const
+{
+    pPainter->drawLine(rect.right(), rect.top(), rect.right(), rect.bottom());
+    pPainter->drawLine(rect.left(), rect.bottom(), rect.right() + 1, rect.bottom());
+}
+
+bool CTreeTableVerticalHeader::drawNameBand(QPainter *pPainter, const QRect &rect, int nTextLeft,
+                                            const QColor &background, const QString &qsName) const
+{
+    // A copied picture has the very pixels drawing would give only on an
+    // image painted plainly at a whole scale, over an opaque background.
+    QPaintEngine *pEngine = pPainter->paintEngine();
+    QPaintDevice *pTarget = pEngine ? pEngine->paintDevice() : nullptr;
+    if (!pTarget || pTarget->devType() != QInternal::Image || background.alpha() != 255
+        || !pPainter->transform().isIdentity() || pPainter->opacity() < 1.0
+        || pPainter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QImage::Format format = static_cast<const QImage *>(pTarget)->format();
+    const qreal dScale = pPainter->device()->devicePixelRatioF();
+    const int nScale = qRound(dScale);
+    if (!isBandFormat(format) || nScale < 1 || !qFuzzyCompare(dScale, qreal(nScale)))
+        return false;
+    const int nBandLeft = nTextLeft - kBandMargin;
+    const int nBandRight = rect.right() + 1; // the band ends at the section's edge at most
+    const int nHeight = rect.height();
+    if (nBandRight - nBandLeft <= kBandMargin || nHeight <= 0)
+        return false;
+    const BandKey key { qsName, background.rgba(), nBandRight - nBandLeft, rect.width(), nHeight,
+                        nScale, int(format) };
+    const Band *pBand = m_cacheBands.object(key);
+    if (!pBand) {
+        auto *pNew = new Band;
+        // The section and its text in band coordinates.
+        const QRect section = rect.translated(-nBandLeft, -rect.top());
+        const QRect textRect(kBandMargin, 0, rect.width(), nHeight);
+        // Where the ink falls: the name alone on a clear image three
+        // sections high, the section in the middle.
+        QImage probe(QSize(section.right() + 1, 3 * nHeight) * nScale,
+                     QImage::Format_ARGB32_Premultiplied);
+        probe.setDevicePixelRatio(nScale);
+        probe.fill(Qt::transparent);
+        {
+            QPainter painter(&probe);
+            painter.setRenderHints(pPainter->renderHints());
+            painter.setFont(m_look.font);
+            painter.setPen(m_look.text);
+            drawName(&painter, textRect.translated(0, nHeight), qsName);
+        }
+        int nInkLeft = probe.width(), nInkRight = -1, nInkTop = probe.height(), nInkBottom = -1;
+        for (int y = 0; y < probe.height(); ++y) {
+            const QRgb *pLine = reinterpret_cast<const QRgb *>(probe.constScanLine(y));
+            for (int x = 0; x < probe.width(); ++x) {
+                if (qAlpha(pLine[x]) == 0)
+                    continue;
+                nInkLeft = qMin(nInkLeft, x);
+                nInkRight = qMax(nInkRight, x);
+                nInkTop = qMin(nInkTop, y);
+                nInkBottom = qMax(nInkBottom, y);
+            }
+        }
+        // Ink left of the band or outside the section is drawn directly.
+        pNew->bDirect = nInkRight >= 0
+            && (nInkLeft == 0 || nInkTop < nHeight * nScale || nInkBottom >= 2 * nHeight * nScale);
+        if (nInkRight >= 0 && !pNew->bDirect) {
+            // The band, as the section is drawn there: background, the
+            // border lines crossing it, the name.
+            const int nWidth = qMin((nInkRight + nScale) / nScale, section.right() + 1);
+            pNew->image = QImage(QSize(nWidth, nHeight) * nScale, format);
+            pNew->image.setDevicePixelRatio(nScale);
+            pNew->image.fill(background);
+            QPainter painter(&pNew->image);
+            painter.setRenderHints(pPainter->renderHints());
+            painter.setPen(m_look.grid);
+            drawBorders(&painter, section);
+            painter.setFont(m_look.font);
+            painter.setPen(m_look.text);
+            drawName(&painter, textRect, qsName);
+        }
+        const int nCost = qMax(1, int(pNew->image.sizeInBytes()));
+        if (!m_cacheBands.insert(key, pNew, nCost))
+            return false; // (deleted by the cache)
+        pBand = pNew;
+    }
+    if (pBand->bDirect)
+        return false;
+    if (!pBand->image.isNull())
+        pPainter->drawImage(QPoint(nBandLeft, rect.top()), pBand->image);
+    return true;
 }
 
 void CTreeTableVerticalHeader::drawName(QPainter *pPainter, const QRect &textRect,
@@ -166,7 +267,9 @@ void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rec
         pPainter->restore();
         return;
     }
-    if (m_pTable->currentIndex().isValid() && m_pTable->currentIndex().row() == nLogicalIndex)
+    const bool bCurrent
+        = m_pTable->currentIndex().isValid() && m_pTable->currentIndex().row() == nLogicalIndex;
+    if (bCurrent)
         pPainter->fillRect(rect, m_look.selected);
     const int nLevel = pItem->level();
     const QRect box = expanderBox(rect, nLevel);
@@ -174,10 +277,6 @@ void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rec
     const int nGuide = guideLineX(nLevel);
     const QColor &grid = m_look.grid;
     pPainter->setPen(grid);
-    auto drawBorders = [&]() {
-        pPainter->drawLine(rect.width() - 1, rect.top(), rect.width() - 1, rect.bottom());
-        pPainter->drawLine(rect.left(), rect.bottom(), rect.width(), rect.bottom());
-    };
     if (isTitle(pItem)) {
         const CTreeTableItemStyle *pStyle = pItem->style();
         if (!pStyle->fontKey.isEmpty())
@@ -189,7 +288,7 @@ void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rec
             else
                 pPainter->fillRect(box, grid);
         }
-        drawBorders();
+        drawBorders(pPainter, rect);
     } else {
         const CTreeTableItem *pParent = pItem->parent();
         const bool bLast = pParent && pParent->lastChild() == pItem;
@@ -198,7 +297,7 @@ void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rec
         else
             pPainter->drawLine(nGuide, rect.top(), nGuide, rect.top() + rect.height());
         pPainter->drawLine(nGuide, nMiddle, kIndent * nLevel + kConnectorEnd, nMiddle);
-        drawBorders();
+        drawBorders(pPainter, rect);
         if (!pItem->isEmpty()) {
             pPainter->fillRect(box, m_look.background);
             pPainter->setPen(QPen(m_look.expander, 1, Qt::SolidLine));
@@ -208,19 +307,28 @@ void CTreeTableVerticalHeader::paintSection(QPainter *pPainter, const QRect &rec
                 pPainter->drawLine(nGuide, nMiddle - kBarHalf, nGuide, nMiddle + kBarHalf);
         }
     }
+    const int nTextLeft = textLeft(nLevel, pItem);
+    // Whether the name's band holds nothing but background and borders.
+    bool bPlainBand = true;
     if (hasPicture(pItem)) {
         const QPixmap &pixmap = *pItem->style()->pixmap;
-        pPainter->drawPixmap(kIndent * nLevel + kPictureOffset,
-                             rect.top() + (rect.height() - pixmap.height()) / 2, pixmap);
+        const int nPictureLeft = kIndent * nLevel + kPictureOffset;
+        pPainter->drawPixmap(nPictureLeft, rect.top() + (rect.height() - pixmap.height()) / 2,
+                             pixmap);
+        bPlainBand = nTextLeft - kBandMargin >= nPictureLeft + pixmap.width();
     }
     if (!pItem->name().isEmpty()) {
-        pPainter->setFont(*pFont);
-        pPainter->setPen(m_look.text);
-        const QRect textRect(textLeft(nLevel, pItem), rect.top(), rect.width(), rect.height());
-        if (pFont == &m_look.font)
-            drawName(pPainter, textRect, pItem->name());
-        else
-            pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, pItem->name());
+        const QColor &background = bCurrent ? m_look.selected : m_look.background;
+        if (pFont != &m_look.font || !bPlainBand
+            || !drawNameBand(pPainter, rect, nTextLeft, background, pItem->name())) {
+            pPainter->setFont(*pFont);
+            pPainter->setPen(m_look.text);
+            const QRect textRect(nTextLeft, rect.top(), rect.width(), rect.height());
+            if (pFont == &m_look.font)
+                drawName(pPainter, textRect, pItem->name());
+            else
+                pPainter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, pItem->name());
+        }
     }
     pPainter->restore();
 }
