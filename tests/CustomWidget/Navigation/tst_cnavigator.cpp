@@ -426,10 +426,15 @@ private slots:
         QCOMPARE(f.pQuery->y(), 26);
         QCOMPARE(f.pTrade->expandButton()->width(), 15);
         QCOMPARE(f.pBuy->getXPos(), 16 + 15 + 25);
-        // The background follows the theme.
+        // The background follows the theme, above the rows and in the gaps
+        // between them.
         const QImage image = f.pNavi->grab().toImage();
-        QCOMPARE(image.pixelColor(f.pNavi->width() / 2, 3),
-                 *WgTest::res()->getColor(QStringLiteral("clr_navigation_bar_control_bg")));
+        const QColor background
+            = *WgTest::res()->getColor(QStringLiteral("clr_navigation_bar_control_bg"));
+        QCOMPARE(image.pixelColor(f.pNavi->width() / 2, 3), background);
+        const QPoint gap
+            = f.pTrade->mapTo(f.pNavi, QPoint(f.pTrade->width() / 2, f.pTrade->height()));
+        QCOMPARE(image.pixelColor(gap), background);
     }
 
     void survivesDeletionFromItsOwnRecord_data()

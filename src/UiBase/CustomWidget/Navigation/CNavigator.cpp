@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -30,19 +31,31 @@ const int kSpacing = 1; // between entries
 // rows that are laid out already.
 const int kOverscanRows = 2;
 
+const QColor &backgroundColor()
+{
+    return *uiResource()->getColor(QStringLiteral("clr_navigation_bar_control_bg"));
+}
+
 } // namespace
 
-// The navigator's list: refilled as a whole on each scroll step, it lays out
-// once for the refill instead of once per entry taken, added or shown.
-class CNavigator::CBatchList : public CWidgetList
+// The navigator's list. Refilled as a whole on each scroll step, it lays out
+// once for the refill instead of once per entry taken, added or shown. It
+// paints the navigator's background under its entries itself, so it is
+// opaque and a scroll step moves its picture and repaints only the rows that
+// come into view.
+class CNavigator::CEntryList : public CWidgetList
 {
 public:
-    using CWidgetList::CWidgetList;
+    explicit CEntryList(QWidget *pParent)
+        : CWidgetList(Qt::Vertical, pParent)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
 
     class Batch
     {
     public:
-        explicit Batch(CBatchList *pList)
+        explicit Batch(CEntryList *pList)
             : m_pList(pList)
         {
             ++m_pList->m_nBatch;
@@ -58,10 +71,18 @@ public:
         Batch &operator=(const Batch &) = delete;
 
     private:
-        CBatchList *m_pList;
+        CEntryList *m_pList;
     };
 
 protected:
+    void paintEvent(QPaintEvent *pEvent) override
+    {
+        {
+            QPainter painter(this);
+            painter.fillRect(pEvent->rect(), backgroundColor());
+        }
+        CWidgetList::paintEvent(pEvent);
+    }
     void relayout() override
     {
         if (m_nBatch > 0) {
@@ -81,7 +102,7 @@ CNavigator::CNavigator(int, QWidget *pParent)
 {
     m_pRoot = new CNaviItem(CNaviItem::RootId, QString(), nullptr, this);
     m_pRoot->hide();
-    m_pList = new CBatchList(Qt::Vertical, this);
+    m_pList = new CEntryList(this);
     m_pList->setMargin(0, 0, 0, 0);
     m_pList->setSpacing(kSpacing);
     m_pScrollArea = new CScrollArea(this);
@@ -270,7 +291,7 @@ void CNavigator::fillWindow(bool bForce)
     for (int i = nFirst; i < nEnd; ++i)
         vecWindow.append(m_vecListed.at(i));
 
-    const CBatchList::Batch batch(m_pList);
+    const CEntryList::Batch batch(m_pList);
     m_pList->popAll();
     // Whatever leaves the list is hidden: no row of a folded branch stays.
     for (const QPointer<CNaviItem> &pOld : qAsConst(m_vecWindow))
@@ -371,8 +392,7 @@ bool CNavigator::event(QEvent *pEvent)
 void CNavigator::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(),
-                     *uiResource()->getColor(QStringLiteral("clr_navigation_bar_control_bg")));
+    painter.fillRect(rect(), backgroundColor());
 }
 
 void CNavigator::resizeEvent(QResizeEvent *pEvent)

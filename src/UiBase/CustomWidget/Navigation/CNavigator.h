@@ -82,11 +82,11 @@ private:
     void setCurrent(CNaviItem *pItem);
     void moveCurrent(int nStep);
 
-    class CBatchList;
+    class CEntryList;
 
     QPointer<CNaviItem> m_pRoot;
     int m_nItemHeight = 20;
-    CBatchList *m_pList = nullptr;
+    CEntryList *m_pList = nullptr;
     CScrollArea *m_pScrollArea = nullptr;
     QPointer<CNaviItem> m_pSelected;
     QPointer<CNaviItem> m_pCurrent;
