@@ -41,7 +41,9 @@ QString CGalleryLogModel::eventName(int nEventID, const QString &qsData)
     if (entries.size() > 1) {
         for (const Wg::EventIdInfo &info : entries) {
             const QString qsClass = QStringLiteral("Wg::") + QLatin1String(info.pszSender);
-            if (qsData == qsClass || qsData.endsWith(QStringLiteral("(%1)").arg(qsClass)))
+            if (qsData == qsClass || qsData.endsWith(QStringLiteral("(%1)").arg(qsClass))
+                || qsData.endsWith(QStringLiteral("< %1)").arg(qsClass))
+                || qsData.endsWith(QStringLiteral("< %1").arg(qsClass)))
                 return QStringLiteral("%1::%2").arg(QLatin1String(info.pszSender),
                                                     QLatin1String(info.pszName));
         }

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "BaseUtils/WgLog.h"
+#include "EventChain/EventIds.h"
 
 CGalleryPageHost::CGalleryPageHost(QWidget *pParent)
     : Wg::CBaseWidget(QStringLiteral("gallery_page_host"), false, pParent)
@@ -88,16 +89,29 @@ void CGalleryPageHost::showPage(int nIndex)
     emit sigPageShown(nIndex);
 }
 
+QString CGalleryPageHost::registeredSender(const QWidget *pWidget, int nEventID)
+{
+    const QList<Wg::EventIdInfo> entries = Wg::EventIds::entriesOf(nEventID);
+    for (const QMetaObject *pMeta = pWidget->metaObject(); pMeta; pMeta = pMeta->superClass()) {
+        const QString qsClass = QString::fromLatin1(pMeta->className());
+        for (const Wg::EventIdInfo &info : entries) {
+            if (qsClass == QStringLiteral("Wg::") + QLatin1String(info.pszSender))
+                return qsClass;
+        }
+    }
+    return QString();
+}
+
 bool CGalleryPageHost::handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                                    void *pData)
 {
     if (m_bTearingDown || m_bSettingUp)
         return true;
-    emit sigEventRecord(nEventID, nParam1, nParam2, qsText, describeData(pData));
+    emit sigEventRecord(nEventID, nParam1, nParam2, qsText, describeData(pData, nEventID));
     return true;
 }
 
-QString CGalleryPageHost::describeData(void *pData) const
+QString CGalleryPageHost::describeData(void *pData, int nEventID) const
 {
     if (!pData)
         return QStringLiteral("null");
@@ -110,7 +124,12 @@ QString CGalleryPageHost::describeData(void *pData) const
         if (pData == static_cast<void *>(pWidget)
             || pData == static_cast<void *>(Wg::castEventDeliverer(pWidget))) {
             const QString qsName = pWidget->objectName();
-            const QString qsClass = QString::fromLatin1(pWidget->metaObject()->className());
+            QString qsClass = QString::fromLatin1(pWidget->metaObject()->className());
+            // A subclass of a registered sender names that sender too, so the
+            // log can tell which of an id's senders it was.
+            const QString qsSender = registeredSender(pWidget, nEventID);
+            if (!qsSender.isEmpty() && qsSender != qsClass)
+                qsClass += QStringLiteral(" < %1").arg(qsSender);
             return qsName.isEmpty() ? qsClass : QStringLiteral("%1 (%2)").arg(qsName, qsClass);
         }
     }

@@ -37,7 +37,8 @@ public slots:
 
 signals:
     // qsData names the data pointer: "null", the widget under this host it
-    // points at, or its address.
+    // points at ("name (class)", or "name (class < registered sender)" for a
+    // subclass of the id's registered sender), or its address.
     void sigEventRecord(int nEventID, int nParam1, int nParam2, const QString &qsText,
                         const QString &qsData);
     void sigPageShown(int nIndex);
@@ -47,7 +48,10 @@ protected:
                      void *pData) override;
 
 private:
-    QString describeData(void *pData) const;
+    QString describeData(void *pData, int nEventID) const;
+    // The nearest class of pWidget that the event-id registry lists as a
+    // sender of nEventID, empty when none is.
+    static QString registeredSender(const QWidget *pWidget, int nEventID);
 
     struct Entry
     {
