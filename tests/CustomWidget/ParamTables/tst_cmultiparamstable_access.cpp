@@ -109,6 +109,8 @@ private slots:
     void setItemName_andText();
     void rowTexts_noNegativeZeroHalvesAwayFromZero_data();
     void rowTexts_noNegativeZeroHalvesAwayFromZero();
+    void timeTexts_twoDigitFields_data();
+    void timeTexts_twoDigitFields();
     void readBack_followsTextAndUnitChanges();
     void readBack_followsChangesThatKeepTheText();
     void readBack_followsDelegateHandedOutAfterTheRead_data();
@@ -529,6 +531,16 @@ void tst_CMultiParamsTableAccess::rowTexts_noNegativeZeroHalvesAwayFromZero_data
     QTest::newRow("new int row -2.5") << Writer_AddInt << -2.5 << "-3 股";
     QTest::newRow("new decimal row -0.001") << Writer_AddDouble << -0.001 << "0.00 元";
     QTest::newRow("new decimal row -0.125") << Writer_AddDouble << -0.125 << "-0.13 元";
+    // Values that are exact at the tick's decimals, and some just off them.
+    QTest::newRow("price 10.5") << Writer_Double << 10.5 << "10.50 元";
+    QTest::newRow("price 0.07") << Writer_Double << 0.07 << "0.07 元";
+    QTest::newRow("price 0.1 + 0.2") << Writer_Double << 0.1 + 0.2 << "0.30 元";
+    QTest::newRow("price -3.07") << Writer_Double << -3.07 << "-3.07 元";
+    QTest::newRow("price 10000000000000.25")
+        << Writer_Double << 10000000000000.25 << "10000000000000.25 元";
+    QTest::newRow("price 123456.785") << Writer_Double << 123456.785 << "123456.79 元";
+    QTest::newRow("price 1e20") << Writer_Double << 1e20 << "100000000000000000000.00 元";
+    QTest::newRow("spread 7") << Writer_Range << 7.0 << "7.00-8.00 元";
 }
 
 void tst_CMultiParamsTableAccess::rowTexts_noNegativeZeroHalvesAwayFromZero()
@@ -557,6 +569,29 @@ void tst_CMultiParamsTableAccess::rowTexts_noNegativeZeroHalvesAwayFromZero()
                  qsText);
         break;
     }
+}
+
+void tst_CMultiParamsTableAccess::timeTexts_twoDigitFields_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<QString>("qsText");
+    QTest::newRow("09:05:07") << QTime(9, 5, 7) << "09:05:07";
+    QTest::newRow("midnight") << QTime(0, 0) << "00:00:00";
+    QTest::newRow("milliseconds dropped") << QTime(23, 59, 59, 999) << "23:59:59";
+    QTest::newRow("no time") << QTime() << "";
+}
+
+void tst_CMultiParamsTableAccess::timeTexts_twoDigitFields()
+{
+    QFETCH(QTime, time);
+    QFETCH(QString, qsText);
+    CMultiParamsTable table(nullptr, true);
+    table.addTimePoint(1, "开始时间", time);
+    table.addTimePeriod(2, "时段", time, QTime(15, 0));
+    QCOMPARE(table.itemText(1), qsText);
+    QCOMPARE(table.model()->index(1, 1).data().toString(), qsText + " - 15:00:00");
+    table.setTimePoint(1, QTime(14, 57, 3));
+    QCOMPARE(table.itemText(1), QStringLiteral("14:57:03"));
 }
 
 void tst_CMultiParamsTableAccess::readBack_followsTextAndUnitChanges()

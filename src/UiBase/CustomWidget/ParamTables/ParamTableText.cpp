@@ -10,6 +10,7 @@
 #include "UiHelpers/CDoubleValidator.h"
 #include "UiHelpers/CIntValidator.h"
 
+#include <cmath>
 #include <limits>
 
 namespace Wg {
@@ -22,6 +23,39 @@ constexpr double kZeroStep = 1e-5;
 // formatPriceDoubleNumber with the tick's decimals worked out once per tick:
 // a table's rows mostly share one tick, and finding a tick's decimals costs
 // as much as rendering the number.
+// formatDoubleNumber's text of a value that is exactly a number of nDecimals
+// decimals (as most prices are: 10.5 on the 0.01 tick), written from the
+// integer count of 10^-nDecimals it holds; false for any other value, which
+// goes the long way. Below kExactLimit units a double's step is under a
+// tenth of a unit, so that count is the value's only text of nDecimals
+// decimals, which its shortest text, padded with zeros, is too.
+bool exactDecimalText(double dValue, int nDecimals, QString *pText)
+{
+    static constexpr double kPow10[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9 };
+    constexpr int kMaxDecimals = 9;
+    constexpr double kExactLimit = 1e15;
+    if (nDecimals < 0 || nDecimals > kMaxDecimals)
+        return false;
+    const double dScaled = dValue * kPow10[nDecimals];
+    if (!(std::fabs(dScaled) < kExactLimit))
+        return false;
+    const double dUnits = std::nearbyint(dScaled);
+    // The division is exact to the last bit: the units read back as the value.
+    if (dUnits / kPow10[nDecimals] != dValue)
+        return false;
+    const qint64 nUnits = static_cast<qint64>(dUnits);
+    QString qsText = QString::number(nUnits < 0 ? -nUnits : nUnits);
+    if (qsText.size() <= nDecimals)
+        qsText.prepend(QString(nDecimals + 1 - qsText.size(), QLatin1Char('0')));
+    if (nDecimals > 0)
+        qsText.insert(qsText.size() - nDecimals, QLatin1Char('.'));
+    // A zero has no sign ("-0.00" reads as a fault).
+    if (nUnits < 0)
+        qsText.prepend(QLatin1Char('-'));
+    *pText = qsText;
+    return true;
+}
+
 QString priceText(double dValue, double dTick)
 {
     thread_local double tLastTick = std::numeric_limits<double>::quiet_NaN();
@@ -30,6 +64,9 @@ QString priceText(double dValue, double dTick)
         tLastDecimals = tickDecimals(dTick);
         tLastTick = dTick;
     }
+    QString qsText;
+    if (exactDecimalText(dValue, tLastDecimals, &qsText))
+        return qsText;
     return formatDoubleNumber(dValue, tLastDecimals, {}, false, invalidNumberText());
 }
 } // namespace
@@ -69,7 +106,15 @@ const QString &timeFormat()
 
 QString timeText(const QTime &time)
 {
-    return time.toString(timeFormat());
+    if (!time.isValid())
+        return time.toString(timeFormat());
+    // "hh:mm:ss" by hand: QTime::toString goes through the calendar's
+    // formatter, which costs a large table's build a twentieth of its time.
+    const auto digit = [](int n) { return QChar(QLatin1Char(char('0' + n))); };
+    const QChar text[] = { digit(time.hour() / 10),   digit(time.hour() % 10),   QLatin1Char(':'),
+                           digit(time.minute() / 10), digit(time.minute() % 10), QLatin1Char(':'),
+                           digit(time.second() / 10), digit(time.second() % 10) };
+    return QString(text, int(sizeof(text) / sizeof(text[0])));
 }
 
 QString invalidNumberText()
