@@ -85,7 +85,16 @@ CParameterCell::CParameterCell(int nId, QString qsName, QStringList listUnits, Q
 
 CParameterCell::~CParameterCell()
 {
-    ParamCellLifetime::detachChildren(this);
+    // What could reach the cell once its own part is gone: the signals of its
+    // validator, which only the edit calls (fixing up its text when Qt's
+    // teardown takes the focus from it, or on input). Taken off the edit, it
+    // is called by no one; the cell's other children report through records.
+    // Cutting every descendant's connections instead cost a tenth of a
+    // cell's destruction.
+    if (m_pEditor)
+        m_pEditor->setValidator(nullptr);
+    if (m_connKeyboard)
+        disconnect(m_connKeyboard);
     CSingletonT<CParameterCellManager>::instance()->removeCell(this);
 }
 
@@ -347,8 +356,10 @@ void CParameterCell::setPrecision(double dPrecision)
 void CParameterCell::installValidator(QValidator *pValidator)
 {
     m_pEditor->setValidator(pValidator);
-    if (m_pOwnValidator && m_pOwnValidator != pValidator)
+    if (m_pOwnValidator && m_pOwnValidator != pValidator) {
+        disconnect(m_pOwnValidator, nullptr, this, nullptr);
         m_pOwnValidator->deleteLater();
+    }
     m_pOwnValidator = pValidator;
 }
 

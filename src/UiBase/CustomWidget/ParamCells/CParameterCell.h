@@ -20,6 +20,10 @@
 // widget, which is made only for a subclass that asks for it (nameLabel()); a
 // new name is measured anew, so it shows whole. nameText() and nameRect()
 // tell what the name shows and where.
+// Destruction cuts only what can reach the cell after its own part is gone:
+// its validator is taken off the edit and the keyboard connection cut; a
+// subclass that connects children's signals to itself cuts them in its own
+// destructor (ParamCellLifetime::detachChildren).
 
 #include <QAbstractItemDelegate>
 #include <QLineEdit>
