@@ -252,6 +252,16 @@ void TestCTreeTableVerticalHeader::maxItemLength()
     host.table->clearItem(host.table->itemAt(3));
     QCOMPARE(host.table->treeColumn()->getMaxItemLength(), nText + 22 * 2 + 26 + 26 + 12 + 4);
     pMid->style()->pixmap = nullptr;
+    // Clearing an item drops its style, and the room its icon took, even
+    // for an item without children.
+    host.table->clearItem(pTop);
+    const int nNames = qMax(metrics.horizontalAdvance(QStringLiteral("A")),
+                            metrics.horizontalAdvance(QStringLiteral("B")));
+    CTreeTableItem *pIcon = host.add(nullptr, "B");
+    pIcon->setStyle(new CTreeTableItemStyle(TitleItem, QStringLiteral("img_any")));
+    QCOMPARE(host.table->treeColumn()->getMaxItemLength(), nNames + 26 + 26);
+    host.table->clearItem(pIcon);
+    QCOMPARE(host.table->treeColumn()->getMaxItemLength(), nNames + 26);
 }
 
 QTEST_MAIN(TestCTreeTableVerticalHeader)

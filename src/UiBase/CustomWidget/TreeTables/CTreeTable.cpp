@@ -255,7 +255,7 @@ void CTreeTable::invalidatePositions()
     m_bPositionsValid = false;
 }
 
-CTreeTableItem *CTreeTable::deepestLast(CTreeTableItem *pItem)
+const CTreeTableItem *CTreeTable::deepestLast(const CTreeTableItem *pItem)
 {
     while (!pItem->isEmpty())
         pItem = pItem->lastChild();
@@ -358,6 +358,8 @@ void CTreeTable::clearItem(CTreeTableItem *pItem)
         return;
     takeRows(nPosition + 1, branchSize(pItem) - 1);
     destroyDescendants(pItem);
+    // Its style went too: its icon or picture may have set the width.
+    m_pMeasure->bFull = true;
 }
 
 void CTreeTable::clear()
@@ -419,6 +421,16 @@ void CTreeTable::expandItem(CTreeTableItem *pItem)
     pItem->setExpanded(true);
 }
 
+void CTreeTable::hideBranchRows(int nFirstRow, const CTreeTableItem *pItem)
+{
+    // A branch's rows are consecutive, so they are hidden in one pass, as
+    // recursiveHide would, without visiting the tree.
+    QHeaderView *pHeader = verticalHeader();
+    const int nLastRow = position(deepestLast(pItem)) - 1;
+    for (int nRow = nFirstRow; nRow <= nLastRow; ++nRow)
+        pHeader->setSectionHidden(nRow, true);
+}
+
 void CTreeTable::foldItem(CTreeTableItem *pItem)
 {
     const int nPosition = position(pItem);
@@ -426,9 +438,7 @@ void CTreeTable::foldItem(CTreeTableItem *pItem)
         return;
     {
         RowBatch batch(this, nPosition);
-        int nRow = nPosition;
-        for (CTreeTableItem *pChild : pItem->children())
-            nRow = recursiveHide(pChild, nRow);
+        hideBranchRows(nPosition, pItem); // the rows below the item's own
     }
     pItem->setExpanded(false);
 }
@@ -448,7 +458,7 @@ void CTreeTable::hideItem(CTreeTableItem *pItem)
     if (nPosition <= 0)
         return;
     RowBatch batch(this, nPosition - 1);
-    recursiveHide(pItem, nPosition - 1);
+    hideBranchRows(nPosition - 1, pItem); // the item's own row and its branch
 }
 
 void CTreeTable::rowsRelaidOut(int nFirstRow)
@@ -536,12 +546,13 @@ int CTreeTable::measureTreeColumn()
         measure.add(pItem, metrics);
     measure.vecPending.clear();
     // Rows in view: names and styles set or changed after their creation.
+    // The rows of a folded branch are stepped over: they are not in view.
     const int nFirst = rowAt(0);
     if (nFirst >= 0) {
         int nLast = rowAt(viewport()->height());
         if (nLast < 0)
             nLast = m_vecDisplay.size() - 2;
-        for (int nRow = nFirst; nRow <= nLast; ++nRow)
+        for (int nRow = nFirst; nRow <= nLast; nRow = lastRowShownFrom(nRow) + 1)
             measure.add(m_vecDisplay.at(nRow + 1), metrics);
     }
     return measure.width();

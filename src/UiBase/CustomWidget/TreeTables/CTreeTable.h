@@ -17,7 +17,9 @@
 // tree built that way costs constant time per row.
 // The tree column's width follows the widest name, measured incrementally:
 // new items and the rows in view are measured, everything again after a
-// removal or a theme change; a rename far out of view shows when it scrolls in.
+// removal, a clearItem or a theme change; a rename far out of view or under a
+// folded branch shows when it comes into view. Folding hides a branch's rows
+// in one pass over them.
 // loadConfigStr leaves a column as it is for an entry that is not a whole
 // number in [1, kMaxColumnWidth], so a damaged stored layout never hides a
 // column nor makes one wider than any screen.
@@ -152,11 +154,13 @@ private:
     int position(const CTreeTableItem *pItem) const;
     void invalidatePositions();
     // The last item of an item's branch (itself without children).
-    static CTreeTableItem *deepestLast(CTreeTableItem *pItem);
+    static const CTreeTableItem *deepestLast(const CTreeTableItem *pItem);
     static int branchSize(const CTreeTableItem *pItem);
     // Destroys an item's descendants, children before parents.
     static void destroyDescendants(CTreeTableItem *pItem);
     CTreeTableItem *createItemAt(CTreeTableItem *pParent, int nChildIndex, int nPosition);
+    // Hides rows from nFirstRow to the last row of pItem's branch.
+    void hideBranchRows(int nFirstRow, const CTreeTableItem *pItem);
     // Removes display positions [nFirst, nFirst + nCount) and their rows.
     void takeRows(int nFirst, int nCount);
     bool hasFoldedAncestor(const CTreeTableItem *pItem) const;

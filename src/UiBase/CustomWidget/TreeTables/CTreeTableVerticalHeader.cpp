@@ -138,6 +138,7 @@ void CTreeTableVerticalHeader::resolveLook()
     m_look.font = *pRes->getFont(QStringLiteral("fnt_default_normal_fix"));
     m_hashNames.clear();
     m_cacheBands.clear();
+    m_setBandsSeen.clear();
 }
 
 void CTreeTableVerticalHeader::drawBorders(QPainter *pPainter, const QRect &rect) const
@@ -171,6 +172,13 @@ bool CTreeTableVerticalHeader::drawNameBand(QPainter *pPainter, const QRect &rec
                         nScale, int(format) };
     const Band *pBand = m_cacheBands.object(key);
     if (!pBand) {
+        if (!m_setBandsSeen.contains(key)) {
+            if (m_setBandsSeen.size() >= kMaxCachedNames)
+                m_setBandsSeen.clear();
+            m_setBandsSeen.insert(key);
+            return false;
+        }
+        m_setBandsSeen.remove(key);
         auto *pNew = new Band;
         // The section and its text in band coordinates.
         const QRect section = rect.translated(-nBandLeft, -rect.top());

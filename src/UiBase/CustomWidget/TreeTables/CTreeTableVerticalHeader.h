@@ -8,10 +8,11 @@
 // table's setting menu. getMaxItemLength() is the width the names need:
 // widest name + 22 per level of the deepest item + 26, plus 26 when some item
 // has an icon key, plus the widest picture + 4 when some item has a picture.
-// A name in the default font is drawn once per background and section size
-// into a picture of its band (from just left of the text to the end of the
-// text or the right border, bottom border included) and copied on every
-// later paint; kMaxNameBandBytes bounds those pictures (a few hundred names).
+// A name in the default font painted a second time with the same background
+// and section size is drawn into a picture of its band (from just left of
+// the text to the end of the text or the right border, bottom border
+// included), copied on every later paint; kMaxNameBandBytes bounds those
+// pictures (a few hundred names).
 
 #include <QCache>
 #include <QColor>
@@ -20,6 +21,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QRect>
+#include <QSet>
 #include <QStaticText>
 
 #include "ThemeStore/CUiResourceChangeHandler.h"
@@ -125,6 +127,9 @@ private:
     // Band pictures of names, emptied on a change of look; the least
     // recently used go first beyond kMaxNameBandBytes.
     mutable QCache<BandKey, Band> m_cacheBands;
+    // Bands painted once: a picture is made when one is painted again, so
+    // a name shown only once costs no more than drawing it.
+    mutable QSet<BandKey> m_setBandsSeen;
 };
 
 } // namespace Wg
