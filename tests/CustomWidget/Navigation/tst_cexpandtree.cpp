@@ -60,6 +60,20 @@ QList<CTreeNode *> visibleNodes(CExpandTree *pTree)
     return list;
 }
 
+// Ten rows in view of 100 accounts x 10 sub-accounts x 9 orders, all open.
+void fillBigTree(CExpandTree *pTree)
+{
+    pTree->resize(300, 240);
+    for (int i = 0; i < 100; ++i) {
+        CTreeNode *pTop = pTree->addChild(QStringLiteral("资金账户 %1").arg(i));
+        for (int j = 0; j < 10; ++j) {
+            CTreeNode *pMid = pTop->addChild(QStringLiteral("子账户 %1").arg(j));
+            for (int k = 0; k < 9; ++k)
+                pMid->addChild(QStringLiteral("委托 %1").arg(k));
+        }
+    }
+}
+
 } // namespace
 
 class TestCExpandTree : public QObject
@@ -431,15 +445,7 @@ private slots:
     void bigTreeShowsOnlyRowsInView()
     {
         CExpandTree tree(1);
-        tree.resize(300, 240); // ten rows
-        for (int i = 0; i < 100; ++i) {
-            CTreeNode *pTop = tree.addChild(QStringLiteral("资金账户 %1").arg(i));
-            for (int j = 0; j < 10; ++j) {
-                CTreeNode *pMid = pTop->addChild(QStringLiteral("子账户 %1").arg(j));
-                for (int k = 0; k < 9; ++k)
-                    pMid->addChild(QStringLiteral("委托 %1").arg(k));
-            }
-        }
+        fillBigTree(&tree);
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
         QVERIFY(visibleNodes(&tree).size() <= 12);
@@ -491,15 +497,7 @@ private slots:
     void scrollingShowsOnlyTheRowsComingIntoView()
     {
         CExpandTree tree(1);
-        tree.resize(300, 240); // ten rows
-        for (int i = 0; i < 100; ++i) {
-            CTreeNode *pTop = tree.addChild(QStringLiteral("资金账户 %1").arg(i));
-            for (int j = 0; j < 10; ++j) {
-                CTreeNode *pMid = pTop->addChild(QStringLiteral("子账户 %1").arg(j));
-                for (int k = 0; k < 9; ++k)
-                    pMid->addChild(QStringLiteral("委托 %1").arg(k));
-            }
-        }
+        fillBigTree(&tree);
         tree.show();
         QVERIFY(QTest::qWaitForWindowExposed(&tree));
         // Every node shown by a jump into branches never seen before.
