@@ -177,6 +177,39 @@ private slots:
         WgTest::resetTheme();
     }
 
+    // Escape typed into the page (where the focus is after a click on it)
+    // closes the dialog as Escape elsewhere in it does.
+    void escapeInThePage_closesTheDialog_data()
+    {
+        QTest::addColumn<bool>("withCheckBox");
+        QTest::newRow("plain") << false;
+        QTest::newRow("with check box") << true;
+    }
+    void escapeInThePage_closesTheDialog()
+    {
+        QFETCH(bool, withCheckBox);
+        CReservedMessageDialog dialog(withCheckBox, nullptr);
+        dialog.show();
+        QSignalSpy loaded(dialog.webView(), &Wg::CCefWebView::loadFinished);
+        dialog.setMessage(QStringLiteral("停牌公告"), QStringLiteral("2027-01-04 08:30:00"),
+                          QStringLiteral("正文"));
+        QVERIFY(loaded.wait(kTimeoutMs));
+        QWidget *pPage = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (QWidget *pChild : dialog.webView()->findChildren<QWidget *>())
+                    if (pChild->focusProxy())
+                        pPage = pChild->focusProxy();
+                return pPage != nullptr;
+            },
+            kTimeoutMs));
+        QTest::keyClick(pPage, Qt::Key_A);
+        QVERIFY(dialog.isVisible());
+        QTest::keyClick(pPage, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
     void nothingToShowWithoutUpdateTime()
     {
         CReservedMessageDialog dialog(false, nullptr);

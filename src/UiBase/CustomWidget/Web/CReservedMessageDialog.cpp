@@ -100,6 +100,12 @@ void CReservedMessageDialog::createUi()
     }
     connect(m_pWebView, &CCefWebView::loadFinished, this,
             &CReservedMessageDialog::slotLoadFinished);
+    // The page keeps the keys it is given, so Escape there never reached the
+    // dialog: it closes the dialog as Escape anywhere else in it does.
+    connect(m_pWebView, &CCefWebView::keyPressed, this, [this](int nKey) {
+        if (nKey == Qt::Key_Escape)
+            reject();
+    });
 }
 
 QString CReservedMessageDialog::convertContent(const QString &qsContent)

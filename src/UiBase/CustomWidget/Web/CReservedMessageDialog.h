@@ -9,7 +9,8 @@
 // given to setMessage, not markup), so the page inserts them as text
 // (textContent, or white-space: pre-wrap to keep line breaks).
 // The page setMessage builds takes the same theme colours, and is built
-// again when the theme changes.
+// again when the theme changes. Escape pressed in the page closes the dialog
+// (rejected), as it does elsewhere in the dialog.
 
 #include <QString>
 #include <QUrl>
