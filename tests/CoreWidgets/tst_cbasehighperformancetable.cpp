@@ -95,6 +95,8 @@ private slots:
     void cellUpdateKeepsPlaceAndRepaintsOnlyInView();
     void appendWhileSortedAndFiltered();
     void exportWritesShownRowsInOrder();
+    void exportedFieldsAreTheShownTexts_data();
+    void exportedFieldsAreTheShownTexts();
     void textColumnsStoreCodes();
     void longExportsRunAgain();
 };
@@ -292,6 +294,67 @@ void TestCBaseHighPerformanceTable::exportWritesShownRowsInOrder()
                                           { "平安\"银行\"", "2", "1.00" },
                                           { "浦发,银行", "1", "3.00" } };
     QCOMPARE(back, expected);
+}
+
+void TestCBaseHighPerformanceTable::exportedFieldsAreTheShownTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QVariant>("value");
+    const int nDouble = CBaseHpfTableModel::Column_Double;
+    const int nInt = CBaseHpfTableModel::Column_Int;
+    const int nText = CBaseHpfTableModel::Column_Text;
+    // Prices whose product with 100 lies at or near a half: the shown text
+    // (the exact binary value rounded) decides, not the product.
+    QTest::newRow("1.115") << nDouble << 2 << QVariant(1.115);
+    QTest::newRow("2.675") << nDouble << 2 << QVariant(2.675);
+    QTest::newRow("-1.005") << nDouble << 2 << QVariant(-1.005);
+    QTest::newRow("0.125, a true half") << nDouble << 2 << QVariant(0.125);
+    QTest::newRow("2.5 without decimals") << nDouble << 0 << QVariant(2.5);
+    QTest::newRow("3.4999 without decimals") << nDouble << 0 << QVariant(3.4999);
+    QTest::newRow("nine decimals") << nDouble << 9 << QVariant(0.000000001234);
+    QTest::newRow("ordinary price") << nDouble << 3 << QVariant(1725.499);
+    QTest::newRow("negative price") << nDouble << 2 << QVariant(-12.3456);
+    // Zeros and signs: a negative number shown as zero keeps Qt's form.
+    QTest::newRow("-0.001") << nDouble << 2 << QVariant(-0.001);
+    QTest::newRow("-0.0") << nDouble << 2 << QVariant(-0.0);
+    QTest::newRow("-1e-300") << nDouble << 2 << QVariant(-1e-300);
+    // Beyond the digits a double holds exactly, and the extremes.
+    QTest::newRow("2^53 / 100") << nDouble << 2 << QVariant(90071992547409.93);
+    QTest::newRow("1e17") << nDouble << 2 << QVariant(1e17);
+    QTest::newRow("DBL_MAX") << nDouble << 2 << QVariant(std::numeric_limits<double>::max());
+    QTest::newRow("NaN") << nDouble << 2 << QVariant(std::numeric_limits<double>::quiet_NaN());
+    QTest::newRow("-inf") << nDouble << 2 << QVariant(-std::numeric_limits<double>::infinity());
+    QTest::newRow("lowest int") << nInt << 0 << QVariant(std::numeric_limits<qint64>::min());
+    QTest::newRow("highest int") << nInt << 0 << QVariant(std::numeric_limits<qint64>::max());
+    QTest::newRow("zero int") << nInt << 0 << QVariant(qint64(0));
+    QTest::newRow("Chinese name") << nText << 0 << QVariant(QStringLiteral("贵州茅台"));
+    QTest::newRow("Latin-1 and Greek") << nText << 0 << QVariant(QStringLiteral("Zürich Δ"));
+    QTest::newRow("outside the BMP") << nText << 0 << QVariant(QStringLiteral("📈 涨"));
+    QTest::newRow("comma and quote") << nText << 0 << QVariant(QStringLiteral("A,\"B\""));
+    QTest::newRow("line break") << nText << 0 << QVariant(QStringLiteral("上午\r\n下午"));
+}
+
+// Whatever way the export writes a value, the file holds the cell's text.
+void TestCBaseHighPerformanceTable::exportedFieldsAreTheShownTexts()
+{
+    QFETCH(int, type);
+    QFETCH(int, decimals);
+    QFETCH(QVariant, value);
+    CBaseHighPerformanceTable table(3);
+    table.setColumns({ QStringLiteral("值") }, { Type(type) });
+    table.setColumnDecimals(0, decimals);
+    table.appendRow({ value });
+    const QString qsShown = table.cellText(0, 0);
+    QVERIFY(!qsShown.isEmpty());
+    QTemporaryDir dir;
+    const QString qsPath = dir.filePath(QStringLiteral("value.csv"));
+    QVERIFY(table.exportData(qsPath));
+    bool bBom = false;
+    const QList<QStringList> back
+        = WgTest::readCsv(QString::fromUtf8(WgTest::readFileBytes(qsPath, &bBom)));
+    QVERIFY(bBom);
+    QCOMPARE(back, QList<QStringList>({ { QStringLiteral("值") }, { qsShown } }));
 }
 
 void TestCBaseHighPerformanceTable::textColumnsStoreCodes()

@@ -1,5 +1,7 @@
 #include "CoreWidgets/CBaseHpfTableModel.h"
 
+#include "CoreWidgets/TableText.h"
+
 #include <QSet>
 
 #include <algorithm>
@@ -45,21 +47,27 @@ void sortByKeys(QVector<int> &vecRows, Qt::SortOrder order, KeyFn key)
 // point), when it fits 64 bits; NaN, infinities and numbers too large for the
 // column's decimals have none and are told apart by their shown text instead
 // (llround of those is unspecified).
+// True when a product dValue * 10^decimals lies so near a half that it may
+// round the other way than the shown text (1.115 shows "1.11" but 1.115 * 100
+// is 111.5): the shown text decides there.
+bool nearHalf(double dScaled)
+{
+    // Rounding error of the product, in ulps of the result.
+    constexpr double kProductUlps = 4.0;
+    const double dHalfDistance = std::fabs(std::fabs(dScaled - std::trunc(dScaled)) - 0.5);
+    return dHalfDistance
+        <= std::fabs(dScaled) * kProductUlps * std::numeric_limits<double>::epsilon();
+}
+
 bool roundedKey(double dValue, int nDecimals, double dScale, qint64 &nKey)
 {
     // Just below 2^63, so the rounded value cannot overflow.
     constexpr double kKeyLimit = 9.2e18;
-    // Rounding error of the product dValue * dScale, in ulps of the result.
-    constexpr double kProductUlps = 4.0;
     const double dScaled = dValue * dScale;
     if (!std::isfinite(dScaled) || std::fabs(dScaled) >= kKeyLimit)
         return false;
     nKey = std::llround(dScaled);
-    // Near a half the product may round the other way than the shown text
-    // (1.115 shows "1.11" but 1.115 * 100 is 111.5): the text decides there.
-    const double dHalfDistance = std::fabs(std::fabs(dScaled - std::trunc(dScaled)) - 0.5);
-    if (dHalfDistance
-        <= std::fabs(dScaled) * kProductUlps * std::numeric_limits<double>::epsilon()) {
+    if (nearHalf(dScaled)) {
         QString qsText = QString::number(dValue, 'f', nDecimals);
         qsText.remove(QLatin1Char('.'));
         bool bOk = false;
@@ -67,6 +75,40 @@ bool roundedKey(double dValue, int nDecimals, double dScale, qint64 &nKey)
         if (bOk)
             nKey = nTextKey;
     }
+    return true;
+}
+
+// Appends the text QString::number(dValue, 'f', nDecimals) gives, from the
+// rounded product where that is certainly its digits; false (nothing
+// appended) for the others: near a half, beyond 2^53 (digits the product
+// lost), a negative value shown as zero, NaN and infinities.
+bool appendFixed(QByteArray &baOut, double dValue, int nDecimals, double dScale)
+{
+    constexpr double kExactLimit = 9007199254740992.0; // 2^53
+    const double dScaled = dValue * dScale;
+    if (!(std::fabs(dScaled) < kExactLimit) || nearHalf(dScaled))
+        return false;
+    const qint64 nKey = std::llround(dScaled);
+    if (nKey == 0 && std::signbit(dValue))
+        return false;
+    constexpr int kMaxDigits = 40; // 2^53 has 16 digits, plus 15 decimals and "-0."
+    char szText[kMaxDigits];
+    char *pEnd = szText + sizeof(szText);
+    char *p = pEnd;
+    quint64 uDigits = quint64(nKey < 0 ? -nKey : nKey);
+    for (int i = 0; i < nDecimals; ++i) {
+        *--p = char('0' + uDigits % 10);
+        uDigits /= 10;
+    }
+    if (nDecimals > 0)
+        *--p = '.';
+    do {
+        *--p = char('0' + uDigits % 10);
+        uDigits /= 10;
+    } while (uDigits != 0);
+    if (nKey < 0)
+        *--p = '-';
+    baOut.append(p, int(pEnd - p));
     return true;
 }
 
@@ -361,6 +403,26 @@ QString CBaseHpfTableModel::cellText(int nDataRow, int nColumn) const
         return QString::number(column.vecDoubles.at(nDataRow), 'f', column.nDecimals);
     default:
         return column.vecDictionary.at(column.vecCodes.at(nDataRow));
+    }
+}
+
+void CBaseHpfTableModel::appendCsvField(QByteArray &baOut, int nDataRow, int nColumn, bool bQuote,
+                                        char chSeparator) const
+{
+    if (nDataRow < 0 || nDataRow >= m_nRows || nColumn < 0 || nColumn >= m_vecColumns.size())
+        return;
+    const Column &column = m_vecColumns.at(nColumn);
+    switch (column.eType) {
+    case Column_Int:
+        TableText::appendInteger(baOut, column.vecInts.at(nDataRow));
+        return;
+    case Column_Double:
+        if (!appendFixed(baOut, column.vecDoubles.at(nDataRow), column.nDecimals, keyScale(column)))
+            CBaseTableModel::appendCsvField(baOut, nDataRow, nColumn, bQuote, chSeparator);
+        return;
+    default:
+        TableText::appendUtf8Field(baOut, column.vecDictionary.at(column.vecCodes.at(nDataRow)),
+                                   chSeparator, bQuote);
     }
 }
 

@@ -64,6 +64,10 @@ public:
     QString cellText(int nDataRow, int nColumn) const override;
     QStringList distinctTexts(int nColumn, int nLimit) const override;
     bool columnHoldsText(int nColumn) const override { return columnType(nColumn) == Column_Text; }
+    // Numbers are written from their values, texts from the dictionary,
+    // with the very characters cellText gives.
+    void appendCsvField(QByteArray &baOut, int nDataRow, int nColumn, bool bQuote,
+                        char chSeparator) const override;
     // Bytes held by the cells (vectors and dictionaries), for sizing.
     qint64 cellBytes() const;
 

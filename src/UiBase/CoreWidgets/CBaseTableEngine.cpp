@@ -718,6 +718,18 @@ void CBaseTableEngine::appendRowLine(QString &qsOut, int nRow, const QVector<int
         [pModel, nDataRow](int nColumn) { return pModel->cellText(nDataRow, nColumn); });
 }
 
+void CBaseTableEngine::appendCsvLine(QByteArray &baOut, int nRow, const QVector<int> &vecColumns,
+                                     const QVector<bool> &vecQuoting) const
+{
+    const int nDataRow = m_pModel->dataRow(nRow);
+    for (int i = 0; i < vecColumns.size(); ++i) {
+        if (i > 0)
+            baOut += ',';
+        m_pModel->appendCsvField(baOut, nDataRow, vecColumns.at(i), vecQuoting.at(i), ',');
+    }
+    baOut += TableText::kLineEnd;
+}
+
 QString CBaseTableEngine::askExportPath()
 {
     return QFileDialog::getSaveFileName(this, tr("导出数据"), tr("数据.csv"),

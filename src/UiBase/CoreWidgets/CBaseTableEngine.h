@@ -142,6 +142,8 @@ protected:
     bool columnNeedsQuoting(int nColumn) const override;
     void appendRowLine(QString &qsOut, int nRow, const QVector<int> &vecColumns,
                        const QVector<bool> &vecQuoting, QChar chSeparator) const override;
+    void appendCsvLine(QByteArray &baOut, int nRow, const QVector<int> &vecColumns,
+                       const QVector<bool> &vecQuoting) const override;
     // Asks where to export; empty = cancelled.
     virtual QString askExportPath();
     // Repaints a data row's cell when it is in view (the stores' single-cell

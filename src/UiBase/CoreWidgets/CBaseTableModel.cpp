@@ -1,5 +1,7 @@
 #include "CoreWidgets/CBaseTableModel.h"
 
+#include "CoreWidgets/TableText.h"
+
 #include <QColor>
 
 #include <algorithm>
@@ -310,6 +312,12 @@ void CBaseTableModel::filterDataRows(int nColumn, const CBaseTableColumnFilter &
 bool CBaseTableModel::columnHoldsText(int) const
 {
     return true;
+}
+
+void CBaseTableModel::appendCsvField(QByteArray &baOut, int nDataRow, int nColumn, bool bQuote,
+                                     char chSeparator) const
+{
+    TableText::appendUtf8Field(baOut, cellText(nDataRow, nColumn), chSeparator, bQuote);
 }
 
 QStringList CBaseTableModel::distinctTexts(int nColumn, int nLimit) const

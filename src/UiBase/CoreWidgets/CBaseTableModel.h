@@ -80,6 +80,10 @@ public:
 
     // False when every cell of the column is a number (its text needs no quoting).
     virtual bool columnHoldsText(int nColumn) const;
+    // Appends a cell's text as a CSV field in UTF-8 (quoted when bQuote and
+    // it needs it); a store may write its values' bytes without the text.
+    virtual void appendCsvField(QByteArray &baOut, int nDataRow, int nColumn, bool bQuote,
+                                char chSeparator) const;
 
     // The distinct texts of a column over every data row, at most nLimit.
     virtual QStringList distinctTexts(int nColumn, int nLimit) const;

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QSaveFile>
-#include <QTextStream>
 
 #include "BaseUtils/WgLog.h"
 #include "CoreWidgets/TableText.h"
@@ -14,6 +13,9 @@ namespace {
 
 // Rows between two progress reports of an export.
 constexpr int kProgressStep = 20000;
+// Bytes of an export gathered before they are written.
+constexpr int kExportChunkBytes = 1 << 20;
+const char kUtf8ByteOrderMark[] = "\xEF\xBB\xBF";
 const QChar kTab = QLatin1Char('\t');
 const QChar kComma = QLatin1Char(',');
 
@@ -62,6 +64,14 @@ void IBaseTable::appendRowLine(QString &qsOut, int nRow, const QVector<int> &vec
                           [this, nRow](int nColumn) { return cellText(nRow, nColumn); });
 }
 
+void IBaseTable::appendCsvLine(QByteArray &baOut, int nRow, const QVector<int> &vecColumns,
+                               const QVector<bool> &vecQuoting) const
+{
+    QString qsLine;
+    appendRowLine(qsLine, nRow, vecColumns, vecQuoting, kComma);
+    baOut += qsLine.toUtf8();
+}
+
 QVector<bool> IBaseTable::quotingOf(const QVector<int> &vecColumns) const
 {
     QVector<bool> vecQuoting;
@@ -104,20 +114,21 @@ bool IBaseTable::exportData(const QString &qsPath)
         WG_LOG_WARN(this, "table export: cannot write %1%: %2%", qsPath, file.errorString());
         return false;
     }
-    QTextStream stream(&file);
-    stream.setCodec("UTF-8");
-    stream.setGenerateByteOrderMark(true);
     const QVector<int> vecColumns = shownColumns();
     const QVector<bool> vecQuoting = quotingOf(vecColumns);
-    QString qsLine;
-    auto writeLine = [&](int nRow) {
-        qsLine.resize(0); // keeps the buffer: no allocation per line
-        appendLine(qsLine, nRow, vecColumns, vecQuoting, kComma);
-        stream << qsLine;
+    QByteArray baChunk;
+    baChunk.reserve(kExportChunkBytes + kExportChunkBytes / 4);
+    baChunk += kUtf8ByteOrderMark;
+    QString qsTitles;
+    appendLine(qsTitles, -1, vecColumns, vecQuoting, kComma);
+    baChunk += qsTitles.toUtf8();
+    bool bWritten = true;
+    auto writeChunk = [&]() {
+        bWritten = bWritten && file.write(baChunk) == baChunk.size();
+        baChunk.resize(0); // keeps the buffer
     };
-    writeLine(-1);
     const int nRows = rowCount();
-    for (int nRow = 0; nRow < nRows; ++nRow) {
+    for (int nRow = 0; nRow < nRows && bWritten; ++nRow) {
         if (nRow % kProgressStep == 0 && nRow > 0 && !exportProgress(nRow, nRows)) {
             file.cancelWriting();
             WG_LOG_WARN(this, "table export to %1% cancelled", qsPath);
@@ -126,10 +137,12 @@ bool IBaseTable::exportData(const QString &qsPath)
         // Rows may have gone meanwhile (a progress report lets events run).
         if (nRow >= rowCount())
             break;
-        writeLine(nRow);
+        appendCsvLine(baChunk, nRow, vecColumns, vecQuoting);
+        if (baChunk.size() >= kExportChunkBytes)
+            writeChunk();
     }
-    stream.flush();
-    if (stream.status() != QTextStream::Ok || !file.commit()) {
+    writeChunk();
+    if (!bWritten || !file.commit()) {
         WG_LOG_WARN(this, "table export: writing %1% failed: %2%", qsPath, file.errorString());
         return false;
     }

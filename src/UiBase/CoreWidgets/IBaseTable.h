@@ -6,7 +6,8 @@
 // byte-order mark, fields quoted by the CSV rule, CRLF line ends, a first line
 // of column titles; only shown columns, in their on-screen order).
 // The export writes to a temporary file and replaces the target only when
-// every row was written, so a failed or cancelled export leaves no half file.
+// every row was written, so a failed or cancelled export leaves no half file;
+// lines are gathered as UTF-8 bytes and written a megabyte at a time.
 // Long exports report progress through exportProgress(), which may cancel.
 
 #include <QMap>
@@ -80,10 +81,13 @@ protected:
     // False for a column whose texts never hold a separator, quote or line
     // break (numbers): its cells are written without the quoting scan.
     virtual bool columnNeedsQuoting(int nColumn) const;
-    // One shown row as a line of copied or exported text; an engine may
-    // read its store directly here (the export's inner loop).
+    // One shown row as a line of copied text.
     virtual void appendRowLine(QString &qsOut, int nRow, const QVector<int> &vecColumns,
                                const QVector<bool> &vecQuoting, QChar chSeparator) const;
+    // One shown row as a line of the CSV file, in UTF-8; an engine may write
+    // its store's bytes directly here (the export's inner loop).
+    virtual void appendCsvLine(QByteArray &baOut, int nRow, const QVector<int> &vecColumns,
+                               const QVector<bool> &vecQuoting) const;
 
 private:
     // One line of copied or exported text; row -1 = the column titles.

@@ -5,6 +5,7 @@
 // return or a line feed; quotes inside are doubled (the CSV rule, which
 // spreadsheet programs also apply to tab-separated text on paste).
 
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,11 @@ QString quoteField(const QString &qsField, QChar chSeparator);
 QString joinFields(const QStringList &listFields, QChar chSeparator);
 // Appends one quoted field to a line being built (no separator added).
 void appendField(QString &qsLine, const QString &qsField, QChar chSeparator);
+// Appends a field's UTF-8 bytes, quoted by the same rule when bQuote (the
+// export's form of appendField: no text is made on the way).
+void appendUtf8Field(QByteArray &baLine, const QString &qsField, char chSeparator, bool bQuote);
+// Appends a whole number in decimal, as QString::number writes it.
+void appendInteger(QByteArray &baLine, qint64 nValue);
 
 // Appends one line: the texts of the given columns (textOf(column)), each
 // quoted when its vecQuoting entry says it may need it, and the line end.
