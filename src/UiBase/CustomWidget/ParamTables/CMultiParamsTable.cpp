@@ -180,6 +180,8 @@ public:
     // Rows that wait for a delegate from this record.
     void addRow() { ++m_nRows; }
     void removeRow() { --m_nRows; }
+    // True when parser() gives a delegate the record keeps.
+    bool keepsParser() const { return m_pParser || m_nRows > 1; }
     // A delegate of the record that parses the reads of its rows while they
     // wait: never handed out, given an editor or changed, it parses as each
     // row's own delegate will when made. Kept while several rows share it.
@@ -405,7 +407,19 @@ int CMultiParamsTable::appendRow(int nId, const QString &qsName, const QVariant 
     QStandardItem *pName = newCell(true, qsName, nameAlignment);
     QStandardItem *pValue = newCell(false, value, valueAlignment);
 
-    m_pModel->appendRow(QList<QStandardItem *>({ pName, pValue }));
+    // The list of the row's two cells is the table's, allocated once, unless
+    // an add comes in from a handler of the model's insert notices.
+    if (m_bAppending) {
+        m_pModel->appendRow(QList<QStandardItem *>({ pName, pValue }));
+    } else {
+        m_bAppending = true;
+        if (m_listNewRow.size() != 2)
+            m_listNewRow = { nullptr, nullptr };
+        m_listNewRow[0] = pName;
+        m_listNewRow[1] = pValue;
+        m_pModel->appendRow(m_listNewRow);
+        m_bAppending = false;
+    }
     const int nRow = m_pModel->rowCount() - 1;
     if (nHeight != verticalHeader()->defaultSectionSize())
         setRowHeight(nRow, nHeight);
@@ -422,6 +436,8 @@ int CMultiParamsTable::appendRow(int nId, const QString &qsName, const QVariant 
     // The switch as it stands now is the row's, however it changes later.
     m_vecRowFlags[nRow] = bFontScaleSetting && !m_bFontScale ? RowFlag_FixedFont : 0;
     mapId(nId, nRow);
+    m_nAddedRow = nRow;
+    m_qsAddedText = value.toString();
     return nRow;
 }
 
@@ -469,7 +485,7 @@ int CMultiParamsTable::addParamCell(int nId, QString qsName, int nDataType, doub
                                     int nPrecision)
 {
     warnIntBounds(this, nId, nDataType, { dMin, dMax, dStep });
-    return appendRow(
+    const int nRow = appendRow(
         nId, qsName, ParamTableText::numericText(nDataType, dValue, dStep, qsUnit, false),
         rowRecord(
             [](QWidget *pParent, int nId, const QString &qsUnit, int nDataType, double dMin,
@@ -482,6 +498,8 @@ int CMultiParamsTable::addParamCell(int nId, QString qsName, int nDataType, doub
             },
             qsUnit, nDataType, dMin, dMax, dStep, int(takenPrecision(this, nPrecision, nId))),
         themeRowHeight());
+    readAhead(nRow, numericRead(nDataType));
+    return nRow;
 }
 
 int CMultiParamsTable::addParamUnitCell(int nId, QString qsName,
@@ -489,18 +507,21 @@ int CMultiParamsTable::addParamUnitCell(int nId, QString qsName,
                                         double dPrecision)
 {
     const QString qsText = firstRecordText(listUnits, dValue);
-    return appendRow(
-        nId, qsName, qsText,
-        rowRecord(
-            [](QWidget *pParent, int nId, const SharedUnits &units, double dPrecision) {
-                auto *pItem
-                    = new CParamCellDelegate(pParent, nId, units.list, 0.0, kDefaultPrecision);
-                if (dPrecision != kKeepPrecision)
-                    pItem->setPrecision(dPrecision);
-                return pItem;
-            },
-            SharedUnits { listUnits }, takenPrecision(this, dPrecision, nId)),
-        themeRowHeight());
+    const int nRow
+        = appendRow(nId, qsName, qsText,
+                    rowRecord(
+                        [](QWidget *pParent, int nId, const SharedUnits &units, double dPrecision) {
+                            auto *pItem = new CParamCellDelegate(pParent, nId, units.list, 0.0,
+                                                                 kDefaultPrecision);
+                            if (dPrecision != kKeepPrecision)
+                                pItem->setPrecision(dPrecision);
+                            return pItem;
+                        },
+                        SharedUnits { listUnits }, takenPrecision(this, dPrecision, nId)),
+                    themeRowHeight());
+    readAhead(nRow,
+              numericRead(listUnits.isEmpty() ? int(QVariant::Int) : listUnits.first().m_nType));
+    return nRow;
 }
 
 int CMultiParamsTable::addCheckCell(int nId, QString qsName, QString qsCheckText, bool bChecked,
@@ -511,19 +532,22 @@ int CMultiParamsTable::addCheckCell(int nId, QString qsName, QString qsCheckText
     const QString qsText = bChecked
         ? ParamTableText::numericText(nDataType, dValue, dStep, qsUnit, true)
         : offText();
-    return appendRow(nId, qsName, qsText,
-                     rowRecord(
-                         [](QWidget *pParent, int nId, const QString &qsName,
-                            const QString &qsCheckText, bool bChecked, const QString &qsUnit,
-                            int nDataType, double dMin, double dMax, double dStep, bool bTrigger) {
-                             CParamCellUnitInfo info
-                                 = CParamCellUnitInfo::create(qsUnit, nDataType, dMin, dMax, dStep);
-                             info.m_qsSecondText = qsName;
-                             return new CCheckCellDelegate(pParent, nId, qsCheckText, bChecked,
-                                                           info, 0.0, bTrigger);
-                         },
-                         qsCheckText, bChecked, qsUnit, nDataType, dMin, dMax, dStep, bTrigger),
-                     themeRowHeight());
+    const int nRow
+        = appendRow(nId, qsName, qsText,
+                    rowRecord(
+                        [](QWidget *pParent, int nId, const QString &qsName,
+                           const QString &qsCheckText, bool bChecked, const QString &qsUnit,
+                           int nDataType, double dMin, double dMax, double dStep, bool bTrigger) {
+                            CParamCellUnitInfo info
+                                = CParamCellUnitInfo::create(qsUnit, nDataType, dMin, dMax, dStep);
+                            info.m_qsSecondText = qsName;
+                            return new CCheckCellDelegate(pParent, nId, qsCheckText, bChecked, info,
+                                                          0.0, bTrigger);
+                        },
+                        qsCheckText, bChecked, qsUnit, nDataType, dMin, dMax, dStep, bTrigger),
+                    themeRowHeight());
+    readAhead(nRow, Parsed_CheckDouble);
+    return nRow;
 }
 
 int CMultiParamsTable::addCheckParamUnitCell(int nId, QString qsName, QString qsCheckText,
@@ -532,19 +556,23 @@ int CMultiParamsTable::addCheckParamUnitCell(int nId, QString qsName, QString qs
 {
     // The check state lives in the delegate: the text shows the number either way.
     const QString qsText = firstRecordText(listUnits, dValue);
-    return appendRow(nId, qsName, qsText,
-                     rowRecord(
-                         [](QWidget *pParent, int nId, const SharedUnits &units,
-                            const QString &qsCheckText, bool bChecked, double dPrecision) {
-                             auto *pItem = new CCheckParamUnitCellDelegate(
-                                 pParent, nId, units.list, 0.0, qsCheckText, bChecked);
-                             if (dPrecision != kKeepPrecision)
-                                 pItem->setPrecision(dPrecision);
-                             return pItem;
-                         },
-                         SharedUnits { listUnits }, qsCheckText, bChecked,
-                         takenPrecision(this, dPrecision, nId)),
-                     themeRowHeight());
+    const int nRow
+        = appendRow(nId, qsName, qsText,
+                    rowRecord(
+                        [](QWidget *pParent, int nId, const SharedUnits &units,
+                           const QString &qsCheckText, bool bChecked, double dPrecision) {
+                            auto *pItem = new CCheckParamUnitCellDelegate(
+                                pParent, nId, units.list, 0.0, qsCheckText, bChecked);
+                            if (dPrecision != kKeepPrecision)
+                                pItem->setPrecision(dPrecision);
+                            return pItem;
+                        },
+                        SharedUnits { listUnits }, qsCheckText, bChecked,
+                        takenPrecision(this, dPrecision, nId)),
+                    themeRowHeight());
+    readAhead(nRow,
+              numericRead(listUnits.isEmpty() ? int(QVariant::Int) : listUnits.first().m_nType));
+    return nRow;
 }
 
 int CMultiParamsTable::addRangeCell(int nId, QString qsName, int nDataType, double dLowerMin,
@@ -573,6 +601,7 @@ int CMultiParamsTable::addRangeCell(int nId, QString qsName, int nDataType, doub
         themeRowHeight());
     if (bCanChangeUnit)
         m_vecRowFlags[nRow] |= RowFlag_UnitBroadcast;
+    readAhead(nRow, Parsed_RangeDouble);
     return nRow;
 }
 
@@ -594,6 +623,7 @@ int CMultiParamsTable::addComboBox(int nId, QString qsName, const QStringList &l
                                themeRowHeight(), true, nameAlignment, valueAlignment);
     if (bReportEditFinish)
         m_vecRowFlags[nRow] |= RowFlag_ReportEditFinish;
+    readAhead(nRow, Parsed_Data);
     return nRow;
 }
 
@@ -601,23 +631,28 @@ int CMultiParamsTable::addLineEdit(int nId, QString qsName, QString qsRegExp, bo
                                    QString qsValue)
 {
     const QString qsUsed = bUseRegExp ? qsRegExp : QString();
-    return appendRow(nId, qsName, qsValue,
-                     rowRecord(
-                         [](QWidget *pParent, int nId, const QString &qsUsed, bool bUseRegExp) {
-                             return new CLineEditDelegate(pParent, nId, qsUsed, bUseRegExp);
-                         },
-                         qsUsed, bUseRegExp),
-                     themeRowHeight());
+    const int nRow
+        = appendRow(nId, qsName, qsValue,
+                    rowRecord(
+                        [](QWidget *pParent, int nId, const QString &qsUsed, bool bUseRegExp) {
+                            return new CLineEditDelegate(pParent, nId, qsUsed, bUseRegExp);
+                        },
+                        qsUsed, bUseRegExp),
+                    themeRowHeight());
+    readAhead(nRow, Parsed_Text);
+    return nRow;
 }
 
 int CMultiParamsTable::addSpinBox(int nId, QString qsName, int nMin, int nMax, int nValue)
 {
-    return appendRow(
+    const int nRow = appendRow(
         nId, qsName, QVariant(nValue),
         rowRecord([](QWidget *pParent, int nId, int nMin, int nMax,
                      int nValue) { return new CSpinBoxDelegate(pParent, nId, nMin, nMax, nValue); },
                   nMin, nMax, nValue),
         themeRowHeight());
+    readAhead(nRow, Parsed_Int);
+    return nRow;
 }
 
 int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText)
@@ -636,34 +671,58 @@ int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText
 
 int CMultiParamsTable::addTimePoint(int nId, QString qsName, const QTime &time)
 {
-    return appendRow(
+    const int nRow = appendRow(
         nId, qsName, timeText(time),
         rowRecord([](QWidget *pParent, int nId,
                      const QTime &time) { return new CTimePointDelegate(pParent, nId, time); },
                   time),
         themeRowHeight());
+    readAhead(nRow, Parsed_Text);
+    return nRow;
 }
 
 int CMultiParamsTable::addTimePeriod(int nId, QString qsName, const QTime &start, const QTime &end)
 {
-    return appendRow(
+    const int nRow = appendRow(
         nId, qsName, timeText(start) + QStringLiteral(" - ") + timeText(end),
         rowRecord([](QWidget *pParent, int nId) { return new CTimePeriodDelegate(pParent, nId); }),
         themeRowHeight());
+    readAhead(nRow, Parsed_Text);
+    return nRow;
 }
 
 int CMultiParamsTable::addCheckTimePoint(int nId, QString qsName, QString qsCheckText,
                                          bool bChecked, const QTime &time)
 {
-    return appendRow(nId, qsName, bChecked ? QString() : offText(),
-                     rowRecord(
-                         [](QWidget *pParent, int nId, const QString &qsCheckText, bool bChecked,
-                            const QTime &time) {
-                             return new CCheckTimePointDelegate(pParent, nId, qsCheckText, bChecked,
-                                                                time);
-                         },
-                         qsCheckText, bChecked, time),
-                     themeRowHeight(), false);
+    const int nRow = appendRow(nId, qsName, bChecked ? QString() : offText(),
+                               rowRecord(
+                                   [](QWidget *pParent, int nId, const QString &qsCheckText,
+                                      bool bChecked, const QTime &time) {
+                                       return new CCheckTimePointDelegate(pParent, nId, qsCheckText,
+                                                                          bChecked, time);
+                                   },
+                                   qsCheckText, bChecked, time),
+                               themeRowHeight(), false);
+    readAhead(nRow, Parsed_Text);
+    return nRow;
+}
+
+CParamTableView::EParsed CMultiParamsTable::numericRead(int nDataType)
+{
+    if (nDataType == QVariant::Int)
+        return Parsed_Int;
+    return nDataType == QVariant::Double ? Parsed_Double : Parsed_None;
+}
+
+void CMultiParamsTable::readAhead(int nRow, EParsed eKind)
+{
+    // Only through a delegate the row's record keeps for reads: making one
+    // for a lone row would cost more than the read saves.
+    if (!isRowItemPending(nRow) || !m_vecRowRecords[nRow]->keepsParser())
+        return;
+    std::unique_ptr<CMultiParamsTableItem> pHeld;
+    keepRead(nRow, readerItem(nRow, pHeld), eKind,
+             nRow == m_nAddedRow ? m_qsAddedText : valueText(nRow));
 }
 
 CMultiParamFilterWidget *CMultiParamsTable::filterWidget() const
@@ -1054,18 +1113,8 @@ QPair<double, double> CMultiParamsTable::cellRange(int nId) const
 
 QPair<bool, double> CMultiParamsTable::itemCheckDouble(int nId) const
 {
-    int nRow = -1;
-    if (const ParsedValue *pKept = keptValue(nId, Parsed_CheckDouble, &nRow))
-        return qMakePair(pKept->dFirst != 0.0, pKept->dSecond);
-    std::unique_ptr<CMultiParamsTableItem> pHeld;
-    const auto *pItem
-        = qobject_cast<CCheckCellDelegate *>(nRow >= 0 ? readerItem(nRow, pHeld) : nullptr);
-    if (!pItem)
-        return qMakePair(false, DBL_MAX);
-    const QPair<bool, double> check(pItem->checked(), pItem->toDouble(valueText(nRow)));
-    keepParsed(nRow, existingRowItem(nRow), Parsed_CheckDouble, check.first ? 1.0 : 0.0,
-               check.second);
-    return check;
+    const ParsedValue *pRead = rowRead(nId, Parsed_CheckDouble);
+    return pRead ? qMakePair(pRead->dFirst != 0.0, pRead->dSecond) : qMakePair(false, DBL_MAX);
 }
 
 QString CMultiParamsTable::getTriggerType(int nId) const
@@ -1076,17 +1125,8 @@ QString CMultiParamsTable::getTriggerType(int nId) const
 
 QVariant CMultiParamsTable::itemData(int nId) const
 {
-    int nRow = -1;
-    if (const ParsedValue *pKept = keptValue(nId, Parsed_Data, &nRow))
-        return pKept->value;
-    std::unique_ptr<CMultiParamsTableItem> pHeld;
-    const auto *pItem
-        = qobject_cast<CComboBoxDelegate *>(nRow >= 0 ? readerItem(nRow, pHeld) : nullptr);
-    if (!pItem)
-        return QVariant();
-    const QVariant data = pItem->data();
-    keepParsed(nRow, existingRowItem(nRow), Parsed_Data, 0.0, 0.0, data);
-    return data;
+    const ParsedValue *pRead = rowRead(nId, Parsed_Data);
+    return pRead ? pRead->value : QVariant();
 }
 
 QStringList CMultiParamsTable::getQStringList(int nId) const

@@ -326,6 +326,11 @@ private:
     CMultiParamsTableItem *madeRowItem(int nRow) const;
     // True while the row's delegate waits to be made.
     bool isRowItemPending(int nRow) const;
+    // Reads the row just added with the reader of its kind (eKind), so a
+    // later read is a look-up, when its record keeps a delegate for reads.
+    void readAhead(int nRow, EParsed eKind);
+    // The reader of a number row of the data type.
+    static EParsed numericRead(int nDataType);
     // The record of an add with these arguments: the last one of the kind
     // when its arguments are the same, else a new one. make(parent, id,
     // arguments...) makes a delegate.
@@ -339,6 +344,12 @@ private:
     // it (shared by rows added alike), and the id to make it with.
     mutable std::vector<std::shared_ptr<CParamRowRecord>> m_vecRowRecords;
     std::vector<int> m_vecRowIds;
+    // The row appendRow() added last and its value text, for readAhead().
+    int m_nAddedRow = -1;
+    QString m_qsAddedText;
+    // The cells of the row appendRow() adds, and whether it is adding one.
+    QList<QStandardItem *> m_listNewRow;
+    bool m_bAppending = false;
     // The record each kind of add made last, by the kind's slot.
     std::vector<std::shared_ptr<CParamRowRecord>> m_vecLastRecords;
     // Per row beside it: whether connectRow() ran, whether a combo row

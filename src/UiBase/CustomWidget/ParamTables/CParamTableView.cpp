@@ -10,6 +10,7 @@
 #include "CoreWidgets/CMessageTip.h"
 #include "ParamCells/CParameterCell.h"
 #include "ParamCells/CTimePeriodWidget.h"
+#include "ParamTables/Delegates/CCheckCellDelegate.h"
 #include "ParamTables/Delegates/CCheckParamUnitCellDelegate.h"
 #include "ParamTables/Delegates/CComboBoxDelegate.h"
 #include "ParamTables/Delegates/CParamCellDelegate.h"
@@ -163,8 +164,8 @@ const CParamTableView::ParsedValue *CParamTableView::keptValue(int nId, EParsed 
     return nullptr;
 }
 
-void CParamTableView::keepParsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind,
-                                 double dFirst, double dSecond, const QVariant &value) const
+void CParamTableView::keepParsed(int nRow, const CMultiParamsTableItem *pItem,
+                                 const ParsedValue &read) const
 {
     if (nRow < 0 || !m_pRowModel)
         return;
@@ -174,10 +175,77 @@ void CParamTableView::keepParsed(int nRow, const CMultiParamsTableItem *pItem, E
         return;
     if (pItem)
         pItem->markKeptFrom();
-    m_vecParsed[nRow] = {
-        pItem, CMultiParamsTableItem::parseEpoch(), translationGeneration(), eKind, dFirst, dSecond,
-        value
-    };
+    ParsedValue &kept = m_vecParsed[nRow];
+    kept = read;
+    kept.pItem = pItem;
+    kept.nEpoch = CMultiParamsTableItem::parseEpoch();
+    kept.nLanguage = translationGeneration();
+}
+
+bool CParamTableView::parseRead(CMultiParamsTableItem *pItem, EParsed eKind, const QString &qsText,
+                                ParsedValue &read)
+{
+    read.eKind = eKind;
+    switch (eKind) {
+    case Parsed_Int:
+        read.dFirst = pItem->toInt(qsText);
+        return true;
+    case Parsed_Double:
+        read.dFirst = pItem->toDouble(qsText);
+        return true;
+    case Parsed_RangeDouble: {
+        const QPair<double, double> range = pItem->toRangeDouble(qsText);
+        read.dFirst = range.first;
+        read.dSecond = range.second;
+        return true;
+    }
+    case Parsed_Text:
+        // A time-point row has no reader of its own: its text, a time, is
+        // its value (the delegate's text hook is the base's, which gives
+        // nothing).
+        read.value = qobject_cast<CTimePointDelegate *>(pItem) ? qsText : pItem->toString(qsText);
+        return true;
+    case Parsed_CheckDouble:
+        if (const auto *pCheck = qobject_cast<CCheckCellDelegate *>(pItem)) {
+            read.dFirst = pCheck->checked() ? 1.0 : 0.0;
+            read.dSecond = pCheck->toDouble(qsText);
+            return true;
+        }
+        return false;
+    case Parsed_Data:
+        if (const auto *pCombo = qobject_cast<CComboBoxDelegate *>(pItem)) {
+            read.value = pCombo->data();
+            return true;
+        }
+        return false;
+    case Parsed_None:
+        break;
+    }
+    return false;
+}
+
+const CParamTableView::ParsedValue *CParamTableView::rowRead(int nId, EParsed eKind) const
+{
+    int nRow = -1;
+    if (const ParsedValue *pKept = keptValue(nId, eKind, &nRow))
+        return pKept;
+    if (nRow < 0)
+        return nullptr;
+    std::unique_ptr<CMultiParamsTableItem> pHeld;
+    CMultiParamsTableItem *pItem = readerItem(nRow, pHeld);
+    m_lastRead = ParsedValue();
+    if (!pItem || !parseRead(pItem, eKind, valueText(nRow), m_lastRead))
+        return nullptr;
+    keepParsed(nRow, existingRowItem(nRow), m_lastRead);
+    return &m_lastRead;
+}
+
+void CParamTableView::keepRead(int nRow, CMultiParamsTableItem *pItem, EParsed eKind,
+                               const QString &qsText) const
+{
+    ParsedValue read;
+    if (pItem && parseRead(pItem, eKind, qsText, read))
+        keepParsed(nRow, existingRowItem(nRow), read);
 }
 
 void CParamTableView::dropParsedRows(int nFirst, int nLast)
@@ -196,48 +264,20 @@ void CParamTableView::dropParsedValues()
 
 int CParamTableView::itemInt(int nId) const
 {
-    int nRow = -1;
-    if (const ParsedValue *pKept = keptValue(nId, Parsed_Int, &nRow))
-        return static_cast<int>(pKept->dFirst);
-    std::unique_ptr<CMultiParamsTableItem> pHeld;
-    CMultiParamsTableItem *pItem = nRow >= 0 ? readerItem(nRow, pHeld) : nullptr;
-    if (!pItem)
-        return 0;
-    const int nValue = pItem->toInt(valueText(nRow));
-    keepParsed(nRow, existingRowItem(nRow), Parsed_Int, nValue);
-    return nValue;
+    const ParsedValue *pRead = rowRead(nId, Parsed_Int);
+    return pRead ? static_cast<int>(pRead->dFirst) : 0;
 }
 
 double CParamTableView::itemDouble(int nId) const
 {
-    int nRow = -1;
-    if (const ParsedValue *pKept = keptValue(nId, Parsed_Double, &nRow))
-        return pKept->dFirst;
-    std::unique_ptr<CMultiParamsTableItem> pHeld;
-    CMultiParamsTableItem *pItem = nRow >= 0 ? readerItem(nRow, pHeld) : nullptr;
-    if (!pItem)
-        return 0.0;
-    const double dValue = pItem->toDouble(valueText(nRow));
-    keepParsed(nRow, existingRowItem(nRow), Parsed_Double, dValue);
-    return dValue;
+    const ParsedValue *pRead = rowRead(nId, Parsed_Double);
+    return pRead ? pRead->dFirst : 0.0;
 }
 
 QString CParamTableView::itemText(int nId) const
 {
-    int nRow = -1;
-    if (const ParsedValue *pKept = keptValue(nId, Parsed_Text, &nRow))
-        return pKept->value.toString();
-    std::unique_ptr<CMultiParamsTableItem> pHeld;
-    CMultiParamsTableItem *pItem = nRow >= 0 ? readerItem(nRow, pHeld) : nullptr;
-    if (!pItem)
-        return QString();
-    // A time-point row has no reader of its own: its text, a time, is its
-    // value (the delegate's text hook is the base's, which gives nothing).
-    const QString qsText = qobject_cast<CTimePointDelegate *>(pItem)
-        ? valueText(nRow)
-        : pItem->toString(valueText(nRow));
-    keepParsed(nRow, existingRowItem(nRow), Parsed_Text, 0.0, 0.0, qsText);
-    return qsText;
+    const ParsedValue *pRead = rowRead(nId, Parsed_Text);
+    return pRead ? pRead->value.toString() : QString();
 }
 
 QPair<int, int> CParamTableView::itemRangeInt(int nId) const
@@ -249,16 +289,8 @@ QPair<int, int> CParamTableView::itemRangeInt(int nId) const
 
 QPair<double, double> CParamTableView::itemRangeDouble(int nId) const
 {
-    int nRow = -1;
-    if (const ParsedValue *pKept = keptValue(nId, Parsed_RangeDouble, &nRow))
-        return qMakePair(pKept->dFirst, pKept->dSecond);
-    std::unique_ptr<CMultiParamsTableItem> pHeld;
-    CMultiParamsTableItem *pItem = nRow >= 0 ? readerItem(nRow, pHeld) : nullptr;
-    if (!pItem)
-        return qMakePair(0.0, 0.0);
-    const QPair<double, double> range = pItem->toRangeDouble(valueText(nRow));
-    keepParsed(nRow, existingRowItem(nRow), Parsed_RangeDouble, range.first, range.second);
-    return range;
+    const ParsedValue *pRead = rowRead(nId, Parsed_RangeDouble);
+    return pRead ? qMakePair(pRead->dFirst, pRead->dSecond) : qMakePair(0.0, 0.0);
 }
 
 QString CParamTableView::itemUnit(int nId) const

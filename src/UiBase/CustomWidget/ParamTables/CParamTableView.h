@@ -191,8 +191,22 @@ protected:
     // The kept read of kind eKind for the id's row, or null; the row (or -1)
     // in *pRow either way.
     const ParsedValue *keptValue(int nId, EParsed eKind, int *pRow) const;
-    void keepParsed(int nRow, const CMultiParamsTableItem *pItem, EParsed eKind, double dFirst,
-                    double dSecond = 0.0, const QVariant &value = QVariant()) const;
+    // Keeps read (its kind and values) for the row, as read through the
+    // row's own delegate pItem (null while it is not made).
+    void keepParsed(int nRow, const CMultiParamsTableItem *pItem, const ParsedValue &read) const;
+    // What the reader of kind eKind reads from a row's text through pItem
+    // (its kind and values into read); false when pItem is not of the kind
+    // that reader needs.
+    static bool parseRead(CMultiParamsTableItem *pItem, EParsed eKind, const QString &qsText,
+                          ParsedValue &read);
+    // The id's read of kind eKind: the kept one, or parsed now and kept,
+    // valid until the next read; null for an id without a row, or a row
+    // without a delegate of the kind.
+    const ParsedValue *rowRead(int nId, EParsed eKind) const;
+    // Parses and keeps a row's text the caller holds (a row being added)
+    // through pItem, as the reader of kind eKind would.
+    void keepRead(int nRow, CMultiParamsTableItem *pItem, EParsed eKind,
+                  const QString &qsText) const;
 
 private:
     void dropParsedRows(int nFirst, int nLast);
@@ -225,6 +239,8 @@ private:
     };
     QList<PendingRecord> m_listPending;
     mutable std::vector<ParsedValue> m_vecParsed;
+    // The read rowRead() parsed last.
+    mutable ParsedValue m_lastRead;
     // A spot over the value cell that a carried-over tip points at.
     QPointer<QWidget> m_pTipAnchor;
     // The editor the view opened last, until it is deleted, and whether it
