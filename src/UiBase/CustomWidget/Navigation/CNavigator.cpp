@@ -291,21 +291,27 @@ void CNavigator::fillWindow(bool bForce)
     for (int i = nFirst; i < nEnd; ++i)
         vecWindow.append(m_vecListed.at(i));
 
-    const CEntryList::Batch batch(m_pList);
-    m_pList->popAll();
-    // Whatever leaves the list is hidden: no row of a folded branch stays.
-    for (const QPointer<CNaviItem> &pOld : qAsConst(m_vecWindow))
-        if (pOld && !vecWindow.contains(pOld))
-            pOld->hide();
-    // The rows above the window are the list's top margin.
-    m_pList->setMargin(0, nFirst * nStep, 0, 0);
-    for (const QPointer<CNaviItem> &pItem : qAsConst(vecWindow)) {
-        if (!pItem)
-            continue;
-        if (pItem->minimumHeight() != nRow || pItem->maximumHeight() != nRow)
-            pItem->setFixedHeight(nRow);
-        m_pList->addFixedWidget(pItem, WidgetListAnchor_Fill, true);
+    {
+        const CEntryList::Batch batch(m_pList);
+        m_pList->popAll();
+        // Whatever leaves the list is hidden: no row of a folded branch stays.
+        for (const QPointer<CNaviItem> &pOld : qAsConst(m_vecWindow))
+            if (pOld && !vecWindow.contains(pOld))
+                pOld->hide();
+        // The rows above the window are the list's top margin.
+        m_pList->setMargin(0, nFirst * nStep, 0, 0);
+        for (const QPointer<CNaviItem> &pItem : qAsConst(vecWindow)) {
+            if (!pItem)
+                continue;
+            if (pItem->minimumHeight() != nRow || pItem->maximumHeight() != nRow)
+                pItem->setFixedHeight(nRow);
+            m_pList->addFixedWidget(pItem, WidgetListAnchor_Fill, true);
+        }
     }
+    // Shown once placed (they keep their room while hidden): an entry that
+    // shows at its place is painted with the rest, where one moved or
+    // resized after showing asks for a repaint of its own.
+    const CEntryList::Batch batch(m_pList);
     for (const QPointer<CNaviItem> &pItem : qAsConst(vecWindow))
         if (pItem && pItem->isHidden())
             pItem->show();
