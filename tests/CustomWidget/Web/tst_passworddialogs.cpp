@@ -376,6 +376,40 @@ private slots:
         }
     }
 
+    // The cursor starts in the first field and Tab walks the fields top to
+    // bottom, so a password can be typed in full from the keyboard.
+    void tabWalksTheFields_data()
+    {
+        QTest::addColumn<bool>("change"); // the change dialog, else the check dialog
+        QTest::addColumn<QList<int>>("fields");
+        QTest::newRow("change") << true
+                                << QList<int> { CModifyPasswordWidget::EditId_Old,
+                                                CModifyPasswordWidget::EditId_New,
+                                                CModifyPasswordWidget::EditId_Confirm };
+        QTest::newRow("check") << false
+                               << QList<int> { CCheckPasswordWidget::EditId_New,
+                                               CCheckPasswordWidget::EditId_Confirm };
+    }
+    void tabWalksTheFields()
+    {
+        QFETCH(bool, change);
+        QFETCH(QList<int>, fields);
+        CPasswordOwner owner;
+        owner.show();
+        QWidget *pDialog = change ? static_cast<QWidget *>(new CModifyPasswordWidget(&owner))
+                                  : static_cast<QWidget *>(new CCheckPasswordWidget(&owner));
+        pDialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(pDialog));
+        // The first field has the cursor as the dialog opens.
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(edit(pDialog, fields.first())));
+        for (int i = 1; i < fields.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget *>(edit(pDialog, fields.at(i))));
+        }
+    }
+
     void checkAnswerShowsAtOkAndCloses()
     {
         CPasswordOwner owner;

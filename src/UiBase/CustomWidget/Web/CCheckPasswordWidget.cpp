@@ -100,6 +100,12 @@ bool CCheckPasswordWidget::handleEvent(int nEventID, int nParam1, int nParam2,
     }
 }
 
+void CCheckPasswordWidget::showEvent(QShowEvent *pEvent)
+{
+    CFloatWidget::showEvent(pEvent);
+    PasswordForm::focusFirstField(this, { m_pNewEdit, m_pConfirmEdit });
+}
+
 void CCheckPasswordWidget::hideEvent(QHideEvent *pEvent)
 {
     clearEditorText();

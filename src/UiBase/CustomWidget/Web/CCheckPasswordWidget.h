@@ -45,6 +45,7 @@ protected:
     bool handleEvent(int nEventID, int nParam1, int nParam2, const QString &qsText,
                      void *pData) override;
     void keyPressEvent(QKeyEvent *pEvent) override;
+    void showEvent(QShowEvent *pEvent) override;
     void hideEvent(QHideEvent *pEvent) override;
 
 private:

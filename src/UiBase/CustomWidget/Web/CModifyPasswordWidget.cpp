@@ -188,13 +188,7 @@ bool CModifyPasswordWidget::handleEvent(int nEventID, int nParam1, int nParam2,
 void CModifyPasswordWidget::showEvent(QShowEvent *pEvent)
 {
     CFloatWidget::showEvent(pEvent);
-    activateWindow();
-    for (CLineEdit *pEdit : { m_pOldEdit, m_pNewEdit, m_pConfirmEdit }) {
-        if (pEdit && pEdit->isVisibleTo(this)) {
-            pEdit->setFocus(Qt::ActiveWindowFocusReason);
-            break;
-        }
-    }
+    PasswordForm::focusFirstField(this, { m_pOldEdit, m_pNewEdit, m_pConfirmEdit });
 }
 
 void CModifyPasswordWidget::hideEvent(QHideEvent *pEvent)

@@ -102,6 +102,17 @@ CMediumNormalButton *addOkButton(CWidgetList *pColumn, QWidget *pDialog, int nId
     return pButton;
 }
 
+void focusFirstField(QWidget *pDialog, const QList<CLineEdit *> &listEdits)
+{
+    pDialog->activateWindow();
+    for (CLineEdit *pEdit : listEdits) {
+        if (pEdit && pEdit->isVisibleTo(pDialog)) {
+            pEdit->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
 bool submitOnReturn(QKeyEvent *pEvent, CMediumNormalButton *pOkButton)
 {
     const bool bReturn = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;

@@ -39,6 +39,9 @@ CSimpleTextWidget *addHintRow(CWidgetList *pColumn, const QString &qsText,
                               CWidgetList **ppRow = nullptr);
 // The OK button ("确定", id 0, no focus, themed size) added last to pColumn.
 CMediumNormalButton *addOkButton(CWidgetList *pColumn, QWidget *pDialog, int nId);
+// Activates the shown pDialog and puts the cursor in the first of the edits
+// that is shown (null entries are skipped).
+void focusFirstField(QWidget *pDialog, const QList<CLineEdit *> &listEdits);
 // Return or Enter that a field passed on does what a click on OK does (the
 // button takes no focus, so it is not the keyboard's default button); true
 // when the key was taken.
