@@ -705,6 +705,16 @@ void tst_CMultiParamsTableAccess::rowsAddedAlike_eachKeepItsOwnDelegate()
                            "元", 9.8, false);
     for (int nId = 1; nId <= 3; ++nId)
         QCOMPARE(table.itemInt(nId), 10 * nId);
+    // Rows added alike are read as they are added: what is written later,
+    // by the table or straight into the model, must still be what reads see.
+    table.setItemInt(2, 25);
+    table.model()->setData(table.model()->index(2, 1), QStringLiteral("33 股"));
+    QCOMPARE(table.itemInt(2), 25);
+    QCOMPARE(table.itemInt(3), 33);
+    table.setItemInt(2, 20);
+    table.model()->setData(table.model()->index(2, 1), QStringLiteral("30 股"));
+    for (int nId = 1; nId <= 3; ++nId)
+        QCOMPARE(table.itemInt(nId), 10 * nId);
     QCOMPARE(table.itemCheckDouble(5), qMakePair(true, 9.8));
 
     auto *pFirst = qobject_cast<CParamCellDelegate *>(table.getItem(1));
