@@ -124,7 +124,7 @@ void fillTicks(Wg::CStandardHpfTable *pTable)
     int nLastSecond = -1;
     for (int i = 0; i < kTickRows; ++i) {
         const int s = pick(rng);
-        const int nSecond = 9 * 3600 + 30 * 60 + i * (4 * 3600) / kTickRows;
+        const int nSecond = 9 * 3600 + 30 * 60 + int(qint64(i) * (4 * 3600) / kTickRows);
         vecSeq[i] = i + 1;
         if (i == 0 || nSecond != nLastSecond) {
             qsTime = QStringLiteral("%1:%2:%3")
