@@ -5,10 +5,12 @@
 #include "CoreWidgets/CLineEdit.h"
 #include "CoreWidgets/CMediumNormalButton.h"
 #include "CoreWidgets/CMessageTip.h"
+#include "CoreWidgets/CSimpleTextWidget.h"
 #include "Buttons/CStandardRadioButton.h"
 #include "Web/CCheckPasswordWidget.h"
 #include "Web/CModifyPasswordParam.h"
 #include "Web/CModifyPasswordWidget.h"
+#include "ThemeStore/CUiResource.h"
 #include "common/CLogCapture.h"
 #include "common/TestCommon.h"
 
@@ -408,6 +410,35 @@ private slots:
             QCOMPARE(QApplication::focusWidget(),
                      static_cast<QWidget *>(edit(pDialog, fields.at(i))));
         }
+    }
+
+    // Field names grow with the display scale like the hint and the edits
+    // beside them (they kept their 100 % size at 150 %).
+    void fieldNamesFollowTheScale_data()
+    {
+        QTest::addColumn<bool>("change"); // the change dialog, else the check dialog
+        QTest::newRow("change") << true;
+        QTest::newRow("check") << false;
+    }
+    void fieldNamesFollowTheScale()
+    {
+        QFETCH(bool, change);
+        const auto nameHeight = [change] {
+            QWidget owner;
+            QWidget *pDialog = change ? static_cast<QWidget *>(new CModifyPasswordWidget(&owner))
+                                      : static_cast<QWidget *>(new CCheckPasswordWidget(&owner));
+            for (auto *pText : pDialog->findChildren<Wg::CSimpleTextWidget *>())
+                if (pText->getText() == QStringLiteral("确认密码"))
+                    return pText->sizeHint().height();
+            return -1;
+        };
+        const int nAtOne = nameHeight();
+        QVERIFY(nAtOne > 0);
+        WgTest::res()->setScale(1.5);
+        const int nAtOneAndHalf = nameHeight();
+        WgTest::resetTheme();
+        QVERIFY2(nAtOneAndHalf >= nAtOne * 5 / 4,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(nAtOne).arg(nAtOneAndHalf)));
     }
 
     void checkAnswerShowsAtOkAndCloses()

@@ -30,7 +30,6 @@ CLineEdit *addFieldRow(CWidgetList *pColumn, const QString &qsLabel, int nEditId
     auto *pRow = new CWidgetList(Qt::Horizontal, pColumn);
     pRow->setMargin(0, 0, 0, 0);
     auto *pLabel = new CSimpleTextWidget(qsLabel, pRow);
-    pLabel->setFontKey(QStringLiteral("fnt_default_normal_fix"));
     pRow->addStretchWidget(pLabel, kLabelStretch, WidgetListAnchor_Center);
     auto *pEdit = new CLineEdit(nEditId, pRow);
     pEdit->setEchoMode(QLineEdit::Password);
