@@ -322,7 +322,7 @@ void TestCWidgetList::placeholderResizesAndRepaints()
     pFront->show();
     list.insertFixedWidget(0, pFront);
     QCOMPARE(list.itemGeometry(1), QRect(24, 10, 50, 20));
-    QTRY_VERIFY(list.m_painted.contains(QRect(0, 10, 74, 20)));
+    QTRY_VERIFY((QRegion(0, 10, 74, 20) - list.m_painted).isEmpty());
 
     // Popped, it leaves no widget and no room.
     QCOMPARE(list.popWidgetAt(1), static_cast<QWidget *>(nullptr));
