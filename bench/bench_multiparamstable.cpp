@@ -8,7 +8,8 @@
 // change it restyles every item from the theme store itself, and it reads a
 // value as an owner of such a table would, from Qt::UserRole. Paint events of
 // both views are counted: a phase is timed until its view painted again.
-// Memory per row is the heap growth of building, divided by the rows.
+// Memory per row is the heap growth of building, divided by the rows; its
+// target is on the growth beyond that of showing an empty window alike.
 
 #include <QApplication>
 #include <QHeaderView>
@@ -80,6 +81,29 @@ size_t heapInUse()
 #else
     return 0;
 #endif
+}
+
+// The heap growth of showing an empty window of the benches' size until it
+// painted, measured once (the median of a few).
+size_t windowHeap()
+{
+    static size_t s_nBytes = [] {
+        std::vector<double> vecBytes;
+        for (int i = 0; i < 3; ++i) {
+            const size_t nBefore = heapInUse();
+            QWidget window;
+            window.resize(kWindowSize);
+            QWidget child(&window);
+            child.setGeometry(QRect(QPoint(0, 0), kWindowSize));
+            CPaintCounter counter;
+            child.installEventFilter(&counter);
+            window.show();
+            waitPainted(counter, 0);
+            vecBytes.push_back(double(heapInUse() - nBefore));
+        }
+        return static_cast<size_t>(WgBench::median(vecBytes));
+    }();
+    return s_nBytes;
 }
 
 // Row kinds in turn; a text-button row (a widget of its own, always open)
@@ -411,12 +435,17 @@ bool reportSize(int nRows, int nRepeat, double &dSink)
                            { median(lib.read), median(base.read) }, 1.0);
     bOk &= WgBench::report(name("destroy").constData(),
                            { median(lib.destroy), median(base.destroy) }, 2.0);
+    // The shown window's own heap (its backing store above all) is no memory
+    // of the rows: the target is on the growth beyond it.
+    const double dWindowPerRow = double(windowHeap()) / nRows;
     const double dLibBytes = median(lib.bytesPerRow);
+    const double dLibRows = dLibBytes - dWindowPerRow;
     std::printf("bench multiparamstable memory %d rows: library %.0f bytes/row, baseline %.0f "
-                "bytes/row (target library <= 1024)\n",
-                nRows, dLibBytes, median(base.bytesPerRow));
+                "bytes/row, of which the shown empty window %.0f (target library rows <= 1024: "
+                "%.0f)\n",
+                nRows, dLibBytes, median(base.bytesPerRow), dWindowPerRow, dLibRows);
     std::fflush(stdout);
-    return bOk && dLibBytes <= 1024.0;
+    return bOk && dLibRows <= 1024.0;
 }
 
 } // namespace
