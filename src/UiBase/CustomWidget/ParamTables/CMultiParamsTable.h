@@ -9,17 +9,20 @@
 // Three id sets decide which rows show: the filterable set, the visible set
 // chosen from it, and a blacklist of ids the filter pop-up never offers.
 // Each row's delegate is made from the add's arguments when the row first
-// needs it (an edit, getItem(), itemDelegateForRow(), a write by id that goes
-// through it), as the table's child: a QItemDelegate costs about half a
-// kilobyte, and large tables are mostly looked at. Rows added with the same
-// arguments (but id and value; unit lists and entry data when the very same
-// list is handed in) share one record of them, and reads of rows whose
-// delegate is not made yet parse through one delegate made from that record
-// and never handed out, which parses as each row's own will. A check row's
-// delegate takes the row's name as it stands when the delegate is made.
-// A delegate is put on the view (setItemDelegateForRow) when its row is
-// first edited: Qt's per-row registration costs time in proportion to the
-// rows already registered, which would make filling a large table quadratic.
+// needs it (an edit, getItem(), itemDelegateForRow(), a write by id or a
+// reader of its settings such as itemUnit()), as the table's child: a
+// QItemDelegate costs about half a kilobyte, and large tables are mostly
+// looked at. Rows added with the same arguments (but id and value; unit
+// lists and entry data when the very same list is handed in) share one
+// record of them, and the value readers parse rows whose delegate is not
+// made yet through one delegate made from that record and never handed out,
+// which parses as each row's own will. A row added like an earlier one is
+// read so as it is added, by the reader of its kind, so later reads are
+// look-ups. A check row's delegate takes the row's name as it stands when
+// the delegate is made. A delegate is put on the view
+// (setItemDelegateForRow) when its row is first edited: Qt's per-row
+// registration costs time in proportion to the rows already registered,
+// which would make filling a large table quadratic.
 // itemDelegateForRow() and itemDelegate(index) of the table answer with the
 // row's delegate at any time; rows paint with a plain QItemDelegate, as every
 // row delegate does.
@@ -30,8 +33,9 @@
 // fresh table looks as one after a change and "10.0 %" matches "20000 股";
 // all cells are right-aligned and vertically centred (combo rows take the
 // alignments their add gives).
-// The font-scale switch reaches each row's delegate once, as the row is
-// added, for every kind that has editor fonts.
+// The font-scale switch reaches each row's delegate once, as it is made,
+// as the switch stood when the row was added, for every kind that has
+// editor fonts.
 // The table's style sheet is scoped to "QTableView{...}": a bare declaration
 // list would cascade into the editors, scroll bars and pop-ups it holds.
 
