@@ -1,12 +1,16 @@
 #include "GalleryWidgets.h"
 
+#include <QObject>
 #include <QtMath>
+
+#include <utility>
 
 #include "BaseUtils/CSingletonT.h"
 #include "CoreWidgets/CMediumNormalButton.h"
 #include "CoreWidgets/CPushButton.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "ThemeStore/CUiResource.h"
+#include "ThemeStore/CUiResourceChangeHandler.h"
 
 namespace GalleryWidgets {
 
@@ -40,6 +44,32 @@ Wg::CSimpleTextWidget *mutedText(const QString &qsText, QWidget *pParent, bool b
 int scaled(int nPixels)
 {
     return qRound(nPixels * Wg::CSingletonT<Wg::CUiResource>::instance()->scale());
+}
+
+namespace {
+
+// Lives as a child of its owner and re-runs the owner's sizing on each scale
+// notice.
+class CScaleFollower : public QObject, public Wg::CUiResourceChangeHandler
+{
+public:
+    CScaleFollower(QObject *pOwner, std::function<void()> apply)
+        : QObject(pOwner)
+        , m_apply(std::move(apply))
+    {
+        m_apply();
+    }
+    void scaleChanged() override { m_apply(); }
+
+private:
+    std::function<void()> m_apply;
+};
+
+} // namespace
+
+void followScale(QObject *pOwner, std::function<void()> apply)
+{
+    new CScaleFollower(pOwner, std::move(apply));
 }
 
 } // namespace GalleryWidgets

@@ -1,10 +1,14 @@
 #pragma once
 
 // Small widgets the gallery pages share: the accent push button, the outlined
-// button, a muted note and pixels at the current display scale.
+// button, a muted note, pixels at the current display scale and sizes that
+// follow it.
 
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class QWidget;
 
 namespace Wg {
@@ -24,5 +28,9 @@ Wg::CPushButton *outlineButton(const QString &qsText, int nId, QWidget *pParent,
 Wg::CSimpleTextWidget *mutedText(const QString &qsText, QWidget *pParent, bool bElide = false);
 // nPixels at 100 % as pixels at the current display scale.
 int scaled(int nPixels);
+// Runs apply now and after every display-scale change while pOwner lives: a
+// page gives its own sizes there (with scaled()), so a scale switch gives the
+// look a start at that scale gives.
+void followScale(QObject *pOwner, std::function<void()> apply);
 
 } // namespace GalleryWidgets

@@ -153,7 +153,7 @@ public:
         pLayout->addLayout(pRow);
 
         m_pView = new Wg::CCefWebView(this);
-        m_pView->setMinimumHeight(scaled(230));
+        GalleryWidgets::followScale(m_pView, [this] { m_pView->setMinimumHeight(scaled(230)); });
         pLayout->addWidget(m_pView);
         QObject::connect(m_pView, &Wg::CCefWebView::sigCefQueryRequestNotify, this,
                          [this](const Wg::QCefQuery &query) { answer(query); });

@@ -53,7 +53,9 @@ public:
         m_pPanel->setCenterWidget(quoteTable(8, m_pPanel));
         m_pDetail = new QWidget(this);
         auto *pDetail = new QVBoxLayout(m_pDetail);
-        pDetail->setContentsMargins(scaled(16), scaled(8), scaled(8), scaled(8));
+        GalleryWidgets::followScale(m_pDetail, [pDetail] {
+            pDetail->setContentsMargins(scaled(16), scaled(8), scaled(8), scaled(8));
+        });
         pDetail->addWidget(text(QStringLiteral("600519 贵州茅台  1688.00  +20.85  +1.25%"),
                                 m_pDetail, QStringLiteral("clr_rise")));
         pDetail->addWidget(text(QStringLiteral("今开 1670.00   最高 1695.50   最低 1662.10   "
@@ -117,7 +119,9 @@ QWidget *orderForm(QWidget *pParent)
 {
     auto *pForm = new QWidget(pParent);
     auto *pLayout = new QVBoxLayout(pForm);
-    pLayout->setContentsMargins(scaled(10), scaled(8), scaled(10), scaled(8));
+    GalleryWidgets::followScale(pForm, [pLayout] {
+        pLayout->setContentsMargins(scaled(10), scaled(8), scaled(10), scaled(8));
+    });
     pLayout->addWidget(text(QStringLiteral("委托 600036 招商银行"), pForm));
     pLayout->addWidget(text(QStringLiteral("价格 33.85   数量 1000 股 (10 手)"), pForm,
                             QStringLiteral("clr_gallery_muted_text")));
@@ -146,7 +150,7 @@ public:
         auto *pLayout = new QVBoxLayout(this);
         pLayout->setContentsMargins(0, 0, 0, 0);
         m_pTable = quoteTable(8, this);
-        m_pTable->setFixedHeight(scaled(200));
+        GalleryWidgets::followScale(m_pTable, [this] { m_pTable->setFixedHeight(scaled(200)); });
         pLayout->addWidget(m_pTable);
         auto *pGrid = new QGridLayout;
         pGrid->addWidget(button(Button_ShowMask, QStringLiteral("显示遮罩"), this), 0, 0);
@@ -199,7 +203,7 @@ public:
         auto *pLayout = new QVBoxLayout(this);
         pLayout->setContentsMargins(0, 0, 0, 0);
         m_pTable = quoteTable(6, this);
-        m_pTable->setFixedHeight(scaled(180));
+        GalleryWidgets::followScale(m_pTable, [this] { m_pTable->setFixedHeight(scaled(180)); });
         pLayout->addWidget(m_pTable);
         m_pBand = new Wg::CHighlightWidget(m_pTable->viewport());
         m_pBand->setLRMargin(3, 3);
@@ -250,6 +254,9 @@ void addSidePanelSection(CGalleryPage *pPage)
     pLayout->addWidget(new CWatchListHost(pBody));
 }
 
+// Least width of the positions beside the order form, at 100 %.
+constexpr int kPositionsMinWidth = 240;
+
 void addSplitSections(CGalleryPage *pPage)
 {
     QWidget *pBody = pPage->addSection(
@@ -263,8 +270,14 @@ void addSplitSections(CGalleryPage *pPage)
         Wg::SplitterButton_First | Wg::SplitterButton_Second, 0, pBody);
     pHorizontal->addChildWidget(orderForm(pHorizontal), positionTable(pHorizontal), true,
                                 scaled(300));
-    pHorizontal->setMaxinumLength(true, scaled(420), scaled(220));
-    pHorizontal->setFixedHeight(scaled(190));
+    GalleryWidgets::followScale(pHorizontal, [pHorizontal] {
+        pHorizontal->setMaxinumLength(true, scaled(420), scaled(220));
+        pHorizontal->setFixedLength(scaled(300));
+        pHorizontal->setFixedHeight(scaled(190));
+        // The form and a readable positions table: a narrower page folds the
+        // window's side columns first.
+        pHorizontal->setMinimumWidth(scaled(300 + kPositionsMinWidth));
+    });
     pLayout->addWidget(pHorizontal);
 
     QWidget *pVBody = pPage->addSection(
@@ -277,13 +290,18 @@ void addSplitSections(CGalleryPage *pPage)
         Wg::SplitterButton_First | Wg::SplitterButton_Second, 0, pVBody);
     auto *pLog = new QWidget(pVertical);
     auto *pLogLayout = new QVBoxLayout(pLog);
-    pLogLayout->setContentsMargins(scaled(8), scaled(4), scaled(8), scaled(4));
+    GalleryWidgets::followScale(pLog, [pLogLayout] {
+        pLogLayout->setContentsMargins(scaled(8), scaled(4), scaled(8), scaled(4));
+    });
     pLogLayout->addWidget(text(QStringLiteral("09:31:05 买入 600036 1000 股 @ 33.85 已成"), pLog,
                                QStringLiteral("clr_gallery_muted_text")));
     pLogLayout->addWidget(text(QStringLiteral("09:32:40 卖出 000858 200 股 @ 142.60 已报"), pLog,
                                QStringLiteral("clr_gallery_muted_text")));
     pVertical->addChildWidget(quoteTable(8, pVertical), pLog, false, scaled(70));
-    pVertical->setFixedHeight(scaled(190));
+    GalleryWidgets::followScale(pVertical, [pVertical] {
+        pVertical->setFixedLength(scaled(70));
+        pVertical->setFixedHeight(scaled(190));
+    });
     pVLayout->addWidget(pVertical);
 }
 
@@ -315,10 +333,11 @@ void addDecorationSections(CGalleryPage *pPage)
     pGridLayout->setContentsMargins(0, 0, 0, 0);
     auto *pWide = new Wg::CJiuGongImageWidget(true, QStringLiteral("img_common_window"), 23, 61, 58,
                                               63, pGridBody);
-    pWide->setFixedSize(scaled(210), scaled(130));
+    GalleryWidgets::followScale(pWide, [pWide] { pWide->setFixedSize(scaled(210), scaled(130)); });
     auto *pNarrow = new Wg::CJiuGongImageWidget(true, QStringLiteral("img_common_window"), 23, 61,
                                                 58, 63, pGridBody);
-    pNarrow->setFixedSize(scaled(100), scaled(130));
+    GalleryWidgets::followScale(pNarrow,
+                                [pNarrow] { pNarrow->setFixedSize(scaled(100), scaled(130)); });
     pGridLayout->addWidget(pWide);
     pGridLayout->addWidget(pNarrow);
     pGridLayout->addStretch(1);
