@@ -599,28 +599,37 @@ void CUiResource::warnMissing(const QString &qsKey)
 
 bool CUiResource::releaseAllowed() const
 {
-    if (m_hashHandlerSlots.isEmpty())
+    if (m_nLiveHandlers == 0)
         return true;
     WG_LOG_WARN(this, "theme store not released: %1% themed object(s) still alive",
-                m_hashHandlerSlots.size());
+                m_nLiveHandlers);
     return false;
+}
+
+bool CUiResource::isRegistered(const CUiResourceChangeHandler *pHandler) const
+{
+    // A slot from a store that was replaced meanwhile is not this store's.
+    const int nSlot = pHandler->m_nNoticeSlot;
+    return nSlot >= 0 && size_t(nSlot) < m_vecHandlers.size()
+        && m_vecHandlers[size_t(nSlot)] == pHandler;
 }
 
 void CUiResource::addHandler(CUiResourceChangeHandler *pHandler)
 {
-    if (!pHandler || m_hashHandlerSlots.contains(pHandler))
+    if (!pHandler || isRegistered(pHandler))
         return;
-    m_hashHandlerSlots.insert(pHandler, static_cast<int>(m_vecHandlers.size()));
+    pHandler->m_nNoticeSlot = static_cast<int>(m_vecHandlers.size());
     m_vecHandlers.push_back(pHandler);
+    ++m_nLiveHandlers;
 }
 
 void CUiResource::removeHandler(CUiResourceChangeHandler *pHandler)
 {
-    auto it = m_hashHandlerSlots.find(pHandler);
-    if (it == m_hashHandlerSlots.end())
+    if (!pHandler || !isRegistered(pHandler))
         return;
-    m_vecHandlers[static_cast<size_t>(it.value())] = nullptr;
-    m_hashHandlerSlots.erase(it);
+    m_vecHandlers[size_t(pHandler->m_nNoticeSlot)] = nullptr;
+    pHandler->m_nNoticeSlot = -1;
+    --m_nLiveHandlers;
     compactHandlers();
 }
 
@@ -628,13 +637,13 @@ void CUiResource::compactHandlers()
 {
     // Once most slots are empty, in one pass; never while a notice walks them.
     const size_t nSlots = m_vecHandlers.size();
-    if (m_nNotifying > 0 || nSlots < 64 || size_t(m_hashHandlerSlots.size()) * 2 > nSlots)
+    if (m_nNotifying > 0 || nSlots < 64 || size_t(m_nLiveHandlers) * 2 > nSlots)
         return;
     size_t nLive = 0;
     for (CUiResourceChangeHandler *pHandler : m_vecHandlers) {
         if (!pHandler)
             continue;
-        m_hashHandlerSlots[pHandler] = static_cast<int>(nLive);
+        pHandler->m_nNoticeSlot = static_cast<int>(nLive);
         m_vecHandlers[nLive++] = pHandler;
     }
     m_vecHandlers.resize(nLive);

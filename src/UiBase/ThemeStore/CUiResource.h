@@ -124,6 +124,7 @@ private:
     bool refuseTheme(const QString &qsOrigin, const QString &qsWhy, QString *pqsError);
     void notify(Notice notice);
     void compactHandlers();
+    bool isRegistered(const CUiResourceChangeHandler *pHandler) const;
     void warnMissing(const QString &qsKey);
     void warnImageCapped(const QString &qsKey, const QSize &wanted);
     QPixmap renderPixmap(const QString &qsKey, const QString &qsPath, const QSize &size);
@@ -154,7 +155,9 @@ private:
     // null slot (reclaimed later), so that adding and removing stay O(1) with
     // thousands of widgets alive.
     std::vector<CUiResourceChangeHandler *> m_vecHandlers;
-    QHash<CUiResourceChangeHandler *, int> m_hashHandlerSlots;
+    // Live handlers; each knows its own slot, so that widgets made and
+    // destroyed by the thousand cost no hash look-up.
+    int m_nLiveHandlers = 0;
     int m_nNotifying = 0;
 };
 

@@ -5,6 +5,8 @@
 
 namespace Wg {
 
+class CUiResource;
+
 class CUiResourceChangeHandler
 {
 public:
@@ -20,6 +22,11 @@ public:
 
     CUiResourceChangeHandler(const CUiResourceChangeHandler &) = delete;
     CUiResourceChangeHandler &operator=(const CUiResourceChangeHandler &) = delete;
+
+private:
+    friend class CUiResource;
+    // This object's place in the store's notice list; -1 when it has none.
+    int m_nNoticeSlot = -1;
 };
 
 } // namespace Wg
