@@ -68,6 +68,21 @@ protected:
     }
 };
 
+// How many pixels of rc in image are near color (antialiased text counts).
+int pixelsNear(const QImage &image, const QRect &rc, const QColor &color)
+{
+    int nCount = 0;
+    for (int y = rc.top(); y <= rc.bottom(); ++y)
+        for (int x = rc.left(); x <= rc.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.red() - color.red()) + qAbs(c.green() - color.green())
+                    + qAbs(c.blue() - color.blue())
+                < 60)
+                ++nCount;
+        }
+    return nCount;
+}
+
 // The x of every dark column along the middle of the miniature.
 QList<int> stripeColumns(CTimeLineWidget *pLine)
 {
@@ -733,18 +748,8 @@ void tst_CTimeLineWidget::labels_drawnInTheBandAboveTheMiniature()
     m_pLine->setOverviewVisible(false); // no splitters standing in the miniature
     const QImage image = m_pLine->grab().toImage();
     const QColor text = *WgTest::res()->getColor(QStringLiteral("clr_timeline_text"));
-    const auto countNear = [&](const QRect &rc, const QColor &color) {
-        int nCount = 0;
-        for (int y = rc.top(); y <= rc.bottom(); ++y)
-            for (int x = rc.left(); x <= rc.right(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                if (qAbs(c.red() - color.red()) + qAbs(c.green() - color.green())
-                        + qAbs(c.blue() - color.blue())
-                    < 60)
-                    ++nCount;
-            }
-        return nCount;
-    };
+    const auto countNear
+        = [&](const QRect &rc, const QColor &color) { return pixelsNear(image, rc, color); };
     // Labels in the band above the miniature ...
     QVERIFY(countNear(m_pLine->axisBandRect(), text) > 50);
     // ... and none under it (the default miniature is the plain background).
@@ -761,17 +766,10 @@ void tst_CTimeLineWidget::labels_neverCutAtTheEnds()
     const QImage image = m_pLine->grab().toImage();
     const QColor text = *WgTest::res()->getColor(QStringLiteral("clr_timeline_text"));
     const QRect rcBand = m_pLine->axisBandRect();
+    // Above the tick marks, which stand in the band's last rows.
     const auto inkIn = [&](int nLeft, int nRight) {
-        int nCount = 0;
-        for (int y = rcBand.top(); y < rcBand.bottom() - 4; ++y)
-            for (int x = nLeft; x <= nRight; ++x) {
-                const QColor c = image.pixelColor(x, y);
-                if (qAbs(c.red() - text.red()) + qAbs(c.green() - text.green())
-                        + qAbs(c.blue() - text.blue())
-                    < 60)
-                    ++nCount;
-            }
-        return nCount;
+        return pixelsNear(
+            image, QRect(QPoint(nLeft, rcBand.top()), QPoint(nRight, rcBand.bottom() - 5)), text);
     };
     const int nEdge = 4;
     QVERIFY(inkIn(0, rcBand.right()) > 50); // labels are drawn ...
