@@ -57,6 +57,7 @@ private slots:
     void drawAligned();
     void drawAtPoint();
     void drawStretched();
+    void fileChangedOnDiskIsReadAgainWithTheTheme();
 
 private:
     QTemporaryDir m_dir;
@@ -167,6 +168,22 @@ void TestCImage::drawStretched()
     image.drawStretched(&painter, QRect(1, 2, 45, 33));
     painter.end();
     QCOMPARE(paintedRect(img), QRect(1, 2, 45, 33));
+}
+
+void TestCImage::fileChangedOnDiskIsReadAgainWithTheTheme()
+{
+    // Sizes are read once per file; a theme loaded again may name a file
+    // that changed meanwhile.
+    QCOMPARE(CImage(QStringLiteral("bar")).size(), QSize(20, 10));
+    QVERIFY(writeFile(m_dir.filePath("bar.svg"),
+                      "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='8'>"
+                      "<rect width='40' height='8' fill='#ff0000'/></svg>"));
+    QVERIFY(CSingletonT<CUiResource>::instance()->loadThemeFile(m_qsTheme));
+    QCOMPARE(CImage(QStringLiteral("bar")).size(), QSize(40, 8));
+    QVERIFY(writeFile(m_dir.filePath("bar.svg"),
+                      "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+                      "<rect width='20' height='10' fill='#ff0000'/></svg>"));
+    QVERIFY(CSingletonT<CUiResource>::instance()->loadThemeFile(m_qsTheme));
 }
 
 QTEST_MAIN(TestCImage)
