@@ -102,6 +102,8 @@ private slots:
 
     void construction_lookAndModel();
     void model_nameColumnHasTitleBackground();
+    void textButtonRows_editorsSitOnTheirCells_data();
+    void textButtonRows_editorsSitOnTheirCells();
 
     void numericDisplayText_data();
     void numericDisplayText();
@@ -1212,6 +1214,48 @@ void tst_CMultiParamsTable::keyboardSearch_keepsCurrentRow()
     table.setCurrentIndex(table.model()->index(1, 0));
     table.keyboardSearch(QStringLiteral("a"));
     QCOMPARE(table.currentIndex().row(), 1);
+}
+
+void tst_CMultiParamsTable::textButtonRows_editorsSitOnTheirCells_data()
+{
+    QTest::addColumn<bool>("bShownFirst");
+    QTest::newRow("added before the table shows") << false;
+    QTest::newRow("added to a shown table") << true;
+}
+
+// Text-button rows between other rows, added before or while the table
+// shows, then moved: every row's button cell covers its own value cell.
+void tst_CMultiParamsTable::textButtonRows_editorsSitOnTheirCells()
+{
+    QFETCH(bool, bShownFirst);
+    QWidget host;
+    host.resize(420, 300);
+    auto *pTable = new CMultiParamsTable(&host, true);
+    pTable->setGeometry(0, 0, 420, 300);
+    if (bShownFirst) {
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+    }
+    for (int nId = 1; nId <= 12; ++nId) {
+        if (nId % 3 == 0)
+            pTable->addTextButtonCell(nId, QStringLiteral("详情 %1").arg(nId), "查看");
+        else
+            pTable->addSpinBox(nId, QStringLiteral("份数 %1").arg(nId), 1, 20, nId);
+    }
+    // A taller first row moves every editor down.
+    pTable->setRowHeight(0, 3 * pTable->rowHeight(0));
+    if (!bShownFirst) {
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+    }
+    QApplication::processEvents();
+    for (int nRow = 0; nRow < pTable->model()->rowCount(); ++nRow) {
+        const QModelIndex index = pTable->model()->index(nRow, CMultiParamsTable::Column_Value);
+        QWidget *pEditor = pTable->indexWidget(index);
+        QCOMPARE(pEditor != nullptr, nRow % 3 == 2);
+        if (pEditor)
+            QCOMPARE(pEditor->geometry(), pTable->visualRect(index));
+    }
 }
 
 QTEST_MAIN(tst_CMultiParamsTable)

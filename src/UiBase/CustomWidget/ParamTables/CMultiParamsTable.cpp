@@ -664,8 +664,11 @@ int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText
                                    },
                                    qsText),
                                kTextButtonRowHeight, false);
+    // The row is the last one: opening its editor moves no other.
+    m_bOpeningLastEditor = true;
     installRowDelegate(nRow);
     openPersistentEditor(m_pModel->index(nRow, Column_Value));
+    m_bOpeningLastEditor = false;
     return nRow;
 }
 
@@ -882,6 +885,13 @@ void CMultiParamsTable::rowsInserted(const QModelIndex &parent, int nStart, int 
     if (!parent.isValid() && nEnd == m_pModel->rowCount() - 1 && model() == m_pModel)
         return;
     QTableView::rowsInserted(parent, nStart, nEnd);
+}
+
+void CMultiParamsTable::updateEditorGeometries()
+{
+    if (m_bOpeningLastEditor)
+        return;
+    CParamTableView::updateEditorGeometries();
 }
 
 bool CMultiParamsTable::edit(const QModelIndex &index, EditTrigger trigger, QEvent *pEvent)

@@ -275,6 +275,11 @@ protected:
     // are left alone, which keeps filling a table with open editors linear,
     // and the base's fetch-more timer is not restarted for each of them.
     void rowsInserted(const QModelIndex &parent, int nStart, int nEnd) override;
+    // Opening the editor of a text-button row just appended leaves the other
+    // editors alone: the view would lay them all out again for each such row
+    // (setItemDelegateForRow asks for a layout, which opening runs), which
+    // makes filling a table of many such rows quadratic.
+    void updateEditorGeometries() override;
     // Puts the row's delegate on the view before the row's editor opens.
     bool edit(const QModelIndex &index, EditTrigger trigger, QEvent *pEvent) override;
     // Gives the view the row's delegate unless it has one for the row already.
@@ -354,6 +359,8 @@ private:
     // The cells of the row appendRow() adds, and whether it is adding one.
     QList<QStandardItem *> m_listNewRow;
     bool m_bAppending = false;
+    // Set while addTextButtonCell() opens the editor of the row it added.
+    bool m_bOpeningLastEditor = false;
     // The record each kind of add made last, by the kind's slot.
     std::vector<std::shared_ptr<CParamRowRecord>> m_vecLastRecords;
     // Per row beside it: whether connectRow() ran, whether a combo row
