@@ -90,9 +90,11 @@ Wg::CBaseNormalTable *ordersTable(int nId, QWidget *pParent, bool bSimple)
         const bool bSell = pTable->value(r, 3).toString() == QStringLiteral("卖出");
         pTable->setCellColor(r, 3, bSell ? QColor(0x1a, 0x9e, 0x55) : QColor(0xe0, 0x3a, 0x3a));
     }
-    const int widths[] = { 90, 86, 92, 64, 90, 90, 90, 70 };
-    for (int c = 0; c < 8; ++c)
-        pTable->setColumnWidth(c, scaled(widths[c]));
+    GalleryWidgets::followScale(pTable, [pTable] {
+        const int widths[] = { 90, 86, 92, 64, 90, 90, 90, 70 };
+        for (int c = 0; c < 8; ++c)
+            pTable->setColumnWidth(c, scaled(widths[c]));
+    });
     return pTable;
 }
 
@@ -151,9 +153,11 @@ void fillTicks(Wg::CStandardHpfTable *pTable)
     pTable->setIntColumn(6, vecVolume);
     pTable->setDoubleColumn(7, vecAmount);
     pTable->endFill();
-    const int widths[] = { 80, 76, 76, 84, 84, 88, 84, 110 };
-    for (int c = 0; c < 8; ++c)
-        pTable->setColumnWidth(c, scaled(widths[c]));
+    GalleryWidgets::followScale(pTable, [pTable] {
+        const int widths[] = { 80, 76, 76, 84, 84, 88, 84, 110 };
+        for (int c = 0; c < 8; ++c)
+            pTable->setColumnWidth(c, scaled(widths[c]));
+    });
 }
 
 // The positions tree with its fill counter and layout string.
@@ -166,7 +170,7 @@ public:
         auto *pLayout = new QVBoxLayout(this);
         pLayout->setContentsMargins(0, 0, 0, 0);
         m_pTree = new CPositionsTree(this);
-        m_pTree->setFixedHeight(scaled(280));
+        GalleryWidgets::followScale(m_pTree, [this] { m_pTree->setFixedHeight(scaled(280)); });
         pLayout->addWidget(m_pTree);
         auto *pRow = new QHBoxLayout;
         m_pCounter = mutedText(QString(), this);
@@ -229,7 +233,7 @@ public:
         m_pTable = new Wg::CStandardHpfTable(Id_TicksTable, this, Wg::EBaseTableMenuFlags());
         m_pTable->setFlag(m_pTable->flag() | Wg::TableFlag_RowNumbers);
         fillTicks(m_pTable);
-        m_pTable->setFixedHeight(scaled(300));
+        GalleryWidgets::followScale(m_pTable, [this] { m_pTable->setFixedHeight(scaled(300)); });
         pLayout->addWidget(m_pTable);
         m_pNote = mutedText(QString(), this);
         pLayout->addWidget(m_pNote);
@@ -313,7 +317,8 @@ QWidget *createTreeTablesPage(QWidget *pParent)
     auto *pOrdersLayout = new QVBoxLayout(pOrders);
     pOrdersLayout->setContentsMargins(0, 0, 0, 0);
     Wg::CBaseNormalTable *pOrdersTable = ordersTable(Id_OrdersTable, pOrders, false);
-    pOrdersTable->setFixedHeight(scaled(240));
+    GalleryWidgets::followScale(pOrdersTable,
+                                [pOrdersTable] { pOrdersTable->setFixedHeight(scaled(240)); });
     pOrdersLayout->addWidget(pOrdersTable);
 
     QWidget *pTicks = pPage->addSection(
@@ -344,7 +349,8 @@ QWidget *createTreeTablesPage(QWidget *pParent)
     auto *pGroupLayout = new QVBoxLayout(pGroup);
     pGroupLayout->setContentsMargins(0, 0, 0, 0);
     auto *pRadioGroup = new Wg::CRadioButtonTableGroup(pGroup);
-    pRadioGroup->setFixedHeight(scaled(248));
+    GalleryWidgets::followScale(pRadioGroup,
+                                [pRadioGroup] { pRadioGroup->setFixedHeight(scaled(248)); });
     pRadioGroup->addTable(QStringLiteral("当日委托"),
                           ordersTable(Id_GroupOrders, pRadioGroup, true));
     auto *pTrades = ordersTable(Id_GroupTrades, pRadioGroup, true);

@@ -47,10 +47,28 @@ CPositionsTree::CPositionsTree(QWidget *pParent)
     : Wg::CTreeTable(pParent)
 {
     itemModel()->setHorizontalHeaderLabels(kColumns);
+    build();
+    applyLook();
+}
+
+void CPositionsTree::themeChanged()
+{
+    Wg::CTreeTable::themeChanged();
+    applyLook();
+}
+
+void CPositionsTree::scaleChanged()
+{
+    Wg::CTreeTable::scaleChanged();
+    applyLook();
+}
+
+void CPositionsTree::applyLook()
+{
+    // The cell font, rows, header and columns follow the theme and the display
+    // scale, at start-up and on every switch alike.
     Wg::CUiResource *pRes = Wg::CSingletonT<Wg::CUiResource>::instance();
     setFont(*pRes->getFont(QStringLiteral("fnt_table_text_default")));
-    build();
-    // Rows and header follow the display scale.
     setItemHeight(qRound(kRowHeight * pRes->scale()), -1);
     setHeaderHeight(qRound(kRowHeight * pRes->scale()));
     for (int i = 0; i < kColumns.size(); ++i)

@@ -23,6 +23,8 @@ protected:
     void updateItem(int nRow) override;
     void adjustColumnWidth(bool bChecked) override;
     void copyData() override;
+    void themeChanged() override;
+    void scaleChanged() override;
 
 private:
     struct Position
@@ -34,6 +36,7 @@ private:
         double dLast = 0;
     };
     void build();
+    void applyLook();
 
     QVector<Position> m_vecPositions;
     int m_nFilled = 0;

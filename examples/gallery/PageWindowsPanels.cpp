@@ -232,7 +232,7 @@ public:
         pLayout->setContentsMargins(0, 0, 0, 0);
         // Two rows of two, so the row fits the page at every scale.
         auto *pGrid = new QGridLayout;
-        pGrid->setSpacing(scaled(10));
+        GalleryWidgets::followScale(this, [pGrid] { pGrid->setSpacing(scaled(10)); });
         pGrid->addWidget(button(Button_Open, QStringLiteral("打开委托窗口"), this), 0, 0);
         pGrid->addWidget(button(Button_InRect, QStringLiteral("显示在 (120, 80, 640×420)"), this),
                          0, 1);

@@ -62,8 +62,18 @@ void waitForPendingWidgets(QWidget *pWindow)
     settle();
 }
 
+// A per cent value from 50 to 400, or 0 for text that is not one.
+int scalePercent(const QString &qsText)
+{
+    bool bOk = false;
+    const int nPercent = qsText.toInt(&bOk);
+    return bOk && nPercent >= 50 && nPercent <= 400 ? nPercent : 0;
+}
+
+// nRescalePercent > 0: every page is first shown at the starting scale, then
+// the scale switches, so the pictures show what a switch at run time leaves.
 int renderScreenshots(CGalleryWindow &window, const QString &qsDir, const QList<int> &listPages,
-                      const QStringList &listThemes)
+                      const QStringList &listThemes, int nRescalePercent)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -76,6 +86,14 @@ int renderScreenshots(CGalleryWindow &window, const QString &qsDir, const QList<
     window.resize(kScreenshotSize);
     window.show();
     settle();
+    if (nRescalePercent > 0) {
+        for (int nPage : listPages) {
+            window.showPage(nPage);
+            settle();
+        }
+        pStore->setScale(nRescalePercent / 100.0);
+        settle();
+    }
 
     QStringList listWritten;
     for (const QString &qsTheme : listThemes) {
@@ -142,7 +160,12 @@ int main(int argc, char *argv[])
         QStringLiteral("language"),
         QStringLiteral("The library's language: zh (its source texts, default) or en."),
         QStringLiteral("code"));
-    parser.addOptions({ optScreenshot, optPage, optTheme, optScale, optLanguage });
+    const QCommandLineOption optRescale(
+        QStringLiteral("rescale"),
+        QStringLiteral("With --screenshot, show the pages at --scale first, then switch to "
+                       "<percent> before rendering."),
+        QStringLiteral("percent"));
+    parser.addOptions({ optScreenshot, optPage, optTheme, optScale, optLanguage, optRescale });
     parser.process(app);
 
     Wg::CUiResource *pStore = Wg::CSingletonT<Wg::CUiResource>::instance();
@@ -158,13 +181,18 @@ int main(int argc, char *argv[])
         pStore->loadTheme(qsTheme);
     }
     if (parser.isSet(optScale)) {
-        bool bOk = false;
-        const int nPercent = parser.value(optScale).toInt(&bOk);
-        if (!bOk || nPercent < 50 || nPercent > 400) {
+        const int nPercent = scalePercent(parser.value(optScale));
+        if (nPercent == 0) {
             std::fprintf(stderr, "gallery: --scale takes a per cent value from 50 to 400\n");
             return 2;
         }
         pStore->setScale(nPercent / 100.0);
+    }
+    const int nRescalePercent
+        = parser.isSet(optRescale) ? scalePercent(parser.value(optRescale)) : 0;
+    if (parser.isSet(optRescale) && nRescalePercent == 0) {
+        std::fprintf(stderr, "gallery: --rescale takes a per cent value from 50 to 400\n");
+        return 2;
     }
 
     CGalleryWindow window;
@@ -189,7 +217,8 @@ int main(int argc, char *argv[])
     }
 
     if (parser.isSet(optScreenshot))
-        return renderScreenshots(window, parser.value(optScreenshot), listPages, listThemes);
+        return renderScreenshots(window, parser.value(optScreenshot), listPages, listThemes,
+                                 nRescalePercent);
 
     window.resize(kScreenshotSize);
     window.show();
