@@ -8,6 +8,7 @@
 
 #include "CoreWidgets/CPushButton.h"
 #include "CustomWidget/Buttons/CAutoExpandWidgetList.h"
+#include "ThemeStore/CUiResource.h"
 #include "common/TestCommon.h"
 
 using namespace Wg;
@@ -29,6 +30,20 @@ void sendLeave(QWidget *pWidget)
     QApplication::sendEvent(pWidget, &event);
 }
 
+// A tool that, like a text button, grows with the display scale; it hears of
+// a scale change after the list that holds it, as a tool made after its list
+// does.
+class CScalingTool : public CBaseWidget
+{
+public:
+    CScalingTool()
+        : CBaseWidget(QStringLiteral("scaling_tool"), false, nullptr)
+    {
+        scaleChanged();
+    }
+    void scaleChanged() override { setFixedSize(qRound(60 * WgTest::res()->scale()), 20); }
+};
+
 } // namespace
 
 class tst_CAutoExpandWidgetList : public QObject
@@ -46,6 +61,8 @@ private slots:
     void otherClicks_climbOn();
     void expandButton_followsStatus_data();
     void expandButton_followsStatus();
+    void unfolded_followsToolsGrownByScale_data();
+    void unfolded_followsToolsGrownByScale();
 
 private:
     std::unique_ptr<CRecordingWidget> m_pRecorder;
@@ -135,6 +152,29 @@ void tst_CAutoExpandWidgetList::expandButton_followsStatus()
     QFETCH(QString, key);
     m_pList->setExpandStatus(static_cast<EExpandStatus>(status));
     QCOMPARE(m_pList->expandButton()->image(), key);
+}
+
+void tst_CAutoExpandWidgetList::unfolded_followsToolsGrownByScale_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::newRow("pinned") << int(ExpandStatus_Pinned);
+    QTest::newRow("hover") << int(ExpandStatus_Hover);
+}
+
+void tst_CAutoExpandWidgetList::unfolded_followsToolsGrownByScale()
+{
+    QFETCH(int, status);
+    auto *pTool = new CScalingTool;
+    m_pList->addFixedWidget(pTool);
+    m_pList->setExpandStatus(static_cast<EExpandStatus>(status));
+    m_pRecorder->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pRecorder.get()));
+    WgTest::res()->setScale(1.5);
+    QCoreApplication::sendPostedEvents();
+    // The list unfolds over every tool at its new size, as a list made at 150 %.
+    QCOMPARE(pTool->width(), 90);
+    QCOMPARE(m_pList->width(), m_pList->minimumSizeHint().width());
+    QVERIFY(m_pList->rect().contains(pTool->geometry()));
 }
 
 QTEST_MAIN(tst_CAutoExpandWidgetList)

@@ -95,6 +95,10 @@ void CAutoExpandWidgetList::scaleChanged()
 {
     CWidgetList::scaleChanged();
     updateStatus();
+    // Tools made after the list hear of the new scale after it and grow then:
+    // measure again once every handler has had the notice.
+    QMetaObject::invokeMethod(
+        this, [this] { updateStatus(); }, Qt::QueuedConnection);
 }
 
 void CAutoExpandWidgetList::enterEvent(QEvent *pEvent)
