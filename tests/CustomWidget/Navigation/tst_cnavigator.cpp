@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QtTest>
 
 #include "BaseUtils/CSingletonT.h"
@@ -383,6 +384,37 @@ private slots:
         pBar->setValue(0);
         QTest::keyClick(&navi, Qt::Key_Down);
         QVERIFY(navi.currentItem()->isVisible());
+    }
+
+    void builtOnAHiddenPageShowsEveryEntryInView()
+    {
+        // A navigator made on a page that is not current (a stacked page of a
+        // window already shown) learns its viewport's height only when the page
+        // shows: every entry that fits must show then, not the few the hidden
+        // viewport had room for.
+        QStackedWidget window;
+        window.resize(240, 320);
+        window.addWidget(new QWidget);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *pPage = new QWidget;
+        window.addWidget(pPage);
+        CNavigator *pNavi = new CNavigator(0, pPage);
+        pNavi->setGeometry(0, 0, 240, 300); // about fourteen rows
+        for (int i = 1; i <= 4; ++i) {
+            auto *pTop = new CNaviItem(i, QStringLiteral("菜单 %1").arg(i), nullptr);
+            pNavi->addChildItem(pTop);
+            for (int j = 1; j <= 2; ++j)
+                pTop->addChildItem(new CNaviItem(i * 10 + j, QStringLiteral("子项"), nullptr));
+            pTop->setExpanded(true);
+        }
+        QCoreApplication::sendPostedEvents();
+        window.setCurrentWidget(pPage);
+        QCoreApplication::sendPostedEvents();
+        const QVector<CNaviItem *> vecListed = pNavi->listedItems();
+        QCOMPARE(vecListed.size(), 12);
+        for (CNaviItem *pItem : vecListed)
+            QVERIFY2(pItem->isVisible(), qPrintable(QString::number(pItem->id())));
     }
 
     void entriesListedLateArePolishedAndThemedBeforeTheyPaint()

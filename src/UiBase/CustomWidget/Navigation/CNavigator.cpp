@@ -111,13 +111,16 @@ CNavigator::CNavigator(int, QWidget *pParent)
     m_pScrollArea->setWidget(m_pList);
     connect(m_pScrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this]() { fillWindow(false); });
+    m_pScrollArea->viewport()->installEventFilter(this);
     setFocusPolicy(Qt::StrongFocus);
 }
 
 CNavigator::~CNavigator()
 {
-    if (m_pScrollArea)
+    if (m_pScrollArea) {
         m_pScrollArea->verticalScrollBar()->disconnect(this);
+        m_pScrollArea->viewport()->removeEventFilter(this);
+    }
 }
 
 CWidgetList *CNavigator::list() const
@@ -393,6 +396,15 @@ bool CNavigator::event(QEvent *pEvent)
     if (pEvent->type() == QEvent::LayoutRequest && m_bLayoutPosted)
         relayoutNow();
     return CBaseWidget::event(pEvent);
+}
+
+bool CNavigator::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    // Rows are shown for the viewport's height; a navigator laid out while
+    // hidden had a stale one until its scroll area received its resize.
+    if (pEvent->type() == QEvent::Resize && m_pScrollArea && pWatched == m_pScrollArea->viewport())
+        fillWindow(false);
+    return CBaseWidget::eventFilter(pWatched, pEvent);
 }
 
 void CNavigator::paintEvent(QPaintEvent *)

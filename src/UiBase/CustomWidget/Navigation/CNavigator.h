@@ -67,6 +67,8 @@ protected:
     void resizeEvent(QResizeEvent *pEvent) override;
     void showEvent(QShowEvent *pEvent) override;
     void keyPressEvent(QKeyEvent *pEvent) override;
+    // The viewport's resize: a hidden navigator learns its height only when shown.
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
 
     virtual void resetLayout(const QSize &size);
 
