@@ -18,6 +18,7 @@
 namespace NavigationTreesPage {
 
 using GalleryWidgets::outlineButton;
+using GalleryWidgets::scaled;
 
 namespace {
 
@@ -56,9 +57,11 @@ public:
         pLayout->setContentsMargins(0, 0, 0, 0);
         pLayout->setSpacing(10);
         m_pNavi = new Wg::CNavigator(0, this);
-        m_pNavi->setFixedHeight(280);
-        m_pNavi->setMinimumWidth(160);
-        m_pNavi->setMaximumWidth(340);
+        GalleryWidgets::followScale(m_pNavi, [this] {
+            m_pNavi->setFixedHeight(scaled(280));
+            m_pNavi->setMinimumWidth(scaled(160));
+            m_pNavi->setMaximumWidth(scaled(340));
+        });
         pLayout->addWidget(m_pNavi);
 
         struct Entry
@@ -139,9 +142,11 @@ public:
         pLayout->setContentsMargins(0, 0, 0, 0);
         pLayout->setSpacing(10);
         m_pTree = new Wg::CExpandTree(Id_AccountTree, this);
-        m_pTree->setFixedHeight(280);
-        m_pTree->setMinimumWidth(160);
-        m_pTree->setMaximumWidth(340);
+        GalleryWidgets::followScale(m_pTree, [this] {
+            m_pTree->setFixedHeight(scaled(280));
+            m_pTree->setMinimumWidth(scaled(160));
+            m_pTree->setMaximumWidth(scaled(340));
+        });
         pLayout->addWidget(m_pTree);
 
         const QStringList listAccounts { QStringLiteral("资金账户 1001 8861"),
@@ -254,7 +259,7 @@ QWidget *createNavigationTreesPage(QWidget *pParent)
                                              "top-level and level styles, line items and expand "
                                              "images; the view paints rows and icons."));
     QWidget *pDemo = createTreeItemDemo(pBody);
-    pDemo->setMaximumWidth(340);
+    GalleryWidgets::followScale(pDemo, [pDemo] { pDemo->setMaximumWidth(scaled(340)); });
     bodyLayout(pBody)->addWidget(pDemo);
     return pPage;
 }
