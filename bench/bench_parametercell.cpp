@@ -33,7 +33,12 @@ namespace {
 
 constexpr int kLargeCount = 2000;
 constexpr int kTypicalCount = 200;
-constexpr int kRepeat = 7;
+// Rounds per size, each a library and a baseline run in turn; the medians
+// are reported. A phase of the typical size takes one or two milliseconds, so
+// a single busy moment of a shared machine moves it by half: it takes more
+// rounds, which cost little at that size.
+constexpr int kTypicalRounds = 31;
+constexpr int kLargeRounds = 11;
 // Slots of the grid the rows are placed in.
 constexpr int kColumns = 20;
 constexpr int kSlotWidth = 220;
@@ -178,10 +183,10 @@ void runBaseline(int nCount, Phases &phases, bool bWithValue = true)
     phases.destroy.push_back(WgBench::timeMs([&] { pWindow.reset(); }));
 }
 
-bool measure(int nCount, const char *szSuffix)
+bool measure(int nCount, int nRounds, const char *szSuffix)
 {
     Phases lib, base;
-    for (int i = 0; i < kRepeat; ++i) {
+    for (int i = 0; i < nRounds; ++i) {
         runLibrary(nCount, lib);
         runBaseline(nCount, base);
     }
@@ -214,14 +219,14 @@ int main(int argc, char **argv)
     runLibrary(kTypicalCount, warmLib);
     runBaseline(kTypicalCount, warmBase);
 
-    bool bOk = measure(kTypicalCount, "200");
-    bOk &= measure(kLargeCount, "2000");
+    bool bOk = measure(kTypicalCount, kTypicalRounds, "200");
+    bOk &= measure(kLargeCount, kLargeRounds, "2000");
 
     // --breakdown (informational): the cells against baseline edits left
     // empty, whose font switches skip shaping the value.
     if (QCoreApplication::arguments().contains(QStringLiteral("--breakdown"))) {
         Phases lib, empty;
-        for (int i = 0; i < kRepeat; ++i) {
+        for (int i = 0; i < kLargeRounds; ++i) {
             runLibrary(kLargeCount, lib);
             runBaseline(kLargeCount, empty, false);
         }
