@@ -148,6 +148,8 @@ private slots:
     void textButtonCell_staysOnItsRowAsRowsAreAdded();
     void enabling_valueCellsOrBothCells();
     void heights_realHeightAndItemGeometry();
+    void heights_textButtonRowScalesWithTheDisplay_data();
+    void heights_textButtonRowScalesWithTheDisplay();
     void keyboardSearch_keepsCurrentRow();
 };
 
@@ -1189,6 +1191,29 @@ void tst_CMultiParamsTable::enabling_valueCellsOrBothCells()
     table.setAllItemEnable(false);
     QVERIFY(!pModel->item(0, 0)->isEnabled());
     QVERIFY(!pModel->item(1, 1)->isEnabled());
+}
+
+void tst_CMultiParamsTable::heights_textButtonRowScalesWithTheDisplay_data()
+{
+    QTest::addColumn<double>("dScale");
+    QTest::addColumn<int>("nHeight");
+    QTest::newRow("100 %") << 1.0 << 22;
+    QTest::newRow("125 %") << 1.25 << 28;
+    QTest::newRow("150 %") << 1.5 << 33;
+}
+
+void tst_CMultiParamsTable::heights_textButtonRowScalesWithTheDisplay()
+{
+    // Made at a display scale, the row is as high as one made at 100 % and
+    // then scaled: its text at that scale is not cut.
+    QFETCH(double, dScale);
+    QFETCH(int, nHeight);
+    Wg::uiResource()->setScale(dScale);
+    TableHost h;
+    h.table->addTextButtonCell(1, "成交明细", "0 笔");
+    QCOMPARE(h.table->itemHeight(1), nHeight);
+    QVERIFY(h.table->itemHeight(1) >= QFontMetrics(h.table->font()).height());
+    Wg::uiResource()->setScale(1.0);
 }
 
 void tst_CMultiParamsTable::heights_realHeightAndItemGeometry()

@@ -38,7 +38,9 @@ namespace {
 using ParamTableText::offText;
 using ParamTableText::timeText;
 
-// Text-button rows keep this height until the next scale change.
+// Text-button rows are this high at 100 % and scaled with the display when
+// made (22 pixels fixed would cut their text at 150 %); they keep that height
+// until the next scale change gives them the theme's row height.
 constexpr int kTextButtonRowHeight = 22;
 // Width given to the value column; the stretching last section fills the rest.
 constexpr int kValueColumnWidth = 80;
@@ -657,13 +659,14 @@ int CMultiParamsTable::addSpinBox(int nId, QString qsName, int nMin, int nMax, i
 
 int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText)
 {
-    const int nRow = appendRow(nId, qsName, qsText,
-                               rowRecord(
-                                   [](QWidget *pParent, int nId, const QString &qsText) {
-                                       return new CTextButtonDelegate(pParent, nId, qsText);
-                                   },
-                                   qsText),
-                               kTextButtonRowHeight, false);
+    const int nRow = appendRow(
+        nId, qsName, qsText,
+        rowRecord(
+            [](QWidget *pParent, int nId, const QString &qsText) {
+                return new CTextButtonDelegate(pParent, nId, qsText);
+            },
+            qsText),
+        static_cast<int>(std::lround(kTextButtonRowHeight * uiResource()->scale())), false);
     // The row is the last one: opening its editor moves no other.
     m_bOpeningLastEditor = true;
     installRowDelegate(nRow);

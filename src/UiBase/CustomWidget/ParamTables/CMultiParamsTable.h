@@ -36,6 +36,8 @@
 // The font-scale switch reaches each row's delegate once, as it is made,
 // as the switch stood when the row was added, for every kind that has
 // editor fonts.
+// A text-button row is made 22 pixels high at 100 %, scaled with the display
+// (fixed 22 pixels would cut its text at 150 %), until a scale change.
 // The table's style sheet is scoped to "QTableView{...}": a bare declaration
 // list would cascade into the editors, scroll bars and pop-ups it holds.
 
