@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QtTest>
 
 #include <memory>
@@ -106,6 +107,7 @@ private slots:
     void invalidateWidgetLength_measuresWhenNeeded();
     void sizeHints();
     void followsSizeHintOfUnsizedChild();
+    void acrossFromHint_ignoresTheHeightTheOwnerHolds();
     void paintsNineGridBackground();
 };
 
@@ -658,6 +660,21 @@ void TestCWidgetList::followsSizeHintOfUnsizedChild()
     pText->setText(QStringLiteral("600519 Kweichow Moutai"));
     QTRY_COMPARE(pAfter->x(), pText->sizeHint().width());
     QVERIFY(pAfter->x() > nBefore);
+}
+
+void TestCWidgetList::acrossFromHint_ignoresTheHeightTheOwnerHolds()
+{
+    // An owner that holds a child as high as the list (a cell's edit): with
+    // the flag the list asks for the child's own height, not the held one.
+    CWidgetList list(Qt::Horizontal);
+    auto *pEdit = new QLineEdit(&list);
+    list.addStretchWidget(pEdit);
+    pEdit->setFixedHeight(pEdit->sizeHint().height() + 12);
+    QCOMPARE(list.sizeHint().height(), pEdit->sizeHint().height() + 12);
+    list.setAcrossFromHint(pEdit, true);
+    QCOMPARE(list.sizeHint().height(), pEdit->sizeHint().height());
+    list.setAcrossFromHint(pEdit, false);
+    QCOMPARE(list.sizeHint().height(), pEdit->sizeHint().height() + 12);
 }
 
 void TestCWidgetList::paintsNineGridBackground()

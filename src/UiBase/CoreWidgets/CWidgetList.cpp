@@ -356,6 +356,15 @@ void CWidgetList::invalidateWidgetLength(const QWidget *pWidget)
     updateGeometry();
 }
 
+void CWidgetList::setAcrossFromHint(const QWidget *pWidget, bool bFromHint)
+{
+    const int nIndex = indexOf(pWidget);
+    if (nIndex < 0 || m_vecItems[static_cast<size_t>(nIndex)]->m_bAcrossFromHint == bFromHint)
+        return;
+    m_vecItems[static_cast<size_t>(nIndex)]->m_bAcrossFromHint = bFromHint;
+    updateGeometry();
+}
+
 QWidget *CWidgetList::widgetAt(int nIndex) const
 {
     const CWidgetListItem *pItem = getItem(nIndex);
@@ -470,6 +479,11 @@ int CWidgetList::crossSize(const CWidgetListItem *pItem) const
     const QWidget *pWidget = pItem->widget();
     if (!pWidget)
         return 0;
+    if (pItem->m_bAcrossFromHint) {
+        const QSize hint = pWidget->sizeHint();
+        if (hint.isValid())
+            return across(hint);
+    }
     const int nMin = across(pWidget->minimumSize());
     const int nMax = std::max(nMin, across(pWidget->maximumSize()));
     measureIfStale(pItem);

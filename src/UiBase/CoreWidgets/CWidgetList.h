@@ -79,6 +79,7 @@ private:
     QSize m_assigned; // the size the last layout gave the widget
     mutable bool m_bFollowHint = false; // measured from the size hint, not a size the caller set
     mutable bool m_bStale = false; // to be measured again before its next use
+    bool m_bAcrossFromHint = false; // its own hint sets the list's cross size
     int m_nLaidOut = 0; // length given at the last layout
 };
 
@@ -139,6 +140,11 @@ public:
     // change of a child: at once for a visible list (through the posted
     // layout request), on show, resize or reset() for a hidden one.
     void invalidateWidgetLength(const QWidget *pWidget);
+    // For a widget whose owner keeps it as high (wide, in a vertical list) as
+    // the list: its own size hint is what it asks of the list's cross size,
+    // not the size it was last given, so the list's hint does not hold an
+    // earlier height (after a scale change, say).
+    void setAcrossFromHint(const QWidget *pWidget, bool bFromHint);
 
     int count() const { return static_cast<int>(m_vecItems.size()); }
     // Null for a space or an index out of range.

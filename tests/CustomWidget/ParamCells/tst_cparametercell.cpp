@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -141,6 +142,8 @@ private slots:
     void boldDigits_skipCellsDestroyedOnTheWay();
     void boldDigits_reachEveryCellOfAFreshRegistry();
     void themeScaleAndFontChanges_endAsAFreshCell();
+    void scaleChangeInALayout_endsAsAFreshCell_data();
+    void scaleChangeInALayout_endsAsAFreshCell();
     void boldDigits_cellSizeHintFollows();
     void fixedFonts_switchTheStoredKeys();
     void changeAllLabel_keepsFixedCurrentUnit();
@@ -793,6 +796,49 @@ void tst_CParameterCell::themeScaleAndFontChanges_endAsAFreshCell()
     QCOMPARE(pCell->getEditor()->height(), fresh.getEditor()->height());
     QCOMPARE(pCell->getEditor()->font(), fresh.getEditor()->font());
     QCOMPARE(pCell->nameRect(), fresh.nameRect());
+    WgTest::resetTheme();
+}
+
+void tst_CParameterCell::scaleChangeInALayout_endsAsAFreshCell_data()
+{
+    QTest::addColumn<double>("dFrom");
+    QTest::addColumn<double>("dTo");
+    QTest::newRow("100 -> 150") << 1.0 << 1.5;
+    QTest::newRow("100 -> 125") << 1.0 << 1.25;
+    QTest::newRow("150 -> 100") << 1.5 << 1.0;
+}
+
+void tst_CParameterCell::scaleChangeInALayout_endsAsAFreshCell()
+{
+    // A layout that gives the cell its size hint, as a form does: after a
+    // switch the cell is as high as one made at the new scale (the edit's
+    // height, which follows the cell's, must not hold the old one).
+    QFETCH(double, dFrom);
+    QFETCH(double, dTo);
+    struct Form
+    {
+        QWidget window;
+        CParameterCell *pCell;
+        Form()
+        {
+            auto *pLayout = new QHBoxLayout(&window);
+            pCell = new CParameterCell(1, QStringLiteral("委托价"), QStringLiteral("元"), &window);
+            pLayout->addWidget(pCell, 0, Qt::AlignVCenter);
+            window.resize(500, 120);
+            window.show();
+            QCoreApplication::processEvents();
+        }
+    };
+    Wg::CUiResource *pRes = WgTest::res();
+    pRes->setScale(dFrom);
+    Form switched;
+    pRes->setScale(dTo);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    Form fresh;
+    QCOMPARE(switched.pCell->sizeHint(), fresh.pCell->sizeHint());
+    QCOMPARE(switched.pCell->height(), fresh.pCell->height());
+    QCOMPARE(switched.pCell->getEditor()->height(), fresh.pCell->getEditor()->height());
     WgTest::resetTheme();
 }
 

@@ -109,6 +109,9 @@ void CParameterCell::init(int nId, QString qsName, const QList<LabelData> &listL
     resetUnits(listLabels);
     m_pEditor->installEventFilter(this);
     addStretchWidget(m_pEditor, 1, kAnchorDefault);
+    // The edit is held at the cell's height (resizeEvent); the cell asks for
+    // the edit's own height, so a scale change leaves no earlier one behind.
+    setAcrossFromHint(m_pEditor, true);
 
     m_sizeTheme = themeCellSize();
     resize(m_sizeTheme);
@@ -972,8 +975,9 @@ void CParameterCell::scaleChanged()
     // changes nothing).
     if (CSimpleTextWidget *pLabel = m_name.madeWidget())
         static_cast<CUiResourceChangeHandler *>(pLabel)->scaleChanged();
-    if (m_pEditor)
+    if (m_pEditor) {
         static_cast<CUiResourceChangeHandler *>(m_pEditor)->scaleChanged();
+    }
     followThemeSize();
     m_name.updateSize();
     updateCheckBoxSize();
