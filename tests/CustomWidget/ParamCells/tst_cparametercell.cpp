@@ -803,9 +803,12 @@ void tst_CParameterCell::scaleChangeInALayout_endsAsAFreshCell_data()
 {
     QTest::addColumn<double>("dFrom");
     QTest::addColumn<double>("dTo");
-    QTest::newRow("100 -> 150") << 1.0 << 1.5;
-    QTest::newRow("100 -> 125") << 1.0 << 1.25;
-    QTest::newRow("150 -> 100") << 1.5 << 1.0;
+    QTest::addColumn<bool>("bKeyboardBox");
+    QTest::newRow("100 -> 150") << 1.0 << 1.5 << false;
+    QTest::newRow("100 -> 125") << 1.0 << 1.25 << false;
+    QTest::newRow("150 -> 100") << 1.5 << 1.0 << false;
+    QTest::newRow("keyboard box, 100 -> 150") << 1.0 << 1.5 << true;
+    QTest::newRow("keyboard box, 150 -> 100") << 1.5 << 1.0 << true;
 }
 
 void tst_CParameterCell::scaleChangeInALayout_endsAsAFreshCell()
@@ -815,14 +818,17 @@ void tst_CParameterCell::scaleChangeInALayout_endsAsAFreshCell()
     // height, which follows the cell's, must not hold the old one).
     QFETCH(double, dFrom);
     QFETCH(double, dTo);
+    QFETCH(bool, bKeyboardBox);
     struct Form
     {
         QWidget window;
         CParameterCell *pCell;
-        Form()
+        explicit Form(bool bKeyboardBox)
         {
             auto *pLayout = new QHBoxLayout(&window);
             pCell = new CParameterCell(1, QStringLiteral("委托价"), QStringLiteral("元"), &window);
+            if (bKeyboardBox)
+                pCell->setFlag(CParameterCell::Flag_KeyboardCheckBox);
             pLayout->addWidget(pCell, 0, Qt::AlignVCenter);
             window.resize(500, 120);
             window.show();
@@ -831,11 +837,11 @@ void tst_CParameterCell::scaleChangeInALayout_endsAsAFreshCell()
     };
     Wg::CUiResource *pRes = WgTest::res();
     pRes->setScale(dFrom);
-    Form switched;
+    Form switched(bKeyboardBox);
     pRes->setScale(dTo);
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    Form fresh;
+    Form fresh(bKeyboardBox);
     QCOMPARE(switched.pCell->sizeHint(), fresh.pCell->sizeHint());
     QCOMPARE(switched.pCell->height(), fresh.pCell->height());
     QCOMPARE(switched.pCell->getEditor()->height(), fresh.pCell->getEditor()->height());

@@ -975,9 +975,10 @@ void CParameterCell::scaleChanged()
     // changes nothing).
     if (CSimpleTextWidget *pLabel = m_name.madeWidget())
         static_cast<CUiResourceChangeHandler *>(pLabel)->scaleChanged();
-    if (m_pEditor) {
+    if (m_pEditor)
         static_cast<CUiResourceChangeHandler *>(m_pEditor)->scaleChanged();
-    }
+    if (m_pKbCheckBox)
+        static_cast<CUiResourceChangeHandler *>(m_pKbCheckBox)->scaleChanged();
     followThemeSize();
     m_name.updateSize();
     updateCheckBoxSize();
