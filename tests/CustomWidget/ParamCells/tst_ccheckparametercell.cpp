@@ -106,6 +106,8 @@ private slots:
     void paint_fillsWithEditBackground();
     void deletingCellInCommit_isSafe();
     void closingWindowDuringEntry_isSafe();
+    void scaleChange_endsAsAFreshCell_data();
+    void scaleChange_endsAsAFreshCell();
 };
 
 void tst_CCheckParameterCell::initTestCase()
@@ -629,6 +631,32 @@ void tst_CCheckParameterCell::closingWindowDuringEntry_isSafe()
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().first().toString(), QStringLiteral("1"));
     QVERIFY(!Wg::CMessageTip::currentTip());
+}
+
+void tst_CCheckParameterCell::scaleChange_endsAsAFreshCell_data()
+{
+    QTest::addColumn<double>("dFrom");
+    QTest::addColumn<double>("dTo");
+    QTest::newRow("100 -> 150") << 1.0 << 1.5;
+    QTest::newRow("150 -> 100") << 1.5 << 1.0;
+}
+
+void tst_CCheckParameterCell::scaleChange_endsAsAFreshCell()
+{
+    // The check box hears of a scale change after its cell: the cell must
+    // measure it at the new scale, or its text is cut ("最…").
+    QFETCH(double, dFrom);
+    QFETCH(double, dTo);
+    Wg::CUiResource *pRes = WgTest::res();
+    pRes->setScale(dFrom);
+    CheckHost switched;
+    pRes->setScale(dTo);
+    QCoreApplication::processEvents();
+    CheckHost fresh;
+    QCOMPARE(switched.box()->width(), fresh.box()->width());
+    QCOMPARE(switched.box()->width(), switched.box()->sizeHint().width());
+    QCOMPARE(switched.edit()->x(), fresh.edit()->x());
+    WgTest::resetTheme();
 }
 
 QTEST_MAIN(tst_CCheckParameterCell)

@@ -81,11 +81,11 @@ void CCheckParamUnitCell::applySizes()
 void CCheckParamUnitCell::scaleChanged()
 {
     CWidgetList::scaleChanged();
-    // The label hears of the change after the cell: it takes it first here.
-    if (m_pNameLabel) {
-        static_cast<CUiResourceChangeHandler *>(m_pNameLabel)->scaleChanged();
+    // The children take the change first, so the cell measures them at the
+    // new scale.
+    ParamCellRules::childrenTakeScale(this);
+    if (m_pNameLabel)
         m_pNameLabel->resize(m_pNameLabel->minimumSizeHint());
-    }
     applySizes();
     updateWidgetLength();
 }

@@ -104,13 +104,12 @@ void CCheckParameterCell::applySizes()
 void CCheckParameterCell::scaleChanged()
 {
     CWidgetList::scaleChanged();
-    // The labels hear of the change after the cell: they take it first here,
-    // so the cell measures them at the new setting.
+    // The children take the change first, so the cell measures them at the
+    // new scale.
+    ParamCellRules::childrenTakeScale(this);
     for (CSimpleTextWidget *pLabel : { m_pNameLabel, m_pUnitLabel }) {
-        if (!pLabel)
-            continue;
-        static_cast<CUiResourceChangeHandler *>(pLabel)->scaleChanged();
-        pLabel->resize(pLabel->minimumSizeHint());
+        if (pLabel)
+            pLabel->resize(pLabel->minimumSizeHint());
     }
     applySizes();
     updateWidgetLength();

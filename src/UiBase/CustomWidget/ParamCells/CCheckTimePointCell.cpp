@@ -87,6 +87,9 @@ QString CCheckTimePointCell::toString() const
 
 void CCheckTimePointCell::scaleChanged()
 {
+    // The children take the change first, so the cell measures them at the
+    // new scale.
+    ParamCellRules::childrenTakeScale(this);
     applySizes();
     updateWidgetLength();
     CWidgetList::scaleChanged();

@@ -970,15 +970,9 @@ void CParameterCell::themeChanged()
 void CParameterCell::scaleChanged()
 {
     CWidgetList::scaleChanged();
-    // The children hear of the change after the cell: they take it first
-    // here, so the cell measures them at the new scale (a second notice
-    // changes nothing).
-    if (CSimpleTextWidget *pLabel = m_name.madeWidget())
-        static_cast<CUiResourceChangeHandler *>(pLabel)->scaleChanged();
-    if (m_pEditor)
-        static_cast<CUiResourceChangeHandler *>(m_pEditor)->scaleChanged();
-    if (m_pKbCheckBox)
-        static_cast<CUiResourceChangeHandler *>(m_pKbCheckBox)->scaleChanged();
+    // The children take the change first, so the cell measures them at the
+    // new scale.
+    ParamCellRules::childrenTakeScale(this);
     followThemeSize();
     m_name.updateSize();
     updateCheckBoxSize();
