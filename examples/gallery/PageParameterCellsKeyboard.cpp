@@ -59,13 +59,16 @@ void addKeyboardSections(CGalleryPage *pPage)
     pLots->setIntValidator(QStringLiteral("%"), 1, 100, 1);
     addCellRow(pGrid, { pLots }, QStringLiteral("no keyboard while the unit is %"));
 
+    // Shown once the keyboard's setting entry has been used.
     auto *pRequest = note(QString(), pBody);
+    pRequest->hide();
     QObject::connect(pKeyboard, &Wg::CConstKeyboard::sig_showSettingPageWithSubPage, pRequest,
                      [pRequest](int nPage, int nSubPage) {
                          pRequest->setText(QStringLiteral("常用量设置 asked for settings page %1, "
                                                           "sub-page %2")
                                                .arg(nPage)
                                                .arg(nSubPage));
+                         pRequest->show();
                      });
     pGrid->addWidget(pRequest, pGrid->rowCount(), 0, 1, 2);
 }
