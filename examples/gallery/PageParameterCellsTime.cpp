@@ -7,6 +7,7 @@
 #include "CGalleryPage.h"
 #include "ParamCells/CCheckTimePointCell.h"
 #include "ParamCells/CCompleteLineEdit.h"
+#include "GalleryWidgets.h"
 #include "ParamCells/CMultipleCombox.h"
 #include "ParamCells/CTimeEdit.h"
 #include "CoreWidgets/CSimpleTextWidget.h"
@@ -150,7 +151,7 @@ void addChoiceSection(QWidget *pBody)
                               QStringLiteral("止损"), QStringLiteral("止盈"), QStringLiteral("FAK"),
                               QStringLiteral("FOK") });
     keepScaledWidth(pTypes, kCellWidth);
-    pTypes->setFixedHeight(cellHeight() + 2);
+    GalleryWidgets::followScale(pTypes, [pTypes] { pTypes->setFixedHeight(cellHeight() + 2); });
     addCellRow(pGrid, { pTypes },
                QStringLiteral("order types: every change of the checked set sends 271 with the "
                               "joined text"));
