@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "CoreWidgets/CCheckBox.h"
+#include "ThemeStore/CUiResource.h"
 #include "TreeTables/CDragableList.h"
 #include "common/TestCommon.h"
 
@@ -103,6 +104,8 @@ private slots:
     void resetAllRestoresIdOrder();
     void scrollPositionShiftsRows();
     void checks();
+    void scaleChange_checkBoxAsInAFreshRow_data();
+    void scaleChange_checkBoxAsInAFreshRow();
 };
 
 void TestCDragableList::rowsAndHeights()
@@ -287,6 +290,29 @@ void TestCDragableList::checks()
     host.list->selectAll();
     for (CDragableListItem *pItem : host.list->itemList())
         QVERIFY(pItem->selected());
+}
+
+void TestCDragableList::scaleChange_checkBoxAsInAFreshRow_data()
+{
+    QTest::addColumn<double>("dFrom");
+    QTest::addColumn<double>("dTo");
+    QTest::newRow("100 -> 150") << 1.0 << 1.5;
+    QTest::newRow("150 -> 100") << 1.5 << 1.0;
+}
+
+void TestCDragableList::scaleChange_checkBoxAsInAFreshRow()
+{
+    // The box's mark grows with the scale: a row made earlier must give it the
+    // room a row made now gives it, or the mark is cut.
+    QFETCH(double, dFrom);
+    QFETCH(double, dTo);
+    WgTest::res()->setScale(dFrom);
+    ListHost switched;
+    WgTest::res()->setScale(dTo);
+    QCoreApplication::processEvents();
+    ListHost fresh;
+    QCOMPARE(switched.row(1)->checkBox()->geometry(), fresh.row(1)->checkBox()->geometry());
+    WgTest::resetTheme();
 }
 
 QTEST_MAIN(TestCDragableList)

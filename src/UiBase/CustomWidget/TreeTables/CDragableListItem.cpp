@@ -92,10 +92,26 @@ void CDragableListItem::paintEvent(QPaintEvent *pEvent)
 void CDragableListItem::resizeEvent(QResizeEvent *pEvent)
 {
     CPushButton::resizeEvent(pEvent);
+    placeChildren();
+}
+
+void CDragableListItem::scaleChanged()
+{
+    CPushButton::scaleChanged();
+    if (m_pCheckBox) {
+        // The box hears of the change after its row.
+        static_cast<CUiResourceChangeHandler *>(m_pCheckBox)->scaleChanged();
+        m_pCheckBox->resize(m_pCheckBox->minimumSizeHint());
+    }
+    placeChildren();
+}
+
+void CDragableListItem::placeChildren()
+{
     if (m_pCheckBox)
         m_pCheckBox->move(
             uiResource()->getSize(QStringLiteral("siz_table_column_setting_item_left_margin")),
-            (pEvent->size().height() - m_pCheckBox->height()) / 2);
+            (height() - m_pCheckBox->height()) / 2);
     m_pNameWidget->setGeometry(kNameLeft, 0, width() - kNameRightRoom, height());
 }
 

@@ -40,6 +40,9 @@ public:
     CCheckBox *checkBox() const { return m_pCheckBox; }
     bool isHovered() const { return m_bHovered; }
 
+    // The check box takes the new scale first, then gets its new size and place.
+    void scaleChanged() override;
+
 protected:
     void enterEvent(QEvent *pEvent) override;
     void leaveEvent(QEvent *pEvent) override;
@@ -49,6 +52,8 @@ protected:
                      void *pData) override;
 
 private:
+    void placeChildren();
+
     CCheckBox *m_pCheckBox;
     std::unique_ptr<CImage> m_pDragImage;
     std::unique_ptr<CJiuGongImage> m_pBackground;
