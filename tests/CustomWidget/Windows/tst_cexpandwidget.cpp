@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "CoreWidgets/CPushButton.h"
+#include "ThemeStore/CUiResource.h"
 #include "Windows/CExpandHeaderWidget.h"
 #include "Windows/CExpandWidget.h"
 #include "Windows/CNavigationBarControl.h"
@@ -74,6 +75,8 @@ private slots:
     void lockPaths();
     void otherStatusesOnlyLeaveTheRow();
     void navigationBarLayout();
+    void headerAfterScaleChange_asAFreshOne_data();
+    void headerAfterScaleChange_asAFreshOne();
 };
 
 void TestCExpandWidget::construction()
@@ -269,6 +272,34 @@ void TestCExpandWidget::navigationBarLayout()
     QCOMPARE(buttons.size(), 2);
     QCOMPARE(buttons.at(0)->pos(), QPoint(6, 10));
     QCOMPARE(buttons.at(1)->pos(), QPoint(6, 10 + buttons.at(0)->height()));
+}
+
+void TestCExpandWidget::headerAfterScaleChange_asAFreshOne_data()
+{
+    QTest::addColumn<double>("dFrom");
+    QTest::addColumn<double>("dTo");
+    QTest::newRow("100 -> 150") << 1.0 << 1.5;
+    QTest::newRow("150 -> 100") << 1.5 << 1.0;
+}
+
+void TestCExpandWidget::headerAfterScaleChange_asAFreshOne()
+{
+    // The lock button hears of a scale change after its header, and grows
+    // then: the header places it at its new size, as a fresh header does.
+    QFETCH(double, dFrom);
+    QFETCH(double, dTo);
+    WgTest::res()->setScale(dFrom);
+    CExpandHeaderWidget switched(QStringLiteral("自选股"));
+    switched.resize(240, CExpandHeaderWidget::HeaderHeight);
+    switched.show();
+    WgTest::res()->setScale(dTo);
+    QCoreApplication::processEvents();
+    CExpandHeaderWidget fresh(QStringLiteral("自选股"));
+    fresh.resize(240, CExpandHeaderWidget::HeaderHeight);
+    fresh.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(switched.lockButton()->geometry(), fresh.lockButton()->geometry());
+    WgTest::resetTheme();
 }
 
 QTEST_MAIN(TestCExpandWidget)
