@@ -18,4 +18,8 @@ void resetTheme(const QString &qsName = QStringLiteral("light"));
 // The theme store (Wg::uiResource()).
 Wg::CUiResource *res();
 
+// Test data for "made at one scale, then switched": double columns dFrom and
+// dTo with the rows 100 -> 150 and 150 -> 100 (%).
+void addScaleSwitchRows();
+
 } // namespace WgTest

@@ -635,10 +635,7 @@ void tst_CCheckParameterCell::closingWindowDuringEntry_isSafe()
 
 void tst_CCheckParameterCell::scaleChange_endsAsAFreshCell_data()
 {
-    QTest::addColumn<double>("dFrom");
-    QTest::addColumn<double>("dTo");
-    QTest::newRow("100 -> 150") << 1.0 << 1.5;
-    QTest::newRow("150 -> 100") << 1.5 << 1.0;
+    WgTest::addScaleSwitchRows();
 }
 
 void tst_CCheckParameterCell::scaleChange_endsAsAFreshCell()

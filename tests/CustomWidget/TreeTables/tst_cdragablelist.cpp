@@ -294,10 +294,7 @@ void TestCDragableList::checks()
 
 void TestCDragableList::scaleChange_checkBoxAsInAFreshRow_data()
 {
-    QTest::addColumn<double>("dFrom");
-    QTest::addColumn<double>("dTo");
-    QTest::newRow("100 -> 150") << 1.0 << 1.5;
-    QTest::newRow("150 -> 100") << 1.5 << 1.0;
+    WgTest::addScaleSwitchRows();
 }
 
 void TestCDragableList::scaleChange_checkBoxAsInAFreshRow()

@@ -276,10 +276,7 @@ void TestCExpandWidget::navigationBarLayout()
 
 void TestCExpandWidget::headerAfterScaleChange_asAFreshOne_data()
 {
-    QTest::addColumn<double>("dFrom");
-    QTest::addColumn<double>("dTo");
-    QTest::newRow("100 -> 150") << 1.0 << 1.5;
-    QTest::newRow("150 -> 100") << 1.5 << 1.0;
+    WgTest::addScaleSwitchRows();
 }
 
 void TestCExpandWidget::headerAfterScaleChange_asAFreshOne()
