@@ -3,12 +3,35 @@
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 #include "CoreWidgets/CMessageTip.h"
 #include "ThemeStore/CUiResource.h"
 
 namespace WgTest {
+
+void checkEditorBackground(const std::function<QWidget *(QWidget *pParent)> &makeCell)
+{
+    resetTheme(QStringLiteral("dark"));
+    const QColor cardColor(0x23, 0x45, 0x67);
+    QWidget card;
+    card.setAutoFillBackground(true);
+    QPalette pal = card.palette();
+    pal.setColor(QPalette::Window, cardColor);
+    card.setPalette(pal);
+    QWidget *pInForm = makeCell(&card);
+    card.resize(pInForm->size());
+    QImage image = card.grab().toImage();
+    QCOMPARE(image.pixelColor(0, image.height() / 2), cardColor);
+
+    QTableView view;
+    view.resize(400, 100);
+    QWidget *pEditor = makeCell(view.viewport());
+    image = pEditor->grab().toImage();
+    QCOMPARE(image.pixelColor(0, image.height() / 2),
+             *res()->getColor(QStringLiteral("clr_lineedit_bg")));
+}
 
 void initCellTestCase()
 {

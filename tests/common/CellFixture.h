@@ -13,6 +13,8 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
+
 #include "common/TestCommon.h"
 
 class QLineEdit;
@@ -33,6 +35,11 @@ void cleanupCellTest();
 // comes last in the focus chain, then shows pHost and waits until it is the
 // active window.
 QLineEdit *showWithOutsideEdit(QWidget *pHost);
+
+// A cell made by makeCell in a form lets the form's own background show at its
+// left edge; as an item-view editor (in a table's viewport) it paints
+// "clr_lineedit_bg" there, hiding the table cell under it. In the dark theme.
+void checkEditorBackground(const std::function<QWidget *(QWidget *pParent)> &makeCell);
 
 // Spies on the signals of an item-view editor.
 struct CEditorSpies

@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
-#include <QTableView>
 #include <QTest>
 
 #include <cfloat>
@@ -588,26 +587,10 @@ void tst_CCheckParameterCell::paint_fillsWithEditBackground()
 {
     // As an item-view editor the cell hides the table cell under it; in a
     // form it lets the form's own background show around its fields.
-    WgTest::resetTheme(QStringLiteral("dark"));
-    const QColor cardColor(0x23, 0x45, 0x67);
-    QWidget card;
-    card.setAutoFillBackground(true);
-    QPalette pal = card.palette();
-    pal.setColor(QPalette::Window, cardColor);
-    card.setPalette(pal);
-    auto *pInForm
-        = new CCheckParameterCell(1, QString(), QStringLiteral("启用"), true, QString(), 6, &card);
-    card.resize(pInForm->size());
-    QImage image = card.grab().toImage();
-    QCOMPARE(image.pixelColor(0, image.height() / 2), cardColor);
-
-    QTableView view;
-    view.resize(400, 100);
-    auto *pEditor = new CCheckParameterCell(1, QString(), QStringLiteral("启用"), true, QString(),
-                                            6, view.viewport());
-    image = pEditor->grab().toImage();
-    QCOMPARE(image.pixelColor(0, image.height() / 2),
-             *res()->getColor(QStringLiteral("clr_lineedit_bg")));
+    WgTest::checkEditorBackground([](QWidget *pParent) {
+        return new CCheckParameterCell(1, QString(), QStringLiteral("启用"), true, QString(), 6,
+                                       pParent);
+    });
 }
 
 void tst_CCheckParameterCell::deletingCellInCommit_isSafe()

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QTableView>
 #include <QTest>
 
 #include <cfloat>
@@ -631,24 +630,9 @@ void tst_CRangeParameterCell::paint_fillsWithEditBackground()
 {
     // As an item-view editor the cell hides the table cell under it; in a
     // form it lets the form's own background show around its fields.
-    WgTest::resetTheme(QStringLiteral("dark"));
-    const QColor cardColor(0x23, 0x45, 0x67);
-    QWidget card;
-    card.setAutoFillBackground(true);
-    QPalette pal = card.palette();
-    pal.setColor(QPalette::Window, cardColor);
-    card.setPalette(pal);
-    auto *pInForm = new CRangeParameterCell(1, QString(), QString(), 2, &card);
-    card.resize(pInForm->size());
-    QImage image = card.grab().toImage();
-    QCOMPARE(image.pixelColor(0, image.height() / 2), cardColor);
-
-    QTableView view;
-    view.resize(400, 100);
-    auto *pEditor = new CRangeParameterCell(1, QString(), QString(), 2, view.viewport());
-    image = pEditor->grab().toImage();
-    QCOMPARE(image.pixelColor(0, image.height() / 2),
-             *res()->getColor(QStringLiteral("clr_lineedit_bg")));
+    WgTest::checkEditorBackground([](QWidget *pParent) {
+        return new CRangeParameterCell(1, QString(), QString(), 2, pParent);
+    });
 }
 
 void tst_CRangeParameterCell::deletingCellInCommit_isSafe()
