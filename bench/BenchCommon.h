@@ -4,6 +4,9 @@
 // take the median of each, print one comparable line.
 
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QObject>
+#include <QVariant>
 
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +14,31 @@
 #include <vector>
 
 namespace WgBench {
+
+// Counts paint events, to prove that a phase ended painted: installed on the
+// application it sees every widget's, on a widget that widget's. With a
+// property name it counts only widgets that carry that property.
+class CPaintCounter : public QObject
+{
+public:
+    explicit CPaintCounter(const char *szProperty = nullptr)
+        : m_szProperty(szProperty)
+    {
+    }
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint
+            && (!m_szProperty || pWatched->property(m_szProperty).isValid()))
+            ++m_nPaints;
+        return QObject::eventFilter(pWatched, pEvent);
+    }
+
+private:
+    const char *m_szProperty;
+};
 
 inline double timeMs(const std::function<void()> &fn)
 {

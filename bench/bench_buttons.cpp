@@ -43,20 +43,7 @@ QString toolText(int i)
     return kToolNames.at(i % kToolNames.size()) + QString::number(i / kToolNames.size());
 }
 
-// Counts the paint events a widget and its children receive.
-class CPaintCounter : public QObject
-{
-public:
-    int m_nPaints = 0;
-
-protected:
-    bool eventFilter(QObject *pObject, QEvent *pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint)
-            ++m_nPaints;
-        return QObject::eventFilter(pObject, pEvent);
-    }
-};
+using WgBench::CPaintCounter;
 
 // Runs the event loop until the window has painted what changed.
 void settle()

@@ -47,20 +47,7 @@ const QSize kWindowSize(480, 600);
 
 int g_nRows = kTypicalRows;
 
-// Counts the paint events a widget receives.
-class CPaintCounter : public QObject
-{
-public:
-    int m_nPaints = 0;
-
-protected:
-    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint)
-            ++m_nPaints;
-        return QObject::eventFilter(pWatched, pEvent);
-    }
-};
+using WgBench::CPaintCounter;
 
 // Runs the event loop until the counter has seen a paint after nBefore.
 void waitPainted(const CPaintCounter &counter, int nBefore)

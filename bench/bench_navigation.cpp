@@ -44,18 +44,7 @@ struct Shape
     }
 };
 
-// Counts paint events anywhere, to prove each phase ended painted.
-class CPaintCounter : public QObject
-{
-public:
-    int m_nPaints = 0;
-    bool eventFilter(QObject *, QEvent *pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint)
-            ++m_nPaints;
-        return false;
-    }
-};
+using WgBench::CPaintCounter;
 CPaintCounter *g_pCounter = nullptr;
 bool g_bUnpainted = false;
 

@@ -51,24 +51,10 @@ const QString kBoldKey = QStringLiteral("fnt_default_bold");
 // What a new cell shows: the minimum of its first unit's validator.
 const QString kCellValue = QStringLiteral("100");
 
-// Counts paint events of the widgets marked as watched (the rows' edits),
-// application-wide, so both sides pay the same for being counted.
-class CPaintCounter : public QObject
-{
-public:
-    int m_nPaints = 0;
-
-protected:
-    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint && pWatched->property(kWatched).isValid())
-            ++m_nPaints;
-        return QObject::eventFilter(pWatched, pEvent);
-    }
-
-public:
-    static constexpr const char *kWatched = "benchWatched";
-};
+using WgBench::CPaintCounter;
+// Marks the widgets whose paints are counted (the rows' edits), application-wide,
+// so both sides pay the same for being counted.
+constexpr const char *kWatched = "benchWatched";
 
 CPaintCounter *g_pCounter = nullptr;
 
@@ -102,7 +88,7 @@ QRect slot(int i)
 
 void watch(QWidget *pWidget)
 {
-    pWidget->setProperty(CPaintCounter::kWatched, true);
+    pWidget->setProperty(kWatched, true);
 }
 
 struct Phases
@@ -209,7 +195,7 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     Wg::CSingletonT<Wg::CUiResource>::instance()->loadTheme(QStringLiteral("light"));
-    CPaintCounter counter;
+    CPaintCounter counter(kWatched);
     g_pCounter = &counter;
     app.installEventFilter(&counter);
 

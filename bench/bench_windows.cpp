@@ -29,17 +29,7 @@ namespace {
 const int kResizeSteps = 200;
 const int kRepeat = 5;
 
-class CPaintCounter : public QObject
-{
-public:
-    int m_nPaints = 0;
-    bool eventFilter(QObject *, QEvent *pEvent) override
-    {
-        if (pEvent->type() == QEvent::Paint)
-            ++m_nPaints;
-        return false;
-    }
-};
+using WgBench::CPaintCounter;
 CPaintCounter *g_pCounter = nullptr;
 bool g_bUnpainted = false;
 
