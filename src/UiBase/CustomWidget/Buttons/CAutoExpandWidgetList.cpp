@@ -94,11 +94,11 @@ void CAutoExpandWidgetList::updateStatus()
 void CAutoExpandWidgetList::scaleChanged()
 {
     CWidgetList::scaleChanged();
+    // Tools made after the list hear of the new scale after it: they take it
+    // first, so the list measures them at their new size.
+    scaleChildrenFirst(this);
+    updateWidgetLength(); // the width below is made of their new lengths
     updateStatus();
-    // Tools made after the list hear of the new scale after it and grow then:
-    // measure again once every handler has had the notice.
-    QMetaObject::invokeMethod(
-        this, [this] { updateStatus(); }, Qt::QueuedConnection);
 }
 
 void CAutoExpandWidgetList::enterEvent(QEvent *pEvent)

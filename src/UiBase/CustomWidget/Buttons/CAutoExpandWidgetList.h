@@ -3,8 +3,8 @@
 // A widget list that folds down to a single expand button and unfolds while
 // the pointer is over it or, pinned by a click on the button, until the next
 // click. Its expand button has id -200; the button's clicks are consumed,
-// other clicks climb on to the owner. After a scale change it measures its
-// tools again once every themed object has heard of it (tools grow later).
+// other clicks climb on to the owner. On a scale change its tools take the
+// change before it measures them.
 
 #include <QString>
 

@@ -83,7 +83,7 @@ void CCheckParamUnitCell::scaleChanged()
     CWidgetList::scaleChanged();
     // The children take the change first, so the cell measures them at the
     // new scale.
-    ParamCellRules::childrenTakeScale(this);
+    scaleChildrenFirst(this);
     if (m_pNameLabel)
         m_pNameLabel->resize(m_pNameLabel->minimumSizeHint());
     applySizes();

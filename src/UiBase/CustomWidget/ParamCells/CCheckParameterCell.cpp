@@ -106,7 +106,7 @@ void CCheckParameterCell::scaleChanged()
     CWidgetList::scaleChanged();
     // The children take the change first, so the cell measures them at the
     // new scale.
-    ParamCellRules::childrenTakeScale(this);
+    scaleChildrenFirst(this);
     for (CSimpleTextWidget *pLabel : { m_pNameLabel, m_pUnitLabel }) {
         if (pLabel)
             pLabel->resize(pLabel->minimumSizeHint());

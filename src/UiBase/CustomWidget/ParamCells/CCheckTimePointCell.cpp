@@ -89,7 +89,7 @@ void CCheckTimePointCell::scaleChanged()
 {
     // The children take the change first, so the cell measures them at the
     // new scale.
-    ParamCellRules::childrenTakeScale(this);
+    scaleChildrenFirst(this);
     applySizes();
     updateWidgetLength();
     CWidgetList::scaleChanged();

@@ -972,7 +972,7 @@ void CParameterCell::scaleChanged()
     CWidgetList::scaleChanged();
     // The children take the change first, so the cell measures them at the
     // new scale.
-    ParamCellRules::childrenTakeScale(this);
+    scaleChildrenFirst(this);
     followThemeSize();
     m_name.updateSize();
     updateCheckBoxSize();

@@ -565,7 +565,7 @@ void CRangeParameterCell::scaleChanged()
     CWidgetList::scaleChanged();
     // The children take the change first, so the cell measures them at the
     // new scale.
-    ParamCellRules::childrenTakeScale(this);
+    scaleChildrenFirst(this);
     for (CSimpleTextWidget *pLabel : { m_pNameLabel, m_pSeparatorLabel, m_pUnitLabel }) {
         if (pLabel)
             pLabel->resize(pLabel->minimumSizeHint());

@@ -11,7 +11,6 @@
 #include "CoreWidgets/CSimpleTextWidget.h"
 #include "ParamCells/CParamCellUnitInfo.h"
 #include "ThemeStore/CUiResource.h"
-#include "ThemeStore/CUiResourceChangeHandler.h"
 #include "UiHelpers/CDoubleValidator.h"
 #include "UiHelpers/CIntValidator.h"
 
@@ -156,18 +155,6 @@ void followFixedFont(CSimpleTextWidget *pLabel)
         return;
     pLabel->setFontKey(uiResource()->registerCustomFontKey(pLabel->fontKey(), false));
     pLabel->resize(pLabel->minimumSizeHint());
-}
-
-void childrenTakeScale(QWidget *pCell)
-{
-    if (!pCell)
-        return;
-    const QList<QWidget *> listChildren
-        = pCell->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *pChild : listChildren) {
-        if (auto *pHandler = dynamic_cast<CUiResourceChangeHandler *>(pChild))
-            pHandler->scaleChanged();
-    }
 }
 
 bool fillsEditorBackground(const QWidget *pCell)

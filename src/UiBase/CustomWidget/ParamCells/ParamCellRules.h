@@ -70,9 +70,6 @@ QString timeEditSheet();
 // key's "_fix" twin while fixed fonts are on) and refits it to its text, so
 // names and captions keep their pixel size at every scale as the field does.
 void followFixedFont(CSimpleTextWidget *pLabel);
-// Hands a scale change to a cell's own child widgets before the cell measures
-// them: they hear of it after the cell (a second notice changes nothing).
-void childrenTakeScale(QWidget *pCell);
 // Whether a cell fills itself with "clr_lineedit_bg": as an item-view editor
 // it must hide the table cell under it; standing in a form it lets the form's
 // own background show around its fields.

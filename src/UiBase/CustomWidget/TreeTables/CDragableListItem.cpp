@@ -98,11 +98,10 @@ void CDragableListItem::resizeEvent(QResizeEvent *pEvent)
 void CDragableListItem::scaleChanged()
 {
     CPushButton::scaleChanged();
-    if (m_pCheckBox) {
-        // The box hears of the change after its row.
-        static_cast<CUiResourceChangeHandler *>(m_pCheckBox)->scaleChanged();
+    // The box hears of the change after its row.
+    scaleChildrenFirst(this);
+    if (m_pCheckBox)
         m_pCheckBox->resize(m_pCheckBox->minimumSizeHint());
-    }
     placeChildren();
 }
 

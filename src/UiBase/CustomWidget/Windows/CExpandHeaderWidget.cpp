@@ -100,7 +100,7 @@ void CExpandHeaderWidget::scaleChanged()
 {
     // The lock button hears of the change after the header: it takes its new
     // size first, so it is placed at that size.
-    static_cast<CUiResourceChangeHandler *>(m_pLockButton)->scaleChanged();
+    scaleChildrenFirst(this);
     layoutChildren();
 }
 
