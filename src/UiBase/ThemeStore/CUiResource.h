@@ -59,6 +59,8 @@ public:
     // Display scale: 1.0 = 100 %. Values outside [0.5, 4.0] are clamped.
     void setScale(double dScale);
     double scale() const;
+    // nPixels at 100 % at the display scale, rounded half away from zero.
+    int scaled(int nPixels) const;
 
     // Fixed fonts: while on, font keys resolve to their "_fix" variants.
     void setFixFont(bool bFix);
@@ -128,7 +130,6 @@ private:
     void warnMissing(const QString &qsKey);
     void warnImageCapped(const QString &qsKey, const QSize &wanted);
     QPixmap renderPixmap(const QString &qsKey, const QString &qsPath, const QSize &size);
-    int scaled(int nPixels) const;
     void rebuildFonts();
 
     std::unique_ptr<Theme> m_pTheme;

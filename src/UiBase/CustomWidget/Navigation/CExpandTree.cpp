@@ -155,8 +155,7 @@ void CExpandTree::resetLayout(const QSize &size)
         m_pVBar->setPageStep(nPage);
         m_pVBar->setSingleStep(std::max(nRow, nPage / kPageRows));
         m_pVBar->setValue(nKeep);
-        const int nBarWidth
-            = std::max(1, static_cast<int>(std::lround(ScrollBarWidth * uiResource()->scale())));
+        const int nBarWidth = std::max(1, uiResource()->scaled(ScrollBarWidth));
         m_pVBar->setGeometry(size.width() - nBarWidth, 0, nBarWidth, nHeight);
         m_pVBar->raise();
         m_pVBar->show();

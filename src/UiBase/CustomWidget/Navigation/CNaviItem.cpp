@@ -42,7 +42,7 @@ const int kTextGap = 10; // between the button and the caption
 
 int scaled(int nPixels)
 {
-    return static_cast<int>(std::lround(nPixels * CSingletonT<CUiResource>::instance()->scale()));
+    return CSingletonT<CUiResource>::instance()->scaled(nPixels);
 }
 
 } // namespace

@@ -214,7 +214,7 @@ QVector<CNaviItem *> CNavigator::listedItems()
 
 int CNavigator::rowHeight() const
 {
-    return std::max(1, static_cast<int>(std::lround(m_nItemHeight * uiResource()->scale())));
+    return std::max(1, uiResource()->scaled(m_nItemHeight));
 }
 
 void CNavigator::relayoutNow()

@@ -23,7 +23,7 @@ const int kButtonRightGap = 20; // between the button and the right edge
 
 int scaled(int nPixels)
 {
-    return static_cast<int>(std::lround(nPixels * CSingletonT<CUiResource>::instance()->scale()));
+    return CSingletonT<CUiResource>::instance()->scaled(nPixels);
 }
 
 } // namespace

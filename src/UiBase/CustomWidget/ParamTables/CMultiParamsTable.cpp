@@ -659,14 +659,13 @@ int CMultiParamsTable::addSpinBox(int nId, QString qsName, int nMin, int nMax, i
 
 int CMultiParamsTable::addTextButtonCell(int nId, QString qsName, QString qsText)
 {
-    const int nRow = appendRow(
-        nId, qsName, qsText,
-        rowRecord(
-            [](QWidget *pParent, int nId, const QString &qsText) {
-                return new CTextButtonDelegate(pParent, nId, qsText);
-            },
-            qsText),
-        static_cast<int>(std::lround(kTextButtonRowHeight * uiResource()->scale())), false);
+    const int nRow = appendRow(nId, qsName, qsText,
+                               rowRecord(
+                                   [](QWidget *pParent, int nId, const QString &qsText) {
+                                       return new CTextButtonDelegate(pParent, nId, qsText);
+                                   },
+                                   qsText),
+                               uiResource()->scaled(kTextButtonRowHeight), false);
     // The row is the last one: opening its editor moves no other.
     m_bOpeningLastEditor = true;
     installRowDelegate(nRow);
