@@ -6,43 +6,13 @@
 #include "BaseUtils/CSingletonT.h"
 #include "CGalleryPage.h"
 #include "GalleryStyle.h"
+#include "GalleryWidgets.h"
 #include "ThemeStore/CUiResource.h"
 #include "GalleryPages.h"
 #include "PageParameterCellsRange.h"
 #include "PageParameterCellsTime.h"
 
 namespace ParameterCellsPage {
-
-namespace {
-
-// Re-applies a width given at 100 % whenever the display scale changes.
-class CScaledWidth : public QObject, public Wg::CUiResourceChangeHandler
-{
-public:
-    CScaledWidth(QWidget *pWidget, int nWidth, bool bThemeHeight)
-        : QObject(pWidget)
-        , m_pWidget(pWidget)
-        , m_nWidth(nWidth)
-        , m_bThemeHeight(bThemeHeight)
-    {
-        scaleChanged();
-    }
-
-    void scaleChanged() override
-    {
-        Wg::CUiResource *pRes = Wg::CSingletonT<Wg::CUiResource>::instance();
-        m_pWidget->setFixedWidth(qRound(m_nWidth * pRes->scale()));
-        if (m_bThemeHeight)
-            m_pWidget->setFixedHeight(pRes->getSize(QStringLiteral("siz_operation_cell_height")));
-    }
-
-private:
-    QWidget *m_pWidget;
-    int m_nWidth;
-    bool m_bThemeHeight;
-};
-
-} // namespace
 
 CPageNote::CPageNote(const QString &qsText, QWidget *pParent)
     : QLabel(qsText, pParent)
@@ -81,7 +51,12 @@ CPageNote *note(const QString &qsText, QWidget *pParent)
 
 void keepScaledWidth(QWidget *pWidget, int nWidth, bool bThemeHeight)
 {
-    new CScaledWidth(pWidget, nWidth, bThemeHeight);
+    GalleryWidgets::followScale(pWidget, [pWidget, nWidth, bThemeHeight] {
+        Wg::CUiResource *pRes = Wg::CSingletonT<Wg::CUiResource>::instance();
+        pWidget->setFixedWidth(qRound(nWidth * pRes->scale()));
+        if (bThemeHeight)
+            pWidget->setFixedHeight(pRes->getSize(QStringLiteral("siz_operation_cell_height")));
+    });
 }
 
 QGridLayout *cellGrid(QWidget *pBody)
